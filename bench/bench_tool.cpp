@@ -1,0 +1,93 @@
+// Whole-process measurements for bench/compare_with_tools.sh:
+//   pindrel_bench_tool generate N notes|tasks FILE   write a generated store
+//   pindrel_bench_tool load FILE                      load and index; print entries and peak KB
+//   pindrel_bench_tool search FILE WORD               load, index and search keywords and text
+//   pindrel_bench_tool search-only FILE WORD          the same, timing only the search in memory
+//   pindrel_bench_tool word                           the 4-letter word the comparisons search
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "io/file_io.h"
+#include "search/rating.h"
+#include "store/record_index.h"
+#include "store/store_file.h"
+#include "store_generator.h"
+
+namespace {
+
+using namespace pindrel;
+
+long peak_kilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: pindrel_bench_tool generate N notes|tasks FILE\n"
+                 "       pindrel_bench_tool load FILE\n"
+                 "       pindrel_bench_tool search FILE WORD\n"
+                 "       pindrel_bench_tool search-only FILE WORD\n"
+                 "       pindrel_bench_tool word\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "word") {
+        std::printf("%s\n", bench::common_word().c_str());
+        return 0;
+    }
+    if (argc < 3) return usage();
+    const std::string command = argv[1];
+    const LowerTable lower = ascii_lower_table();
+
+    if (command == "generate" && argc == 5) {
+        const auto kind =
+            std::string(argv[3]) == "tasks" ? bench::StoreKind::tasks : bench::StoreKind::notes;
+        const Status s = write_file_atomically(
+            argv[4], bench::generate_store(kind, std::strtoull(argv[2], nullptr, 10)));
+        if (!s) std::fprintf(stderr, "%s\n", s.message().c_str());
+        return s ? 0 : 1;
+    }
+
+    Store store;
+    if (const Status s = load_store(argv[2], store); !s) {
+        std::fprintf(stderr, "%s\n", s.message().c_str());
+        return 1;
+    }
+    add_trailing_empty_line(store);
+    const RecordIndex index = RecordIndex::build(store, lower);
+
+    if (command == "load" && argc == 3) {
+        std::printf("entries %zu peak_kb %ld\n", index.size(), peak_kilobytes());
+        return 0;
+    }
+    if ((command == "search" || command == "search-only") && argc == 4) {
+        const std::vector<std::string> words = in_keys_to_SFin_keys(argv[3]);
+        RatingRequest request;
+        request.index = &index;
+        request.words = &words;
+        request.search_text = true;
+        request.store = &store;
+        request.lower = &lower;
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t rows = rate_records(request).size();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        if (command == "search") {
+            std::printf("rows %zu\n", rows);
+        } else {
+            std::printf("%.1f ms, %zu rows\n", took.count(), rows);
+        }
+        return 0;
+    }
+    return usage();
+}

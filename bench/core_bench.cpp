@@ -1,0 +1,116 @@
+// Google Benchmark cases for the store and search core at 10k, 100k and 1M records.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "search/rating.h"
+#include "store/record_index.h"
+#include "store/store_file.h"
+#include "store_generator.h"
+
+namespace pindrel::bench {
+namespace {
+
+const LowerTable kLower = ascii_lower_table();
+
+// One generated store per kind and size, kept for all cases, with its file and index.
+struct Fixture {
+    std::string bytes;
+    std::string path;
+    Store store;
+    RecordIndex index;
+};
+
+const Fixture& fixture(StoreKind kind, std::size_t records) {
+    static std::map<std::pair<int, std::size_t>, std::unique_ptr<Fixture>> cache;
+    auto& slot = cache[{static_cast<int>(kind), records}];
+    if (!slot) {
+        slot = std::make_unique<Fixture>();
+        slot->bytes = generate_store(kind, records);
+        slot->path = "/tmp/pindrel-bench-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(static_cast<int>(kind)) + "-" + std::to_string(records);
+        save_store(slot->path, Store::from_bytes(slot->bytes));
+        load_store(slot->path, slot->store);
+        add_trailing_empty_line(slot->store);
+        slot->index = RecordIndex::build(slot->store, kLower);
+    }
+    return *slot;
+}
+
+void set_counters(benchmark::State& state, const Fixture& f) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
+    state.counters["MB"] = static_cast<double>(f.bytes.size()) / 1e6;
+}
+
+void BM_Load(benchmark::State& state) {
+    const Fixture& f = fixture(StoreKind::notes, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        Store store;
+        load_store(f.path, store);
+        benchmark::DoNotOptimize(store.size());
+    }
+    set_counters(state, f);
+}
+
+void BM_Write(benchmark::State& state) {
+    const Fixture& f = fixture(StoreKind::notes, static_cast<std::size_t>(state.range(0)));
+    const std::string out = f.path + ".out";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(save_store(out, f.store).is_ok());
+    std::remove(out.c_str());
+    set_counters(state, f);
+}
+
+void BM_IndexRebuild(benchmark::State& state) {
+    const Fixture& f = fixture(StoreKind::notes, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecordIndex::build(f.store, kLower).size());
+    set_counters(state, f);
+}
+
+void rate(benchmark::State& state, StoreKind kind, std::vector<std::string> words, bool tasks,
+          bool search_text) {
+    const Fixture& f = fixture(kind, static_cast<std::size_t>(state.range(0)));
+    RatingRequest request;
+    request.index = &f.index;
+    request.words = &words;
+    request.task_mode = tasks;
+    request.search_text = search_text;
+    request.store = &f.store;
+    request.lower = &kLower;
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = rate_records(request).size();
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_RateOneWord(benchmark::State& state) {
+    rate(state, StoreKind::notes, {"ka"}, false, false);
+}
+void BM_RateThreeWords(benchmark::State& state) {
+    rate(state, StoreKind::notes, {"ka", "mer", "ti"}, false, false);
+}
+void BM_RateTasksEmptySearch(benchmark::State& state) {
+    rate(state, StoreKind::tasks, {}, true, false);
+}
+void BM_TextSearchFourLetters(benchmark::State& state) {
+    rate(state, StoreKind::notes, {common_word()}, false, true);
+}
+
+#define PINDREL_SIZES ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Load) PINDREL_SIZES;
+BENCHMARK(BM_Write) PINDREL_SIZES;
+BENCHMARK(BM_IndexRebuild) PINDREL_SIZES;
+BENCHMARK(BM_RateOneWord) PINDREL_SIZES;
+BENCHMARK(BM_RateThreeWords) PINDREL_SIZES;
+BENCHMARK(BM_RateTasksEmptySearch) PINDREL_SIZES;
+BENCHMARK(BM_TextSearchFourLetters) PINDREL_SIZES;
+
+}  // namespace
+}  // namespace pindrel::bench
+
+BENCHMARK_MAIN();

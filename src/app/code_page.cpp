@@ -1,0 +1,130 @@
+#include "app/code_page.h"
+
+#include <iconv.h>
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <array>
+
+namespace pindrel {
+namespace {
+
+struct LanguageCodePage {
+    std::string_view language;
+    int code_page;
+};
+
+constexpr std::array<LanguageCodePage, 27> kLanguages = {{
+    {"ru", 1251}, {"uk", 1251}, {"be", 1251}, {"bg", 1251}, {"sr", 1251}, {"mk", 1251},
+    {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"ro", 1250}, {"hr", 1250},
+    {"sl", 1250}, {"sq", 1250}, {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"he", 1255},
+    {"ar", 1256}, {"fa", 1256}, {"ur", 1256}, {"et", 1257}, {"lv", 1257}, {"lt", 1257},
+    {"vi", 1258}, {"th", 874},  {"iw", 1255},  // "iw": the old code for Hebrew
+}};
+
+bool is_known_code_page(int number) {
+    return number == 874 || (number >= 1250 && number <= 1258);
+}
+
+// One byte through iconv; nothing when the code page leaves it undefined.
+std::optional<char32_t> convert_byte(iconv_t cd, unsigned char byte) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char in[1] = {static_cast<char>(byte)};
+    unsigned char out[16] = {};
+    char* in_p = in;
+    char* out_p = reinterpret_cast<char*>(out);
+    std::size_t in_left = 1, out_left = sizeof(out);
+    if (iconv(cd, &in_p, &in_left, &out_p, &out_left) == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    // Some code pages hold back a base letter in case a combining mark follows: flush it.
+    iconv(cd, nullptr, nullptr, &out_p, &out_left);
+    if (sizeof(out) - out_left != 4) return std::nullopt;
+    return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+}
+
+}  // namespace
+
+std::optional<CodePage> CodePage::load(int number) {
+    if (!is_known_code_page(number)) return std::nullopt;
+    const std::string name = "CP" + std::to_string(number);
+    iconv_t cd = iconv_open("UTF-32LE", name.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    CodePage cp;
+    cp.number_ = number;
+    for (int b = 0; b < 256; ++b)
+        cp.to_unicode_[b] = convert_byte(cd, static_cast<unsigned char>(b)).value_or(char32_t(b));
+    iconv_close(cd);
+
+    cp.build_reverse_and_lower();
+    return cp;
+}
+
+CodePage CodePage::latin1() {
+    CodePage cp;
+    for (int b = 0; b < 256; ++b)
+        cp.to_unicode_[b] = static_cast<char32_t>(b);
+    cp.build_reverse_and_lower();
+    return cp;
+}
+
+void CodePage::build_reverse_and_lower() {
+    from_unicode_.clear();
+    for (int b = 0; b < 256; ++b)
+        from_unicode_.emplace_back(to_unicode_[b], static_cast<unsigned char>(b));
+    // The first byte for a character wins when two bytes share one.
+    std::stable_sort(from_unicode_.begin(), from_unicode_.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+
+    // Lower-casing by Unicode's rules, kept only where the lower-case letter is in the page.
+    locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    for (int b = 0; b < 256; ++b) {
+        const char32_t c = to_unicode_[b];
+        char32_t lower_c = c;
+        if (utf8) {
+            lower_c = static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8));
+        } else if (c >= U'A' && c <= U'Z') {
+            lower_c = c + (U'a' - U'A');
+        }
+        lower_[b] = find_byte(lower_c).value_or(static_cast<unsigned char>(b));
+    }
+    if (utf8) freelocale(utf8);
+}
+
+std::optional<unsigned char> CodePage::find_byte(char32_t c) const {
+    const auto it = std::lower_bound(from_unicode_.begin(), from_unicode_.end(), c,
+                                     [](const auto& e, char32_t v) { return e.first < v; });
+    if (it == from_unicode_.end() || it->first != c) return std::nullopt;
+    return it->second;
+}
+
+unsigned char CodePage::from_unicode(char32_t c) const {
+    if (c < 0x80 && to_unicode_[c] == c) return static_cast<unsigned char>(c);
+    return find_byte(c).value_or('?');
+}
+
+std::string_view effective_locale(std::string_view lc_all, std::string_view lc_ctype,
+                                  std::string_view lang) {
+    if (!lc_all.empty()) return lc_all;
+    if (!lc_ctype.empty()) return lc_ctype;
+    return lang;
+}
+
+int code_page_for_locale(std::string_view locale_name) {
+    const std::string_view language = locale_name.substr(0, locale_name.find_first_of("_.@"));
+    // Serbian written in Latin letters uses the Central European page.
+    if (language == "sr" && locale_name.ends_with("@latin")) return 1250;
+    for (const LanguageCodePage& l : kLanguages)
+        if (l.language == language) return l.code_page;
+    return kDefaultCodePage;
+}
+
+CodePage choose_code_page(int setting, std::string_view locale_name) {
+    if (setting != 0)
+        if (auto cp = CodePage::load(setting)) return *cp;
+    if (auto cp = CodePage::load(code_page_for_locale(locale_name))) return *cp;
+    if (auto cp = CodePage::load(kDefaultCodePage)) return *cp;
+    return CodePage::latin1();
+}
+
+}  // namespace pindrel

@@ -1,0 +1,197 @@
+#include "io/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pindrel {
+namespace {
+
+constexpr std::size_t kWriteBufferSize = 1 << 20;
+
+std::string errno_text(int error_number) {
+    return std::strerror(error_number);
+}
+
+std::string parent_dir(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool write_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t new_file_mode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+Status read_whole_file(const std::string& path, FileBytes& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Status::error(path, errno_text(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return Status::error(path, errno_text(err));
+    }
+    // Files such as pipes report no size: grow the buffer until end of file.
+    std::size_t capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
+    BigBytes data = make_big_bytes(capacity);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == capacity) {
+            const std::size_t bigger = capacity * 2;
+            BigBytes grown = make_big_bytes(bigger);
+            std::memcpy(grown.get(), data.get(), size);
+            data = std::move(grown);
+            capacity = bigger;
+        }
+        const ssize_t n = ::read(fd, data.get() + size, capacity - size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return Status::error(path, errno_text(err));
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.data = std::move(data);
+    out.size = size;
+    return Status::ok();
+}
+
+std::string resolve_symlinks(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0) return current;
+        target.resize(static_cast<std::size_t>(n));
+        current =
+            (!target.empty() && target[0] == '/') ? target : parent_dir(current) + "/" + target;
+    }
+    return current;
+}
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
+
+void AtomicFileWriter::discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_path_.empty()) {
+        ::unlink(temp_path_.c_str());
+        temp_path_.clear();
+    }
+}
+
+Status AtomicFileWriter::fail(const std::string& what, int error_number) {
+    discard();
+    status_ = Status::error(path_, what + ": " + errno_text(error_number));
+    return status_;
+}
+
+Status AtomicFileWriter::open() {
+    target_ = resolve_symlinks(path_);
+    const auto slash = target_.find_last_of('/');
+    const std::string dir = parent_dir(target_);
+    const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    std::string pattern = dir + "/." + base + ".XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return fail("cannot create a file in " + dir, errno);
+    fd_ = fd;
+    temp_path_ = pattern;
+    ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
+
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) return fail("is a directory", EISDIR);
+        // Keep who owns the file and who may read it; the owner change only works for root.
+        if (::fchown(fd_, old.st_uid, old.st_gid) != 0) { /* not root: keep our own owner */
+        }
+        ::fchmod(fd_, old.st_mode & 07777);
+    } else {
+        ::fchmod(fd_, new_file_mode());
+    }
+    buffer_.reserve(kWriteBufferSize);
+    status_ = Status::ok();
+    return status_;
+}
+
+Status AtomicFileWriter::flush_buffer() {
+    if (!buffer_.empty()) {
+        if (!write_all(fd_, buffer_.data(), buffer_.size())) return fail("write failed", errno);
+        buffer_.clear();
+    }
+    return status_;
+}
+
+Status AtomicFileWriter::write(std::string_view bytes) {
+    if (!status_ || fd_ < 0) return status_;
+    if (buffer_.size() + bytes.size() > kWriteBufferSize) {
+        if (!flush_buffer()) return status_;
+        if (bytes.size() >= kWriteBufferSize) {
+            if (!write_all(fd_, bytes.data(), bytes.size())) return fail("write failed", errno);
+            return status_;
+        }
+    }
+    buffer_.append(bytes);
+    return status_;
+}
+
+Status AtomicFileWriter::commit() {
+    if (!status_ || fd_ < 0) return status_;
+    if (!flush_buffer()) return status_;
+    if (::fsync(fd_) != 0) return fail("cannot flush to disk", errno);
+    if (::close(fd_) != 0) {
+        fd_ = -1;
+        return fail("close failed", errno);
+    }
+    fd_ = -1;
+    if (::rename(temp_path_.c_str(), target_.c_str()) != 0) return fail("rename failed", errno);
+    temp_path_.clear();
+    // Make the rename itself durable.
+    const int dir_fd = ::open(parent_dir(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        ::fsync(dir_fd);
+        ::close(dir_fd);
+    }
+    return status_;
+}
+
+Status write_file_atomically(const std::string& path, std::string_view bytes) {
+    AtomicFileWriter writer(path);
+    if (Status s = writer.open(); !s) return s;
+    if (Status s = writer.write(bytes); !s) return s;
+    return writer.commit();
+}
+
+}  // namespace pindrel

@@ -1,0 +1,62 @@
+// Whole-file reading and crash-safe whole-file writing. Every file the program writes goes
+// through AtomicFileWriter: a crash, power cut or full disk leaves either the old file or the
+// new one, never a half-written mix.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "io/big_buffer.h"
+#include "io/status.h"
+
+namespace pindrel {
+
+// The bytes of a whole file, in one uninitialised-then-filled buffer (no zeroing of large files).
+struct FileBytes {
+    BigBytes data;
+    std::size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+// Reads a regular file whole. A directory, a missing file or a read error gives an error Status.
+Status read_whole_file(const std::string& path, FileBytes& out);
+
+// Writes a new version of a file beside it and renames it over the old one on commit().
+// The old file's permissions are kept; a symbolic link is kept and its target is replaced.
+// Destroying the writer without a successful commit() removes the new file and leaves the
+// old one untouched.
+class AtomicFileWriter {
+  public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    Status open();
+    // Buffered; the first failure sticks and is reported again by commit().
+    Status write(std::string_view bytes);
+    Status commit();
+
+  private:
+    Status fail(const std::string& what, int error_number);
+    Status flush_buffer();
+    void discard();
+
+    std::string path_;
+    std::string target_;
+    std::string temp_path_;
+    std::string buffer_;
+    int fd_ = -1;
+    Status status_;
+};
+
+// One call: open, write, commit.
+Status write_file_atomically(const std::string& path, std::string_view bytes);
+
+// The file a path finally names after following symbolic links (the path itself when it is no
+// link). A dangling link resolves to where its target would be.
+std::string resolve_symlinks(const std::string& path);
+
+}  // namespace pindrel

@@ -1,0 +1,42 @@
+// The rows behind the headline list (LV_rows): one per listed record, best first. A row names
+// its record's index entry; its items come from the index when the list asks for them. The
+// nine-item comma text form of a row (pack_headline_row) is the one the rest of the program
+// and the tests can read:
+//   0 keywords, 1 days_text, 2 and 3 empty, 4 task_options, 5 header_line, 6 to 8 empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/record_index.h"
+
+namespace pindrel {
+
+struct HeadlineRow {
+    std::uint32_t entry = 0;  // index into the RecordIndex the rows were built from
+};
+
+using HeadlineRows = std::vector<HeadlineRow>;
+
+inline std::string_view row_keywords(const RecordIndex& index, HeadlineRow row) {
+    return index.keyword_text(row.entry);
+}
+inline std::string_view row_days_text(const RecordIndex& index, HeadlineRow row) {
+    return index.days_text(row.entry);
+}
+inline std::string_view row_task_options(const RecordIndex& index, HeadlineRow row) {
+    return index.options_text(row.entry);
+}
+inline std::int64_t row_header_line(const RecordIndex& index, HeadlineRow row) {
+    return index.line(row.entry);
+}
+
+std::string pack_headline_row(const RecordIndex& index, HeadlineRow row);
+
+// The first row whose keyword text equals the given one exactly; 0 when none does.
+std::size_t SF_lv_ind_by_keys(const HeadlineRows& rows, const RecordIndex& index,
+                              std::string_view keyword_text);
+
+}  // namespace pindrel

@@ -1,0 +1,133 @@
+#include "search/rating.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "search/text_finder.h"
+#include "store/header_line.h"
+
+namespace pindrel {
+namespace {
+
+constexpr int kMaxKeywordScore = 2000;
+constexpr int kMaxScore = 9999;
+constexpr std::int64_t kTaskBaseScore = 9998;
+constexpr int kMinOpenTaskScore = 2;
+constexpr int kCompletedTaskScore = 1;
+constexpr std::int64_t kGreen = 3;
+
+bool keyword_matches(std::string_view lowered_keyword, std::string_view lowered_word) {
+    return !lowered_word.empty() && lowered_keyword.size() >= lowered_word.size() &&
+           std::memcmp(lowered_keyword.data(), lowered_word.data(), lowered_word.size()) == 0;
+}
+
+int task_score_without_words(const RecordIndex::Entry& e) {
+    if (e.status_value == kGreen) return kCompletedTaskScore;
+    const std::int64_t score = kTaskBaseScore - e.days_left_value;
+    return static_cast<int>(std::clamp<std::int64_t>(score, kMinOpenTaskScore, kMaxScore));
+}
+
+bool passes_colour_filter(const RecordIndex::Entry& e, int filter_color) {
+    return filter_color == kAllColours || e.status_value == filter_color;
+}
+
+}  // namespace
+
+int keyword_score(const std::vector<std::string>& lowered_words, const RecordIndex& index,
+                  std::size_t entry) {
+    const std::size_t keywords = index.keyword_count(entry);
+    std::int64_t score = 0;
+    for (std::size_t p = 1; p <= lowered_words.size(); ++p) {
+        const std::string_view word = lowered_words[p - 1];
+        for (std::size_t q = 1; q <= keywords; ++q)
+            if (keyword_matches(index.lowered_keyword(entry, q - 1), word))
+                score += 50 - static_cast<std::int64_t>(p * q);
+        if (score < 0) score = 1;
+    }
+    return static_cast<int>(std::min<std::int64_t>(score, kMaxKeywordScore));
+}
+
+HeadlineRows rate_records(const RatingRequest& request) {
+    const RecordIndex& index = *request.index;
+    const LowerTable& lower = *request.lower;
+    std::vector<std::string> words;
+    words.reserve(request.words->size());
+    for (const std::string& w : *request.words)
+        words.push_back(lowered(w, lower));
+    const bool no_words = words.empty();
+
+    // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
+    // order read from the end: highest score first, then the sort text that orders last.
+    std::vector<std::uint64_t> rating;
+    rating.reserve(no_words ? index.size() : 1024);
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const RecordIndex::Entry& e = index[i];
+        if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
+        int score = 0;
+        if (request.task_mode && no_words) {
+            score = task_score_without_words(e);
+        } else if (!no_words) {
+            score = keyword_score(words, index, i);
+        }
+        if (score <= 0 && !no_words) continue;
+        rating.push_back((static_cast<std::uint64_t>(score) << 32) | e.order_rank);
+    }
+    std::sort(rating.begin(), rating.end(), std::greater<>());
+
+    HeadlineRows rows;
+    rows.reserve(rating.size());
+    for (std::uint64_t r : rating)
+        rows.push_back({index.entry_by_rank(static_cast<std::uint32_t>(r & 0xffffffffu))});
+
+    if (request.search_text && request.store)
+        search_notes_tasks_add_lv(*request.store, index, *request.words, lower, rows);
+    return rows;
+}
+
+void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
+                               const std::vector<std::string>& words, const LowerTable& lower,
+                               HeadlineRows& rows) {
+    std::vector<CaseInsensitiveFinder> finders;
+    for (const std::string& w : words)
+        if (w.size() > 2) finders.emplace_back(w, lower);
+    if (finders.empty() || store.empty()) return;
+
+    const std::size_t rated = rows.size();
+    std::unordered_set<std::string_view> rated_keywords;
+    bool rated_keywords_ready = false;
+
+    auto close_record = [&](std::int64_t entry, bool hit) {
+        if (!hit || entry < 0) return;
+        if (!rated_keywords_ready) {
+            for (std::size_t r = 0; r < rated; ++r)
+                rated_keywords.insert(row_keywords(index, rows[r]));
+            rated_keywords_ready = true;
+        }
+        if (!rated_keywords.contains(index.keyword_text(static_cast<std::size_t>(entry))))
+            rows.push_back({static_cast<std::uint32_t>(entry)});
+    };
+
+    std::int64_t open_entry = -1;
+    bool hit = false;
+    const std::size_t last = store.size() - 1;  // the last line is never searched
+    for (std::size_t n = 0; n < last; ++n) {
+        const std::string_view line = trim(store[n]);
+        if (line.starts_with(kHeaderMarker)) {
+            close_record(open_entry, hit);
+            open_entry = index.entry_at_line(static_cast<std::int64_t>(n));
+            hit = false;
+            continue;
+        }
+        if (open_entry < 0 || hit) continue;
+        for (const CaseInsensitiveFinder& f : finders) {
+            if (f.found_in(line)) {
+                hit = true;
+                break;
+            }
+        }
+    }
+    close_record(open_entry, hit);
+}
+
+}  // namespace pindrel

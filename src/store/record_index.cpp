@@ -1,0 +1,246 @@
+#include "store/record_index.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstring>
+
+#include "store/comma_text.h"
+#include "store/header_line.h"
+
+namespace pindrel {
+namespace {
+
+constexpr std::string_view kCompletedDaysText = "completed";
+
+std::int32_t saturated_int32(std::string_view digits) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(digits_value(digits), INT32_MAX));
+}
+
+struct HeaderAt {
+    std::size_t line;
+    std::string_view entry_text;
+};
+
+}  // namespace
+
+void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
+                            const LowerTable& lower) {
+    Entry e;
+    e.line = line;
+    e.text_at = bytes_.size();
+    e.text_size = static_cast<std::uint16_t>(entry_text.size());
+    bytes_.insert(bytes_.end(), entry_text.begin(), entry_text.end());
+    const std::string_view stored(bytes_.data() + e.text_at, e.text_size);
+    const auto offset_in_entry = [&](std::string_view part) {
+        return static_cast<std::uint16_t>(part.data() - stored.data());
+    };
+
+    const EntryParts parts = split_entry_text(stored);
+    e.keywords_off = offset_in_entry(parts.keyword_text);
+    e.keywords_size = static_cast<std::uint16_t>(parts.keyword_text.size());
+    e.has_options = parts.has_options;
+    if (parts.has_options) {
+        e.options_off = offset_in_entry(parts.options_text);
+        e.options_size = static_cast<std::uint16_t>(parts.options_text.size());
+        std::string status_item, days_item;
+        std::size_t count = 0;
+        for_each_comma_item(parts.options_text, [&](std::string_view item) {
+            if (count == TaskField::status) status_item = item;
+            if (count == TaskField::days_left) days_item = item;
+            ++count;
+        });
+        if (count == kTaskOptionCount) {
+            if (is_digits(status_item)) e.status_value = saturated_int32(status_item);
+            if (is_digits(days_item)) e.days_left_value = saturated_int32(days_item);
+            const std::string_view days = status_item == "3" ? kCompletedDaysText : days_item;
+            e.days_off = e.text_size;
+            e.days_size = static_cast<std::uint16_t>(days.size());
+            bytes_.insert(bytes_.end(), days.begin(), days.end());
+        }
+    }
+
+    char digits[24];
+    const std::size_t digit_count =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, line).ptr - digits);
+    e.lowered_at = lowered_.size();
+    e.sort_size = static_cast<std::uint16_t>(entry_text.size() + 1 + digit_count);
+    lowered_.resize(e.lowered_at + e.sort_size);
+    char* low = lowered_.data() + e.lowered_at;
+    for (std::size_t i = 0; i < entry_text.size(); ++i)
+        low[i] = static_cast<char>(lower[static_cast<unsigned char>(entry_text[i])]);
+    low[entry_text.size()] = '#';
+    std::memcpy(low + entry_text.size() + 1, digits, digit_count);
+
+    e.first_keyword = static_cast<std::uint32_t>(keyword_spans_.size());
+    const std::string_view keyword_text = parts.keyword_text;
+    for_each_comma_item(keyword_text, [&](std::string_view keyword) {
+        const char* begin = keyword_text.data();
+        const bool inside = keyword.data() >= begin &&
+                            keyword.data() + keyword.size() <= begin + keyword_text.size();
+        if (inside) {  // most keywords: a piece of the entry text, already lower-cased
+            keyword_spans_.push_back(
+                {offset_in_entry(keyword), static_cast<std::uint16_t>(keyword.size())});
+            return;
+        }
+        const std::size_t off = lowered_.size() - e.lowered_at;
+        for (char c : keyword)
+            lowered_.push_back(static_cast<char>(lower[static_cast<unsigned char>(c)]));
+        keyword_spans_.push_back(
+            {static_cast<std::uint16_t>(off), static_cast<std::uint16_t>(keyword.size())});
+    });
+    e.keyword_count = static_cast<std::uint16_t>(keyword_spans_.size() - e.first_keyword);
+    entries_.push_back(e);
+}
+
+namespace {
+
+// Three-way radix quicksort (multikey quicksort) of entries by their sort texts: it never
+// compares a common prefix twice, which matters when many keyword texts begin alike.
+class SortTextSorter {
+  public:
+    SortTextSorter(const RecordIndex::Entry* entries, const char* lowered)
+        : entries_(entries), lowered_(lowered) {}
+
+    void sort(std::uint32_t* a, std::size_t n, std::size_t depth) {
+        while (n > 1) {
+            if (n < 12) {
+                insertion_sort(a, n, depth);
+                return;
+            }
+            const int pivot =
+                median_of_three(ch(a[0], depth), ch(a[n / 2], depth), ch(a[n - 1], depth));
+            // [0, lt) below the pivot, [lt, gt) equal to it, [gt, n) above it.
+            std::size_t lt = 0, i = 0, gt = n;
+            while (i < gt) {
+                const int c = ch(a[i], depth);
+                if (c < pivot) {
+                    std::swap(a[lt++], a[i++]);
+                } else if (c > pivot) {
+                    std::swap(a[i], a[--gt]);
+                } else {
+                    ++i;
+                }
+            }
+            // Recurse into the two smaller parts and go on with the largest, so the stack
+            // stays shallow. Sort texts are unique, so an "equal" part at the end of the
+            // texts (pivot 0) has one entry.
+            struct Part {
+                std::uint32_t* a;
+                std::size_t n, depth;
+            };
+            Part parts[3] = {{a, lt, depth},
+                             {a + lt, pivot == 0 ? 0 : gt - lt, depth + 1},
+                             {a + gt, n - gt, depth}};
+            std::size_t largest = 0;
+            for (std::size_t k = 1; k < 3; ++k)
+                if (parts[k].n > parts[largest].n) largest = k;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (k != largest) sort(parts[k].a, parts[k].n, parts[k].depth);
+            a = parts[largest].a;
+            n = parts[largest].n;
+            depth = parts[largest].depth;
+        }
+    }
+
+  private:
+    // The byte at depth plus one, or 0 past the end: unsigned byte order, shorter first.
+    int ch(std::uint32_t entry, std::size_t depth) const {
+        const RecordIndex::Entry& e = entries_[entry];
+        return depth < e.sort_size ? static_cast<unsigned char>(lowered_[e.lowered_at + depth]) + 1
+                                   : 0;
+    }
+    static int median_of_three(int x, int y, int z) {
+        return std::max(std::min(x, y), std::min(std::max(x, y), z));
+    }
+    bool less(std::uint32_t x, std::uint32_t y, std::size_t depth) const {
+        for (;; ++depth) {
+            const int cx = ch(x, depth), cy = ch(y, depth);
+            if (cx != cy) return cx < cy;
+            if (cx == 0) return false;
+        }
+    }
+    void insertion_sort(std::uint32_t* a, std::size_t n, std::size_t depth) const {
+        for (std::size_t i = 1; i < n; ++i)
+            for (std::size_t j = i; j > 0 && less(a[j], a[j - 1], depth); --j)
+                std::swap(a[j], a[j - 1]);
+    }
+
+    const RecordIndex::Entry* entries_;
+    const char* lowered_;
+};
+
+}  // namespace
+
+void RecordIndex::compute_order_ranks() {
+    entry_by_rank_.resize(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entry_by_rank_[i] = static_cast<std::uint32_t>(i);
+    SortTextSorter(entries_.data(), lowered_.data())
+        .sort(entry_by_rank_.data(), entry_by_rank_.size(), 0);
+    for (std::size_t r = 0; r < entry_by_rank_.size(); ++r)
+        entries_[entry_by_rank_[r]].order_rank = static_cast<std::uint32_t>(r);
+}
+
+RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
+                               std::string_view shift_header, const ShiftOneTask& shift_one_task) {
+    // First find the headers, so that every array is allocated once at its final size.
+    BigVector<HeaderAt> headers;
+    headers.reserve(store.size() / 2 + 1);  // untouched capacity costs no memory
+    std::vector<std::string> shifted;       // owns rewritten headers
+    std::size_t text_bytes = 0;
+    for (std::size_t n = 0; n < store.size(); ++n) {
+        std::optional<std::string_view> entry = header_entry_text(store[n]);
+        if (!entry) continue;
+        if (!shift_header.empty() && shift_one_task && trim(store[n]) == shift_header) {
+            shifted.push_back(shift_one_task(trim(store[n])));
+            if (auto shifted_entry = header_entry_text(shifted.back())) entry = shifted_entry;
+        }
+        headers.push_back({n, *entry});
+        text_bytes += entry->size();
+    }
+
+    RecordIndex index;
+    index.entries_.reserve(headers.size());
+    index.bytes_.reserve(text_bytes + headers.size() * 4);
+    index.lowered_.reserve(text_bytes + headers.size() * 8);
+    index.keyword_spans_.reserve(headers.size() * 6);
+    for (const HeaderAt& h : headers)
+        index.add_entry(h.entry_text, static_cast<std::int64_t>(h.line), lower);
+    index.compute_order_ranks();
+    return index;
+}
+
+std::int64_t RecordIndex::entry_at_line(std::int64_t line) const {
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), line,
+                                     [](const Entry& e, std::int64_t l) { return e.line < l; });
+    if (it == entries_.end() || it->line != line) return -1;
+    return it - entries_.begin();
+}
+
+void add_trailing_empty_line(Store& store) {
+    if (!store.empty() && !store.back().empty()) store.push_back({});
+}
+
+std::vector<std::string> in_keys_to_SFin_keys(std::string_view search_text) {
+    return unpack_comma_text(search_text);
+}
+
+RecordRange find_keys_db_beg_end_ind_by_keys(const Store& store, std::string_view keyword_text) {
+    RecordRange range;
+    const std::string_view target = trim(keyword_text);
+    for (std::size_t n = 0; n < store.size(); ++n) {
+        const auto keywords = header_keyword_text(store[n]);
+        if (!keywords) continue;
+        if (*keywords == target) {
+            range.record_begin = static_cast<std::int64_t>(n);
+        } else if (range.record_begin >= 0) {
+            range.record_end = static_cast<std::int64_t>(n) - 1;
+            return range;
+        }
+    }
+    if (range.record_begin >= 0) range.record_end = static_cast<std::int64_t>(store.size()) - 1;
+    return range;
+}
+
+}  // namespace pindrel

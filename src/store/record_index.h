@@ -1,0 +1,133 @@
+// The record index of the current store (SFdb_keys): one entry per header line, in store order,
+// with its entry text and header line number. Building the index also does the parsing every
+// keystroke's rating would otherwise repeat: the keyword text, the options text, the status and
+// days-left values, the days text, the keywords lower-cased by the code page, and each entry's
+// rank in the case-insensitive order of its sort text. The index owns copies of its texts, so
+// it stays valid when the store changes (until the next reload rebuilds it).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/big_buffer.h"
+#include "store/store.h"
+#include "store/text_bytes.h"
+
+namespace pindrel {
+
+// Rewrites one task header line to its next occurrence (the recurrence step).
+using ShiftOneTask = std::function<std::string(std::string_view header_line)>;
+
+class RecordIndex {
+  public:
+    // Texts live in the index's arena: the entry text at text_at, the other texts at offsets
+    // from it (the days text is stored right after the entry text).
+    struct Entry {
+        std::size_t text_at = 0;
+        std::size_t lowered_at = 0;  // the sort text, in the lowered arena
+        std::int64_t line = 0;       // header line in the store
+        std::int32_t status_value = 1;
+        std::int32_t days_left_value = 0;
+        std::uint32_t first_keyword = 0;
+        std::uint32_t order_rank = 0;
+        std::uint16_t text_size = 0;
+        std::uint16_t keywords_off = 0, keywords_size = 0;  // keyword text, trimmed
+        std::uint16_t options_off = 0, options_size = 0;    // options text after the marker
+        std::uint16_t days_off = 0, days_size = 0;          // days text
+        std::uint16_t keyword_count = 0;
+        std::uint16_t sort_size = 0;
+        bool has_options = false;
+    };
+
+    RecordIndex() = default;
+
+    // Indexes every line whose trimmed form begins with the header marker. When shift_header
+    // is not empty, a line whose trimmed form equals it is indexed as shift_one_task rewrites it
+    // (the store line itself stays as it is).
+    static RecordIndex build(const Store& store, const LowerTable& lower,
+                             std::string_view shift_header = {},
+                             const ShiftOneTask& shift_one_task = {});
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const Entry& operator[](std::size_t i) const { return entries_[i]; }
+
+    std::string_view entry_text(std::size_t i) const {
+        const Entry& e = entries_[i];
+        return text(e.text_at, e.text_size);
+    }
+    std::string_view keyword_text(std::size_t i) const {
+        const Entry& e = entries_[i];
+        return text(e.text_at + e.keywords_off, e.keywords_size);
+    }
+    std::string_view options_text(std::size_t i) const {
+        const Entry& e = entries_[i];
+        return text(e.text_at + e.options_off, e.options_size);
+    }
+    std::string_view days_text(std::size_t i) const {
+        const Entry& e = entries_[i];
+        return text(e.text_at + e.days_off, e.days_size);
+    }
+    std::int64_t line(std::size_t i) const { return entries_[i].line; }
+
+    // The record's keywords, lower-cased, in keyword order.
+    std::size_t keyword_count(std::size_t i) const { return entries_[i].keyword_count; }
+    std::string_view lowered_keyword(std::size_t i, std::size_t k) const {
+        const Span& s = keyword_spans_[entries_[i].first_keyword + k];
+        return {lowered_.data() + entries_[i].lowered_at + s.off, s.size};
+    }
+
+    // The entry that stands at this place in the case-insensitive order of sort texts.
+    std::uint32_t entry_by_rank(std::uint32_t rank) const { return entry_by_rank_[rank]; }
+
+    // The entry whose header stands at this store line, or -1.
+    std::int64_t entry_at_line(std::int64_t line) const;
+
+  private:
+    // A keyword lower-cased, at an offset from its entry's lowered text.
+    struct Span {
+        std::uint16_t off;
+        std::uint16_t size;
+    };
+    std::string_view text(std::size_t at, std::size_t size) const {
+        return {bytes_.data() + at, size};
+    }
+    void add_entry(std::string_view entry_text, std::int64_t line, const LowerTable& lower);
+    void compute_order_ranks();
+
+    template <typename T>
+    using BigVector = std::vector<T, BigAllocator<T>>;
+
+    BigVector<Entry> entries_;
+    BigVector<char> bytes_;
+    // Per entry: its sort text (the entry text lower-cased, "#", the line number: what orders
+    // equal scores), then those of its keywords whose lower-cased form is not a piece of the
+    // entry text (quoted ones with doubled quotes inside).
+    BigVector<char> lowered_;
+    BigVector<Span> keyword_spans_;
+    BigVector<std::uint32_t> entry_by_rank_;
+};
+
+// Reload step: a store whose last line is not empty gains one empty line in memory, which ends
+// the last record for the text search.
+void add_trailing_empty_line(Store& store);
+
+// The search words (SFin_keys) of a search text: its items as comma text.
+std::vector<std::string> in_keys_to_SFin_keys(std::string_view search_text);
+
+// A record's lines in the store, header included: [record_begin, record_end], or -1 and -1.
+struct RecordRange {
+    std::int64_t record_begin = -1;
+    std::int64_t record_end = -1;
+    bool found() const { return record_begin >= 0; }
+};
+
+// The record whose keyword text equals the given one exactly (byte for byte, after trimming the
+// given text). The first such record wins, except that among headers with that keyword text that
+// follow one another without another header between them the last one wins.
+RecordRange find_keys_db_beg_end_ind_by_keys(const Store& store, std::string_view keyword_text);
+
+}  // namespace pindrel

@@ -1,0 +1,170 @@
+#include "store/store.h"
+
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace pindrel {
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+#if defined(__SSE2__)
+// Bit i is set where p[i] is CR, LF or (with nul set) NUL.
+unsigned break_mask(const char* p, bool nul) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
+                                _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    if (nul) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+}
+#endif
+
+bool is_break(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The first CR or LF in [p, end), or end.
+const char* find_break(const char* p, const char* end) {
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16)
+        if (const unsigned m = break_mask(p, false)) return p + __builtin_ctz(m);
+#endif
+    while (p < end && !is_break(*p))
+        ++p;
+    return p;
+}
+
+// Where the text ends (its first NUL, or size) and how many CR and LF stand before that: an
+// upper bound on the number of lines, less one.
+std::pair<std::size_t, std::size_t> measure_text(const char* text, std::size_t size) {
+    std::size_t breaks = 0, i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        unsigned m = break_mask(text + i, true);
+        while (m != 0) {
+            const unsigned bit = static_cast<unsigned>(__builtin_ctz(m));
+            if (text[i + bit] == '\0') return {i + bit, breaks};
+            ++breaks;
+            m &= m - 1;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        if (text[i] == '\0') return {i, breaks};
+        breaks += is_break(text[i]);
+    }
+    return {size, breaks};
+}
+
+template <typename Lines>
+void split_lines(const char* text, std::size_t size, Lines& lines) {
+    const char* p = text;
+    const char* end = text + size;
+    while (p < end) {
+        const char* brk = find_break(p, end);
+        lines.emplace_back(p, static_cast<std::size_t>(brk - p));
+        if (brk == end) break;
+        // CR LF is one break; a lone CR or LF is one too. A final break adds no empty line.
+        p = brk + ((*brk == '\r' && brk + 1 < end && brk[1] == '\n') ? 2 : 1);
+    }
+}
+
+}  // namespace
+
+Store::Store(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines)
+        push_back(line);
+}
+
+Store::Store(const Store& other) {
+    for (std::string_view line : other.lines_)
+        push_back(line);
+}
+
+Store& Store::operator=(const Store& other) {
+    if (this != &other) {
+        Store copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Store Store::from_file_bytes(FileBytes bytes) {
+    Store store;
+    if (bytes.size == 0) return store;
+    const auto [size, breaks] = measure_text(bytes.data.get(), bytes.size);
+    // Room for every line and for the empty line a reload may add, so neither reallocates.
+    store.lines_.reserve(breaks + 2);
+    split_lines(bytes.data.get(), size, store.lines_);
+    store.blocks_.push_back(std::move(bytes.data));
+    return store;
+}
+
+Store Store::from_bytes(std::string_view bytes) {
+    FileBytes copy;
+    copy.data = make_big_bytes(bytes.size());
+    copy.size = bytes.size();
+    if (!bytes.empty()) std::memcpy(copy.data.get(), bytes.data(), bytes.size());
+    return from_file_bytes(std::move(copy));
+}
+
+std::string_view Store::copy_in(std::string_view line) {
+    if (line.empty()) return {};
+    if (line.size() > tail_left_) {
+        const std::size_t size = line.size() > kBlockSize / 4 ? line.size() : kBlockSize;
+        blocks_.push_back(make_big_bytes(size));
+        if (size == line.size() && tail_left_ > 0) {
+            // A large line gets a block of its own; keep filling the current small block.
+            std::swap(blocks_.back(), blocks_[blocks_.size() - 2]);
+            std::memcpy(blocks_[blocks_.size() - 2].get(), line.data(), line.size());
+            return {blocks_[blocks_.size() - 2].get(), line.size()};
+        }
+        tail_ = blocks_.back().get();
+        tail_left_ = size;
+    }
+    std::memcpy(tail_, line.data(), line.size());
+    std::string_view copied(tail_, line.size());
+    tail_ += line.size();
+    tail_left_ -= line.size();
+    return copied;
+}
+
+void Store::push_back(std::string_view line) {
+    lines_.push_back(copy_in(line));
+}
+
+void Store::insert(std::size_t pos, std::string_view line) {
+    const std::string_view copied = copy_in(line);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos), copied);
+}
+
+void Store::erase(std::size_t first, std::size_t last) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+void Store::clear() {
+    lines_.clear();
+    blocks_.clear();
+    tail_ = nullptr;
+    tail_left_ = 0;
+}
+
+std::string Store::to_bytes() const {
+    std::size_t total = 0;
+    for (std::string_view line : lines_)
+        total += line.size() + 2;
+    std::string out;
+    out.reserve(total);
+    for (std::string_view line : lines_) {
+        out.append(line);
+        out.append("\r\n");
+    }
+    return out;
+}
+
+}  // namespace pindrel

@@ -1,0 +1,23 @@
+#include "ui/text_codec.h"
+
+#include <QList>
+
+namespace pindrel {
+
+QString to_qstring(std::string_view bytes, const CodePage& code_page) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (char b : bytes)
+        text.append(QChar(code_page.to_unicode(static_cast<unsigned char>(b))));
+    return text;
+}
+
+std::string to_bytes(const QString& text, const CodePage& code_page) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (char32_t c : text.toUcs4())
+        bytes.push_back(static_cast<char>(code_page.from_unicode(c)));
+    return bytes;
+}
+
+}  // namespace pindrel

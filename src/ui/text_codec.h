@@ -1,0 +1,16 @@
+// Conversion between the stores' bytes and Qt's text at the window's edge, by the code page.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "app/code_page.h"
+
+namespace pindrel {
+
+QString to_qstring(std::string_view bytes, const CodePage& code_page);
+// Characters the code page lacks become "?".
+std::string to_bytes(const QString& text, const CodePage& code_page);
+
+}  // namespace pindrel

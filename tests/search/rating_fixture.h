@@ -1,0 +1,62 @@
+// Builds a store, indexes it and rates it the way a reload does, and reads the listed keyword
+// texts back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "search/rating.h"
+
+namespace pindrel::test {
+
+struct Rated {
+    Store store;
+    RecordIndex index;
+    HeadlineRows rows;
+
+    std::vector<std::string> keywords() const {
+        std::vector<std::string> out;
+        for (HeadlineRow r : rows)
+            out.emplace_back(row_keywords(index, r));
+        return out;
+    }
+};
+
+struct RateOptions {
+    bool task_mode = false;
+    int filter_color = kAllColours;
+    bool search_text = false;
+};
+
+inline Rated rate(std::vector<std::string> lines, const std::string& search,
+                  RateOptions options = {}) {
+    static const LowerTable lower = ascii_lower_table();
+    Rated r;
+    for (const std::string& l : lines)
+        r.store.push_back(l);
+    add_trailing_empty_line(r.store);
+    r.index = RecordIndex::build(r.store, lower);
+    const std::vector<std::string> words = in_keys_to_SFin_keys(search);
+    RatingRequest request;
+    request.index = &r.index;
+    request.words = &words;
+    request.task_mode = options.task_mode;
+    request.filter_color = options.filter_color;
+    request.search_text = options.search_text;
+    request.store = &r.store;
+    request.lower = &lower;
+    r.rows = rate_records(request);
+    return r;
+}
+
+inline std::string note(const std::string& keywords) {
+    return "~^~^~^~" + keywords;
+}
+
+// A task header with the given status and days left.
+inline std::string task(const std::string& keywords, int status, int days_left) {
+    return "~^~^~^~" + keywords + "~-~-~-~20270101,,,3,1,0,0," + (status == 3 ? "1" : "0") + "," +
+           std::to_string(status) + "," + std::to_string(days_left) + ",,,,,,";
+}
+
+}  // namespace pindrel::test

@@ -1,0 +1,108 @@
+#include "search/rating.h"
+
+#include <gtest/gtest.h>
+
+#include "rating_fixture.h"
+
+namespace pindrel {
+namespace {
+
+using test::note;
+using test::rate;
+using test::task;
+using Texts = std::vector<std::string>;
+
+struct ScoreCase {
+    std::string keywords;
+    std::string search;
+    int score;
+};
+
+class Score : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(Score, FollowsFiftyMinusPositionTimesPosition) {
+    const LowerTable lower = ascii_lower_table();
+    const Store store{note(GetParam().keywords)};
+    const RecordIndex index = RecordIndex::build(store, lower);
+    std::vector<std::string> words;
+    for (const std::string& w : in_keys_to_SFin_keys(GetParam().search))
+        words.push_back(lowered(w, lower));
+    EXPECT_EQ(keyword_score(words, index, 0), GetParam().score);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rating, Score,
+    ::testing::Values(
+        ScoreCase{"apple pear", "app", 49}, ScoreCase{"pear apple", "app", 48},
+        ScoreCase{"k1 k2 k3 k4 k5 k6 k7 k8 k9 apple", "app", 40},
+        ScoreCase{"y x", "x y", 96},    // 48 + 48
+        ScoreCase{"Apple", "aPP", 49},  // case is ignored
+        ScoreCase{"apple", "pple", 0},  // a keyword must begin with the word
+        ScoreCase{"ap", "apple", 0},    // a shorter keyword never matches
+        ScoreCase{"k1 k2 k3 k4 k5 k6 apple", "w1 w2 w3 w4 w5 w6 w7 app", 1},  // 50 - 56 < 0
+        ScoreCase{"k1 k2 k3 k4 k5 k6 k7 k8 k9 apple", "w1 w2 w3 w4 app", 0},  // 50 - 50
+        ScoreCase{"a a a a a a a a a a", "a a a a a a a a", 2000},            // 2020, capped
+        ScoreCase{"\"new york\" trip", "\"new y\"", 49},
+        ScoreCase{"a,,b", "b", 47},        // an empty keyword takes a place
+        ScoreCase{"apple", "app,", 49}));  // an empty word matches nothing
+
+TEST(Rating, NotesWithoutSearchWordsStandInDescendingCaseInsensitiveOrder) {
+    const auto r = rate({note("Alpha"), note("zeta"), note("beta"), note("Beta")}, "");
+    // Equal entry texts but for case order by "#line": line 3 ("Beta") sorts last, so first.
+    EXPECT_EQ(r.keywords(), (Texts{"zeta", "Beta", "beta", "Alpha"}));
+}
+
+TEST(Rating, BestScoreFirstAndUnmatchedRecordsAreLeftOut) {
+    EXPECT_EQ(rate({note("alpha beta"), note("beta alpha"), note("gamma")}, "beta").keywords(),
+              (Texts{"beta alpha", "alpha beta"}));
+    EXPECT_EQ(rate({note("alpha beta"), note("beta alpha")}, "BET").keywords(),
+              (Texts{"beta alpha", "alpha beta"}));
+    EXPECT_TRUE(rate({note("alpha beta"), note("beta alpha")}, "eta").rows.empty());
+}
+
+TEST(Rating, ASortTextComparesWithItsLineNumberAttached) {
+    // "ab#0" against "ab c#1": "#" sorts above " ", so "ab" orders last and is listed first.
+    EXPECT_EQ(rate({note("ab"), note("ab c")}, "").keywords(), (Texts{"ab", "ab c"}));
+    // Line numbers compare as text: "x#10" sorts below "x#9".
+    std::vector<std::string> lines(11, note("x"));
+    const auto r = rate(lines, "");
+    ASSERT_EQ(r.rows.size(), 11u);
+    EXPECT_EQ(row_header_line(r.index, r.rows.front()), 9);
+    EXPECT_EQ(row_header_line(r.index, r.rows.back()), 0);
+}
+
+TEST(Rating, TasksWithoutSearchWordsStandByDaysLeftAndCompletedOnesLast) {
+    const auto r = rate({task("done", 3, 0), task("later", 0, 3), task("today", 2, 0),
+                         task("far", 0, 20000), "~^~^~^~nodays~-~-~-~1,2"},
+                        "", {.task_mode = true});
+    EXPECT_EQ(r.keywords(), (Texts{"today", "nodays", "later", "far", "done"}));
+}
+
+TEST(Rating, ColourFilterRatesOnlyThatStatus) {
+    const std::vector<std::string> tasks = {task("white", 0, 9),   task("yellow", 1, 5),
+                                            task("red one", 2, 1), task("red two", 2, 0),
+                                            task("green", 3, 0),   note("bad~-~-~-~1,2")};
+    EXPECT_EQ(rate(tasks, "", {.task_mode = true, .filter_color = 2}).keywords(),
+              (Texts{"red two", "red one"}));
+    // Options that do not have sixteen fields count as yellow.
+    EXPECT_EQ(rate(tasks, "", {.task_mode = true, .filter_color = 1}).keywords(),
+              (Texts{"bad", "yellow"}));
+    EXPECT_EQ(rate(tasks, "red", {.task_mode = true, .filter_color = 0}).keywords(), Texts{});
+    // Notes mode ignores the filter.
+    EXPECT_EQ(rate({note("a")}, "", {.task_mode = false, .filter_color = 2}).rows.size(), 1u);
+}
+
+TEST(Rating, RowsPackIntoNineItems) {
+    const auto r = rate({note("c# tips"), task("job", 2, 4)}, "", {.task_mode = true});
+    ASSERT_EQ(r.rows.size(), 2u);
+    // A header without options in task mode: no days text, and it stands as due today.
+    EXPECT_EQ(pack_headline_row(r.index, r.rows[0]), "\"c# tips\",,,,,0,,,");
+    EXPECT_EQ(pack_headline_row(r.index, r.rows[1]),
+              "job,4,,,\"20270101,,,3,1,0,0,0,2,4,,,,,,\",1,,,");
+    EXPECT_EQ(SF_lv_ind_by_keys(r.rows, r.index, "job"), 1u);
+    EXPECT_EQ(SF_lv_ind_by_keys(r.rows, r.index, "JOB"), 0u);
+    EXPECT_EQ(SF_lv_ind_by_keys({}, r.index, "job"), 0u);
+}
+
+}  // namespace
+}  // namespace pindrel

@@ -1,0 +1,146 @@
+#include "store/record_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace pindrel {
+namespace {
+
+const LowerTable kLower = ascii_lower_table();
+
+TEST(Reload, AddsOneTrailingEmptyLineOnlyWhenTheLastLineHasText) {
+    Store store{"~^~^~^~a", "x"};
+    add_trailing_empty_line(store);
+    EXPECT_EQ(store.size(), 3u);
+    EXPECT_EQ(store.back(), "");
+    add_trailing_empty_line(store);
+    EXPECT_EQ(store.size(), 3u);
+}
+
+TEST(RecordIndex, HoldsEntryTextsLineNumbersAndParsedOptions) {
+    Store store{"before",
+                "~^~^~^~  Alpha beta  ",
+                "text",
+                " ~^~^~^~job~-~-~-~20261215,,,3,1,1,1,0,2,4,,,,,,",
+                "~^~^~^~done~-~-~-~20261215,,,3,1,1,1,1,3,0,,,,,,",
+                "~^~^~^~bad~-~-~-~1,2,3",
+                "~^~^~^~\"new york\" trip"};
+    const RecordIndex index = RecordIndex::build(store, kLower);
+    ASSERT_EQ(index.size(), 5u);
+
+    EXPECT_EQ(index.entry_text(0), "Alpha beta");
+    EXPECT_EQ(index.line(0), 1);
+    EXPECT_FALSE(index[0].has_options);
+    ASSERT_EQ(index.keyword_count(0), 2u);
+    EXPECT_EQ(index.lowered_keyword(0, 0), "alpha");
+
+    EXPECT_EQ(index.entry_text(1), "job~-~-~-~20261215,,,3,1,1,1,0,2,4,,,,,,");
+    EXPECT_EQ(index.keyword_text(1), "job");
+    EXPECT_EQ(index.options_text(1), "20261215,,,3,1,1,1,0,2,4,,,,,,");
+    EXPECT_EQ(index.days_text(1), "4");
+    EXPECT_EQ(index[1].status_value, 2);
+    EXPECT_EQ(index[1].days_left_value, 4);
+
+    EXPECT_EQ(index.days_text(2), "completed");
+
+    // Options without sixteen fields: status 1 (counts as yellow), no days text.
+    EXPECT_EQ(index[3].status_value, 1);
+    EXPECT_EQ(index.days_text(3), "");
+
+    ASSERT_EQ(index.keyword_count(4), 2u);
+    EXPECT_EQ(index.lowered_keyword(4, 0), "new york");
+
+    EXPECT_EQ(index.entry_at_line(3), 1);
+    EXPECT_EQ(index.entry_at_line(2), -1);
+}
+
+TEST(RecordIndex, ShiftHeaderIsIndexedAsRewrittenWhileTheStoreKeepsItsLine) {
+    const std::string done = "~^~^~^~weekly~-~-~-~20261208,2,,0,0,1,1,1,3,0,,,,,,";
+    Store store{done, "text"};
+    const RecordIndex index = RecordIndex::build(store, kLower, done, [](std::string_view) {
+        return std::string("~^~^~^~weekly~-~-~-~20261215,2,,0,0,1,1,0,0,0,,,,,,");
+    });
+    EXPECT_EQ(index.options_text(0), "20261215,2,,0,0,1,1,0,0,0,,,,,,");
+    EXPECT_EQ(store[0], done);
+}
+
+TEST(InKeys, SplitsSearchTextAsCommaText) {
+    EXPECT_EQ(in_keys_to_SFin_keys("a,\"b c\" d"), (std::vector<std::string>{"a", "b c", "d"}));
+    EXPECT_TRUE(in_keys_to_SFin_keys("").empty());
+}
+
+TEST(Lookup, FindsARecordsLinesByItsExactKeywordText) {
+    Store store{"~^~^~^~a", "text a", "~^~^~^~b", "text b"};
+    add_trailing_empty_line(store);
+    const RecordRange a = find_keys_db_beg_end_ind_by_keys(store, "a");
+    EXPECT_EQ(a.record_begin, 0);
+    EXPECT_EQ(a.record_end, 1);
+    const RecordRange b = find_keys_db_beg_end_ind_by_keys(store, "b");
+    EXPECT_EQ(b.record_begin, 2);
+    EXPECT_EQ(b.record_end, 4);  // the in-memory empty line belongs to b
+
+    EXPECT_FALSE(find_keys_db_beg_end_ind_by_keys(Store{"~^~^~^~abc"}, "Abc").found());
+    EXPECT_EQ(find_keys_db_beg_end_ind_by_keys(Store{"x", "  ~^~^~^~  abc "}, "abc").record_begin,
+              1);
+    // A task header without the options marker is found by all of its text.
+    EXPECT_TRUE(find_keys_db_beg_end_ind_by_keys(Store{"~^~^~^~job 20261215,,,"}, "job 20261215,,,")
+                    .found());
+    // A task header with options is found by the text before the marker.
+    EXPECT_TRUE(find_keys_db_beg_end_ind_by_keys(Store{"~^~^~^~job~-~-~-~1,,,,,,,,,,,,,,,"}, "job")
+                    .found());
+}
+
+TEST(Lookup, FirstRecordWinsUnlessDuplicatesFollowEachOther) {
+    const Store apart{"~^~^~^~d", "1", "~^~^~^~x", "~^~^~^~d", "2"};
+    EXPECT_EQ(find_keys_db_beg_end_ind_by_keys(apart, "d").record_begin, 0);
+    EXPECT_EQ(find_keys_db_beg_end_ind_by_keys(apart, "d").record_end, 1);
+    const Store together{"~^~^~^~d", "~^~^~^~d", "2", "~^~^~^~x"};
+    EXPECT_EQ(find_keys_db_beg_end_ind_by_keys(together, "d").record_begin, 1);
+    EXPECT_EQ(find_keys_db_beg_end_ind_by_keys(together, "d").record_end, 2);
+}
+
+TEST(Lookup, ALongHeaderIsFoundByTheKeywordTextTheListShows) {
+    const std::string keywords(1200, 'k');
+    const Store store{"~^~^~^~" + keywords};
+    const RecordIndex index = RecordIndex::build(store, kLower);
+    EXPECT_EQ(index.keyword_text(0).size(), 999u);
+    EXPECT_TRUE(find_keys_db_beg_end_ind_by_keys(store, index.keyword_text(0)).found());
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+TEST(RecordIndex, RanksFollowTheLowerCasedSortTextsByteForByte) {
+    // Reference: lower-case the entry text, append "#" and the line number, sort as bytes.
+    std::mt19937 rng(3);
+    const std::string alphabet = "aAbB #~\xe9\xc9";
+    Store store;
+    for (int i = 0; i < 3000; ++i) {
+        std::string keywords(1 + rng() % 6, ' ');
+        for (char& c : keywords)
+            c = alphabet[rng() % alphabet.size()];
+        store.push_back("~^~^~^~" + keywords);
+        if (rng() % 3 == 0) store.push_back("text");
+    }
+    const RecordIndex index = RecordIndex::build(store, kLower);
+    std::vector<std::pair<std::string, std::size_t>> reference;
+    for (std::size_t i = 0; i < index.size(); ++i)
+        reference.emplace_back(
+            lowered(index.entry_text(i), kLower) + "#" + std::to_string(index.line(i)), i);
+    std::sort(reference.begin(), reference.end(), [](const auto& a, const auto& b) {
+        return std::lexicographical_compare(
+            a.first.begin(), a.first.end(), b.first.begin(), b.first.end(), [](char x, char y) {
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+            });
+    });
+    for (std::size_t r = 0; r < reference.size(); ++r)
+        ASSERT_EQ(index.entry_by_rank(static_cast<std::uint32_t>(r)), reference[r].second) << r;
+}
+
+}  // namespace
+}  // namespace pindrel

@@ -1,0 +1,149 @@
+#include "store/store.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "store/store_file.h"
+#include "support/temp_dir.h"
+
+namespace pindrel {
+namespace {
+
+using test::read_bytes;
+using test::TempDir;
+using test::write_bytes;
+using Lines = std::vector<std::string>;
+
+Lines lines_of(const Store& store) {
+    return Lines(store.begin(), store.end());
+}
+
+struct ReadCase {
+    std::string bytes;
+    Lines lines;
+};
+
+class ReadLines : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLines, SplitsAsTheFileFormatSays) {
+    EXPECT_EQ(lines_of(Store::from_bytes(GetParam().bytes)), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoreFormat, ReadLines,
+    ::testing::Values(ReadCase{"", {}}, ReadCase{"a\r\nb\r\n", {"a", "b"}},
+                      ReadCase{"a\nb\n", {"a", "b"}}, ReadCase{"a\rb\r", {"a", "b"}},
+                      ReadCase{"a\r\nb", {"a", "b"}},  // no break after the last line
+                      ReadCase{"\n", {""}}, ReadCase{"\r\n\r\n", {"", ""}},
+                      ReadCase{"\n\r", {"", ""}},            // LF, then a lone CR
+                      ReadCase{"a\r\r\nb", {"a", "", "b"}},  // lone CR, then CR LF
+                      ReadCase{"a\n\nb", {"a", "", "b"}},
+                      ReadCase{std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},  // NUL cuts
+                      ReadCase{std::string("\0abc", 4), {}},
+                      ReadCase{"\x80\xff\r\n\xe9", {"\x80\xff", "\xe9"}}));
+
+TEST(StoreFile, FixtureRoundTripsByteForByte) {
+    const std::string fixture =
+        "lines before the first header stay\r\n"
+        "~^~^~^~a b\r\n"
+        "text with bytes \x80\x9f\xe9\xff and ~-~-~-~ inside\r\n"
+        "\r\n"
+        "  ~^~^~^~  indented header  \r\n"
+        "~^~^~^~task~-~-~-~20261215,,,3,1,1,1,0,2,0,,,,,,\r\n";
+    TempDir dir;
+    const std::string path = dir.file("fixture.pdln");
+    write_bytes(path, fixture);
+
+    Store store{"previous"};
+    ASSERT_TRUE(load_store(path, store));
+    EXPECT_EQ(store.size(), 6u);
+    EXPECT_EQ(store[1], "~^~^~^~a b");
+    ASSERT_TRUE(save_store(dir.file("copy.pdln"), store));
+    EXPECT_EQ(read_bytes(dir.file("copy.pdln")), fixture);
+}
+
+TEST(StoreFile, WritesCrLfAfterEveryLineAndNothingForAnEmptyStore) {
+    TempDir dir;
+    ASSERT_TRUE(save_store(dir.file("a"), Store::from_bytes("x\ny\rz")));
+    EXPECT_EQ(read_bytes(dir.file("a")), "x\r\ny\r\nz\r\n");
+    ASSERT_TRUE(save_store(dir.file("b"), Store()));
+    EXPECT_EQ(read_bytes(dir.file("b")), "");
+}
+
+TEST(StoreFile, AnUnreadableFileKeepsThePreviousLines) {
+    TempDir dir;
+    Store store{"kept"};
+    EXPECT_FALSE(load_store(dir.file("missing.pdln"), store));
+    EXPECT_FALSE(load_store(dir.path().string(), store));  // a directory given as a file
+    EXPECT_EQ(lines_of(store), Lines{"kept"});
+}
+
+TEST(StoreFile, LoadsHugeLinesAndFilesOfOnlyLineBreaks) {
+    TempDir dir;
+    const std::string huge(50 << 20, 'q');
+    write_bytes(dir.file("huge"), huge + "\r\nend");
+    Store store;
+    ASSERT_TRUE(load_store(dir.file("huge"), store));
+    ASSERT_EQ(store.size(), 2u);
+    EXPECT_EQ(store[0].size(), huge.size());
+    EXPECT_EQ(store[1], "end");
+
+    std::string breaks;
+    for (int i = 0; i < 100000; ++i)
+        breaks += "\r\n\n\r";
+    write_bytes(dir.file("breaks"), breaks);
+    ASSERT_TRUE(load_store(dir.file("breaks"), store));
+    EXPECT_EQ(store.size(), 300000u);  // CR LF, LF, and a lone CR: three empty lines each
+
+    write_bytes(dir.file("empty"), "");
+    ASSERT_TRUE(load_store(dir.file("empty"), store));
+    EXPECT_TRUE(store.empty());
+}
+
+TEST(StoreFile, RandomBytesLoadWithoutCrashAndReachAFixedPointAfterOneSave) {
+    std::mt19937 rng(42);
+    for (int round = 0; round < 500; ++round) {
+        std::string bytes(rng() % 300, '\0');
+        for (char& c : bytes) {
+            const unsigned r = rng() % 10;
+            c = r == 0 ? '\r' : r == 1 ? '\n' : static_cast<char>(rng() % 256);
+        }
+        const Store store = Store::from_bytes(bytes);
+        for (std::string_view line : store)
+            ASSERT_EQ(line.find_first_of(std::string_view("\r\n\0", 3)), std::string_view::npos);
+        const std::string saved = store.to_bytes();
+        EXPECT_EQ(Store::from_bytes(saved).to_bytes(), saved);
+    }
+}
+
+TEST(Store, EditsKeepOtherLinesAndCopiesAreIndependent) {
+    Store store = Store::from_bytes("h1\r\nt1\r\nh2\r\n");
+    const std::string_view kept = store[0];
+    store.push_back("appended");
+    store.insert(1, std::string(100000, 'L'));  // a line larger than a block
+    store.erase(2, 3);                          // t1
+    EXPECT_EQ(kept, "h1");
+    EXPECT_EQ(store.size(), 4u);
+    EXPECT_EQ(store[1].size(), 100000u);
+    EXPECT_EQ(store[2], "h2");
+    EXPECT_EQ(store[3], "appended");
+
+    Store copy = store;
+    store.clear();
+    store.push_back("other");
+    EXPECT_EQ(copy.size(), 4u);
+    EXPECT_EQ(copy[3], "appended");
+}
+
+TEST(DefaultRecord, IsAddedOnlyToAnEmptyStore) {
+    Store empty;
+    add_default_record_if_empty(empty, "~^~^~^~keyword1 keyword2");
+    EXPECT_EQ(lines_of(empty), Lines{"~^~^~^~keyword1 keyword2"});
+    Store full{"~^~^~^~x"};
+    add_default_record_if_empty(full, "~^~^~^~keyword1 keyword2");
+    EXPECT_EQ(lines_of(full), Lines{"~^~^~^~x"});
+}
+
+}  // namespace
+}  // namespace pindrel
