@@ -3,6 +3,7 @@
 // first touch of tens of megabytes costs a few page faults instead of thousands.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -34,6 +35,47 @@ struct BigAllocator {
     bool operator==(const BigAllocator<U>&) const noexcept {
         return true;
     }
+};
+
+}  // namespace pindrel
+
+#include <cstring>
+#include <string_view>
+
+namespace pindrel {
+
+// A growing byte array in big-buffer memory whose new bytes are not zeroed first.
+class ByteArena {
+public:
+    void reserve(std::size_t capacity) {
+        if (capacity > capacity_) reallocate(capacity);
+    }
+    std::size_t size() const { return size_; }
+    const char* data() const { return buffer_.get(); }
+
+    // n more bytes at the end, to be filled by the caller.
+    char* grow(std::size_t n) {
+        if (size_ + n > capacity_) reallocate(std::max(size_ + n, capacity_ * 2));
+        char* at = buffer_.get() + size_;
+        size_ += n;
+        return at;
+    }
+    void append(std::string_view bytes) {
+        if (!bytes.empty()) std::memcpy(grow(bytes.size()), bytes.data(), bytes.size());
+    }
+    void push_back(char c) { *grow(1) = c; }
+
+private:
+    void reallocate(std::size_t capacity) {
+        BigBytes bigger = make_big_bytes(capacity);
+        if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+        buffer_ = std::move(bigger);
+        capacity_ = capacity;
+    }
+
+    BigBytes buffer_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 }  // namespace pindrel

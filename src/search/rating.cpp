@@ -18,7 +18,9 @@ constexpr int kCompletedTaskScore = 1;
 constexpr std::int64_t kGreen = 3;
 
 bool keyword_matches(std::string_view lowered_keyword, std::string_view lowered_word) {
+    // The first-byte test settles most pairs without a call to memcmp.
     return !lowered_word.empty() && lowered_keyword.size() >= lowered_word.size() &&
+           lowered_keyword[0] == lowered_word[0] &&
            std::memcmp(lowered_keyword.data(), lowered_word.data(), lowered_word.size()) == 0;
 }
 
@@ -34,18 +36,40 @@ bool passes_colour_filter(const RecordIndex::Entry& e, int filter_color) {
 
 }  // namespace
 
-int keyword_score(const std::vector<std::string>& lowered_words, const RecordIndex& index,
-                  std::size_t entry) {
+KeywordScorer::KeywordScorer(const std::vector<std::string>& lowered_words)
+    : words_(lowered_words), contributions_(lowered_words.size()) {
+    for (const std::string& w : words_)
+        if (!w.empty()) word_starts_[static_cast<unsigned char>(w[0])] = true;
+}
+
+int KeywordScorer::score(const RecordIndex& index, std::size_t entry) const {
+    // Keywords outside, words inside, so most keywords are dismissed by one table look-up;
+    // each word's total is then added in word order with the clamp after each word.
+    std::fill(contributions_.begin(), contributions_.end(), 0);
+    bool any = false;
     const std::size_t keywords = index.keyword_count(entry);
+    for (std::size_t q = 1; q <= keywords; ++q) {
+        const std::string_view keyword = index.lowered_keyword(entry, q - 1);
+        if (keyword.empty() || !word_starts_[static_cast<unsigned char>(keyword[0])]) continue;
+        for (std::size_t p = 1; p <= words_.size(); ++p) {
+            if (keyword_matches(keyword, words_[p - 1])) {
+                contributions_[p - 1] += 50 - static_cast<std::int64_t>(p * q);
+                any = true;
+            }
+        }
+    }
+    if (!any) return 0;
     std::int64_t score = 0;
-    for (std::size_t p = 1; p <= lowered_words.size(); ++p) {
-        const std::string_view word = lowered_words[p - 1];
-        for (std::size_t q = 1; q <= keywords; ++q)
-            if (keyword_matches(index.lowered_keyword(entry, q - 1), word))
-                score += 50 - static_cast<std::int64_t>(p * q);
+    for (std::int64_t c : contributions_) {
+        score += c;
         if (score < 0) score = 1;
     }
     return static_cast<int>(std::min<std::int64_t>(score, kMaxKeywordScore));
+}
+
+int keyword_score(const std::vector<std::string>& lowered_words, const RecordIndex& index,
+                  std::size_t entry) {
+    return KeywordScorer(lowered_words).score(index, entry);
 }
 
 HeadlineRows rate_records(const RatingRequest& request) {
@@ -56,11 +80,12 @@ HeadlineRows rate_records(const RatingRequest& request) {
     for (const std::string& w : *request.words)
         words.push_back(lowered(w, lower));
     const bool no_words = words.empty();
+    const KeywordScorer scorer(words);
 
     // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
     // order read from the end: highest score first, then the sort text that orders last.
     std::vector<std::uint64_t> rating;
-    rating.reserve(no_words ? index.size() : 1024);
+    rating.reserve(index.size());
     for (std::size_t i = 0; i < index.size(); ++i) {
         const RecordIndex::Entry& e = index[i];
         if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
@@ -68,7 +93,7 @@ HeadlineRows rate_records(const RatingRequest& request) {
         if (request.task_mode && no_words) {
             score = task_score_without_words(e);
         } else if (!no_words) {
-            score = keyword_score(words, index, i);
+            score = scorer.score(index, i);
         }
         if (score <= 0 && !no_words) continue;
         rating.push_back((static_cast<std::uint64_t>(score) << 32) | e.order_rank);
@@ -115,7 +140,11 @@ void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
         const std::string_view line = trim(store[n]);
         if (line.starts_with(kHeaderMarker)) {
             close_record(open_entry, hit);
-            open_entry = index.entry_at_line(static_cast<std::int64_t>(n));
+            // Headers come in store order, as the index holds them.
+            const std::size_t next = static_cast<std::size_t>(open_entry + 1);
+            open_entry = next < index.size() && index.line(next) == static_cast<std::int64_t>(n)
+                             ? static_cast<std::int64_t>(next)
+                             : index.entry_at_line(static_cast<std::int64_t>(n));
             hit = false;
             continue;
         }

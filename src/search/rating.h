@@ -2,6 +2,8 @@
 // computation) and the text search that appends records whose text holds a search word.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,18 @@ struct RatingRequest {
 
 // The rows, best first: rated records, then (with search_text) the text hits in store order.
 HeadlineRows rate_records(const RatingRequest& request);
+
+// Scores records against one set of search words, lower-cased already.
+class KeywordScorer {
+public:
+    explicit KeywordScorer(const std::vector<std::string>& lowered_words);
+    int score(const RecordIndex& index, std::size_t entry) const;
+
+private:
+    const std::vector<std::string>& words_;
+    std::array<bool, 256> word_starts_{};
+    mutable std::vector<std::int64_t> contributions_;  // per word, reused for every record
+};
 
 // The keyword score: for search word p and keyword q (both from 1), every match adds 50 - p*q;
 // after each search word a negative total becomes 1; the result is capped at 2000. Both lists

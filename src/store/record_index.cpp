@@ -30,7 +30,7 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
     e.line = line;
     e.text_at = bytes_.size();
     e.text_size = static_cast<std::uint16_t>(entry_text.size());
-    bytes_.insert(bytes_.end(), entry_text.begin(), entry_text.end());
+    bytes_.append(entry_text);
     const std::string_view stored(bytes_.data() + e.text_at, e.text_size);
     const auto offset_in_entry = [&](std::string_view part) {
         return static_cast<std::uint16_t>(part.data() - stored.data());
@@ -56,7 +56,7 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
             const std::string_view days = status_item == "3" ? kCompletedDaysText : days_item;
             e.days_off = e.text_size;
             e.days_size = static_cast<std::uint16_t>(days.size());
-            bytes_.insert(bytes_.end(), days.begin(), days.end());
+            bytes_.append(days);
         }
     }
 
@@ -65,8 +65,7 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
         static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, line).ptr - digits);
     e.lowered_at = lowered_.size();
     e.sort_size = static_cast<std::uint16_t>(entry_text.size() + 1 + digit_count);
-    lowered_.resize(e.lowered_at + e.sort_size);
-    char* low = lowered_.data() + e.lowered_at;
+    char* low = lowered_.grow(e.sort_size);
     for (std::size_t i = 0; i < entry_text.size(); ++i)
         low[i] = static_cast<char>(lower[static_cast<unsigned char>(entry_text[i])]);
     low[entry_text.size()] = '#';
@@ -95,43 +94,59 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
 
 namespace {
 
-// Three-way radix quicksort (multikey quicksort) of entries by their sort texts: it never
-// compares a common prefix twice, which matters when many keyword texts begin alike.
+// Three-way radix quicksort (multikey quicksort) of entries by their sort texts, eight bytes at
+// a time: it never compares a common prefix twice, which matters when many keyword texts begin
+// alike, and it partitions on keys held beside the entry numbers rather than behind pointers.
+// Sort texts hold no NUL, so zero bytes past the end order a shorter text first.
 class SortTextSorter {
-  public:
+public:
+    struct Item {
+        std::uint64_t key;  // eight bytes of the sort text from the current depth, big-endian
+        std::uint32_t entry;
+    };
+
     SortTextSorter(const RecordIndex::Entry* entries, const char* lowered)
         : entries_(entries), lowered_(lowered) {}
 
-    void sort(std::uint32_t* a, std::size_t n, std::size_t depth) {
+    std::uint64_t key(std::uint32_t entry, std::size_t depth) const {
+        const RecordIndex::Entry& e = entries_[entry];
+        const char* text = lowered_ + e.lowered_at;
+        std::uint64_t k = 0;
+        for (std::size_t i = depth; i < depth + 8; ++i)
+            k = (k << 8) | (i < e.sort_size ? static_cast<unsigned char>(text[i]) : 0u);
+        return k;
+    }
+
+    void sort(Item* a, std::size_t n, std::size_t depth) {
         while (n > 1) {
             if (n < 12) {
                 insertion_sort(a, n, depth);
                 return;
             }
-            const int pivot =
-                median_of_three(ch(a[0], depth), ch(a[n / 2], depth), ch(a[n - 1], depth));
+            const std::uint64_t pivot = median_of_three(a[0].key, a[n / 2].key, a[n - 1].key);
             // [0, lt) below the pivot, [lt, gt) equal to it, [gt, n) above it.
             std::size_t lt = 0, i = 0, gt = n;
             while (i < gt) {
-                const int c = ch(a[i], depth);
-                if (c < pivot) {
+                if (a[i].key < pivot) {
                     std::swap(a[lt++], a[i++]);
-                } else if (c > pivot) {
+                } else if (a[i].key > pivot) {
                     std::swap(a[i], a[--gt]);
                 } else {
                     ++i;
                 }
             }
-            // Recurse into the two smaller parts and go on with the largest, so the stack
-            // stays shallow. Sort texts are unique, so an "equal" part at the end of the
-            // texts (pivot 0) has one entry.
+            // Texts equal in these eight bytes go on with the next eight, unless the texts
+            // ended here (a zero last byte): sort texts are unique, so that part has one entry.
+            const bool ended = (pivot & 0xff) == 0;
+            if (!ended)
+                for (std::size_t k = lt; k < gt; ++k) a[k].key = key(a[k].entry, depth + 8);
             struct Part {
-                std::uint32_t* a;
+                Item* a;
                 std::size_t n, depth;
             };
-            Part parts[3] = {{a, lt, depth},
-                             {a + lt, pivot == 0 ? 0 : gt - lt, depth + 1},
-                             {a + gt, n - gt, depth}};
+            const Part parts[3] = {
+                {a, lt, depth}, {a + lt, ended ? 0 : gt - lt, depth + 8}, {a + gt, n - gt, depth}};
+            // Recurse into the two smaller parts and go on with the largest: a shallow stack.
             std::size_t largest = 0;
             for (std::size_t k = 1; k < 3; ++k)
                 if (parts[k].n > parts[largest].n) largest = k;
@@ -143,24 +158,19 @@ class SortTextSorter {
         }
     }
 
-  private:
-    // The byte at depth plus one, or 0 past the end: unsigned byte order, shorter first.
-    int ch(std::uint32_t entry, std::size_t depth) const {
-        const RecordIndex::Entry& e = entries_[entry];
-        return depth < e.sort_size ? static_cast<unsigned char>(lowered_[e.lowered_at + depth]) + 1
-                                   : 0;
-    }
-    static int median_of_three(int x, int y, int z) {
+private:
+    static std::uint64_t median_of_three(std::uint64_t x, std::uint64_t y, std::uint64_t z) {
         return std::max(std::min(x, y), std::min(std::max(x, y), z));
     }
-    bool less(std::uint32_t x, std::uint32_t y, std::size_t depth) const {
-        for (;; ++depth) {
-            const int cx = ch(x, depth), cy = ch(y, depth);
-            if (cx != cy) return cx < cy;
-            if (cx == 0) return false;
+    bool less(const Item& x, const Item& y, std::size_t depth) const {
+        if (x.key != y.key) return x.key < y.key;
+        for (depth += 8;; depth += 8) {
+            const std::uint64_t kx = key(x.entry, depth), ky = key(y.entry, depth);
+            if (kx != ky) return kx < ky;
+            if ((kx & 0xff) == 0) return false;
         }
     }
-    void insertion_sort(std::uint32_t* a, std::size_t n, std::size_t depth) const {
+    void insertion_sort(Item* a, std::size_t n, std::size_t depth) const {
         for (std::size_t i = 1; i < n; ++i)
             for (std::size_t j = i; j > 0 && less(a[j], a[j - 1], depth); --j)
                 std::swap(a[j], a[j - 1]);
@@ -173,13 +183,18 @@ class SortTextSorter {
 }  // namespace
 
 void RecordIndex::compute_order_ranks() {
-    entry_by_rank_.resize(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        entry_by_rank_[i] = static_cast<std::uint32_t>(i);
-    SortTextSorter(entries_.data(), lowered_.data())
-        .sort(entry_by_rank_.data(), entry_by_rank_.size(), 0);
-    for (std::size_t r = 0; r < entry_by_rank_.size(); ++r)
-        entries_[entry_by_rank_[r]].order_rank = static_cast<std::uint32_t>(r);
+    SortTextSorter sorter(entries_.data(), lowered_.data());
+    BigVector<SortTextSorter::Item> items(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const auto entry = static_cast<std::uint32_t>(i);
+        items[i] = {sorter.key(entry, 0), entry};
+    }
+    sorter.sort(items.data(), items.size(), 0);
+    entry_by_rank_.resize(items.size());
+    for (std::size_t r = 0; r < items.size(); ++r) {
+        entry_by_rank_[r] = items[r].entry;
+        entries_[items[r].entry].order_rank = static_cast<std::uint32_t>(r);
+    }
 }
 
 RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,

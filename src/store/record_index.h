@@ -102,11 +102,11 @@ class RecordIndex {
     using BigVector = std::vector<T, BigAllocator<T>>;
 
     BigVector<Entry> entries_;
-    BigVector<char> bytes_;
+    ByteArena bytes_;
     // Per entry: its sort text (the entry text lower-cased, "#", the line number: what orders
     // equal scores), then those of its keywords whose lower-cased form is not a piece of the
     // entry text (quoted ones with doubled quotes inside).
-    BigVector<char> lowered_;
+    ByteArena lowered_;
     BigVector<Span> keyword_spans_;
     BigVector<std::uint32_t> entry_by_rank_;
 };

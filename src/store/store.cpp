@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -27,17 +28,6 @@ bool is_break(char c) {
     return c == '\n' || c == '\r';
 }
 
-// The first CR or LF in [p, end), or end.
-const char* find_break(const char* p, const char* end) {
-#if defined(__SSE2__)
-    for (; end - p >= 16; p += 16)
-        if (const unsigned m = break_mask(p, false)) return p + __builtin_ctz(m);
-#endif
-    while (p < end && !is_break(*p))
-        ++p;
-    return p;
-}
-
 // Where the text ends (its first NUL, or size) and how many CR and LF stand before that: an
 // upper bound on the number of lines, less one.
 std::pair<std::size_t, std::size_t> measure_text(const char* text, std::size_t size) {
@@ -60,17 +50,35 @@ std::pair<std::size_t, std::size_t> measure_text(const char* text, std::size_t s
     return {size, breaks};
 }
 
+// Cuts text[0, size) into lines in one pass over its line breaks: CR LF is one break, a lone CR
+// or LF is one too, and a final break adds no empty line.
 template <typename Lines>
 void split_lines(const char* text, std::size_t size, Lines& lines) {
-    const char* p = text;
-    const char* end = text + size;
-    while (p < end) {
-        const char* brk = find_break(p, end);
-        lines.emplace_back(p, static_cast<std::size_t>(brk - p));
-        if (brk == end) break;
-        // CR LF is one break; a lone CR or LF is one too. A final break adds no empty line.
-        p = brk + ((*brk == '\r' && brk + 1 < end && brk[1] == '\n') ? 2 : 1);
+    std::size_t line_start = 0;
+    std::size_t paired_lf = SIZE_MAX;  // the LF of a CR LF, already taken with its CR
+    const auto on_break = [&](std::size_t at) {
+        if (at == paired_lf) return;
+        lines.emplace_back(text + line_start, at - line_start);
+        if (text[at] == '\r' && at + 1 < size && text[at + 1] == '\n') {
+            paired_lf = at + 1;
+            line_start = at + 2;
+        } else {
+            line_start = at + 1;
+        }
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        unsigned m = break_mask(text + i, false);
+        while (m != 0) {
+            on_break(i + static_cast<std::size_t>(__builtin_ctz(m)));
+            m &= m - 1;
+        }
     }
+#endif
+    for (; i < size; ++i)
+        if (is_break(text[i])) on_break(i);
+    if (line_start < size) lines.emplace_back(text + line_start, size - line_start);
 }
 
 }  // namespace
