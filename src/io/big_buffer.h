@@ -46,7 +46,7 @@ namespace pindrel {
 
 // A growing byte array in big-buffer memory whose new bytes are not zeroed first.
 class ByteArena {
-public:
+  public:
     void reserve(std::size_t capacity) {
         if (capacity > capacity_) reallocate(capacity);
     }
@@ -65,7 +65,7 @@ public:
     }
     void push_back(char c) { *grow(1) = c; }
 
-private:
+  private:
     void reallocate(std::size_t capacity) {
         BigBytes bigger = make_big_bytes(capacity);
         if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);

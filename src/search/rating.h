@@ -32,11 +32,11 @@ HeadlineRows rate_records(const RatingRequest& request);
 
 // Scores records against one set of search words, lower-cased already.
 class KeywordScorer {
-public:
+  public:
     explicit KeywordScorer(const std::vector<std::string>& lowered_words);
     int score(const RecordIndex& index, std::size_t entry) const;
 
-private:
+  private:
     const std::vector<std::string>& words_;
     std::array<bool, 256> word_starts_{};
     mutable std::vector<std::int64_t> contributions_;  // per word, reused for every record

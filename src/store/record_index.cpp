@@ -99,7 +99,7 @@ namespace {
 // alike, and it partitions on keys held beside the entry numbers rather than behind pointers.
 // Sort texts hold no NUL, so zero bytes past the end order a shorter text first.
 class SortTextSorter {
-public:
+  public:
     struct Item {
         std::uint64_t key;  // eight bytes of the sort text from the current depth, big-endian
         std::uint32_t entry;
@@ -139,7 +139,8 @@ public:
             // ended here (a zero last byte): sort texts are unique, so that part has one entry.
             const bool ended = (pivot & 0xff) == 0;
             if (!ended)
-                for (std::size_t k = lt; k < gt; ++k) a[k].key = key(a[k].entry, depth + 8);
+                for (std::size_t k = lt; k < gt; ++k)
+                    a[k].key = key(a[k].entry, depth + 8);
             struct Part {
                 Item* a;
                 std::size_t n, depth;
@@ -158,7 +159,7 @@ public:
         }
     }
 
-private:
+  private:
     static std::uint64_t median_of_three(std::uint64_t x, std::uint64_t y, std::uint64_t z) {
         return std::max(std::min(x, y), std::min(std::max(x, y), z));
     }
