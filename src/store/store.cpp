@@ -150,6 +150,10 @@ void Store::insert(std::size_t pos, std::string_view line) {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos), copied);
 }
 
+void Store::replace(std::size_t pos, std::string_view line) {
+    lines_[pos] = copy_in(line);
+}
+
 void Store::erase(std::size_t first, std::size_t last) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
                  lines_.begin() + static_cast<std::ptrdiff_t>(last));

@@ -38,6 +38,7 @@ class Store {
 
     void push_back(std::string_view line);
     void insert(std::size_t pos, std::string_view line);
+    void replace(std::size_t pos, std::string_view line);
     // Removes lines [first, last).
     void erase(std::size_t first, std::size_t last);
     void clear();

@@ -9,11 +9,8 @@
 
 namespace pindrel {
 
-TForm1::TForm1(std::string prog_dir_, CodePage code_page_, QWidget* parent)
-    : QMainWindow(parent),
-      prog_dir(std::move(prog_dir_)),
-      notes_path(prog_dir + kNotesFileName),
-      code_page(std::move(code_page_)) {
+TForm1::TForm1(std::string notes_path_, CodePage code_page_, QWidget* parent)
+    : QMainWindow(parent), notes_path(std::move(notes_path_)), code_page(std::move(code_page_)) {
     setWindowTitle(kWindowTitle);
     ListViewHeadLinesRating = new QListView(this);
     ListViewHeadLinesRating->setObjectName("ListViewHeadLinesRating");

@@ -1,5 +1,5 @@
-// The main window, TForm1. For now it loads the notes file from the program folder and lists
-// its records' keyword texts through the rating with an empty search.
+// The main window, TForm1. For now it loads the notes file and lists its records' keyword texts
+// through the rating with an empty search.
 #pragma once
 
 #include <QMainWindow>
@@ -17,13 +17,11 @@ namespace pindrel {
 class HeadlineListModel;
 
 inline constexpr const char* kWindowTitle = "Pindrel 1.03";
-inline constexpr const char* kNotesFileName = "notes.pdln";
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    // prog_dir ends with "/".
-    TForm1(std::string prog_dir, CodePage code_page, QWidget* parent = nullptr);
+    TForm1(std::string notes_path, CodePage code_page, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const HeadlineRows& rows() const { return LV_rows; }
@@ -33,7 +31,6 @@ class TForm1 : public QMainWindow {
     void load_notes();
     void reload_SFdb_notes(const std::string& search_text);
 
-    std::string prog_dir;
     std::string notes_path;
     CodePage code_page;
     Store SFdb_notes;

@@ -21,10 +21,10 @@ QStringList listed(const TForm1& window) {
     return texts;
 }
 
-TEST(MainWindow, ListsTheNotesFileOfTheProgramFolderThroughTheRating) {
+TEST(MainWindow, ListsTheNotesFileThroughTheRating) {
     TempDir dir;
     write_bytes(dir.file("notes.pdln"), "~^~^~^~alpha\r\ntext\r\n~^~^~^~Zeta \xe9t\xe9\r\n");
-    TForm1 window(dir.path().string() + "/", *CodePage::load(1252));
+    TForm1 window(dir.file("notes.pdln"), *CodePage::load(1252));
     EXPECT_EQ(window.windowTitle(), "Pindrel 1.03");
     EXPECT_EQ(listed(window), (QStringList{QString::fromUtf8("Zeta été"), "alpha"}));
     window.show();
@@ -33,7 +33,7 @@ TEST(MainWindow, ListsTheNotesFileOfTheProgramFolderThroughTheRating) {
 
 TEST(MainWindow, AMissingNotesFileShowsTheDefaultRecord) {
     TempDir dir;
-    TForm1 window(dir.path().string() + "/", *CodePage::load(1252));
+    TForm1 window(dir.file("notes.pdln"), *CodePage::load(1252));
     EXPECT_EQ(listed(window), QStringList{"keyword1 keyword2"});
 }
 

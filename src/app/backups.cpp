@@ -1,0 +1,64 @@
+#include "app/backups.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "app/file_locations.h"
+#include "store/store_file.h"
+
+namespace pindrel {
+namespace {
+
+std::string file_name_of(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string two_digits(int n) {
+    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+}
+
+// Notes first, then tasks: with two stores of one file name the tasks copy wins.
+void write_copies(const std::string& backup_dir, const std::string& prefix,
+                  const BackupSources& sources) {
+    save_store(backup_dir + prefix + file_name_of(sources.notes_path), *sources.notes);
+    save_store(backup_dir + prefix + file_name_of(sources.tasks_path), *sources.tasks);
+}
+
+}  // namespace
+
+std::vector<int> daily_copies_to_delete(int day) {
+    std::vector<int> kept;
+    for (int back = 0; back < 4; ++back)
+        kept.push_back((day - back + 30) % 31 + 1);
+    std::vector<int> deleted;
+    for (int n = 1; n <= 31; ++n)
+        if (std::find(kept.begin(), kept.end(), n) == kept.end()) deleted.push_back(n);
+    return deleted;
+}
+
+Status make_backups(const std::string& backup_dir, std::string_view today_text,
+                    const BackupSources& sources, IniFile& ini, const Settings& defaults) {
+    if (today_text.size() != 8 || !create_folders(backup_dir)) return Status::ok();
+    const std::string day(today_text.substr(6, 2));
+    const std::string decade = std::string(1, today_text[6]) + "0";
+
+    if (read_setting(ini, &Settings::daybak, defaults) != day) {
+        write_copies(backup_dir, day + "_", sources);
+        if (Status s = write_setting(ini, &Settings::daybak, day); !s) return s;
+        const int d = (day[0] - '0') * 10 + (day[1] - '0');
+        for (int n : daily_copies_to_delete(d)) {
+            const std::string prefix = backup_dir + two_digits(n) + "_";
+            ::unlink((prefix + file_name_of(sources.notes_path)).c_str());
+            ::unlink((prefix + file_name_of(sources.tasks_path)).c_str());
+        }
+    }
+    if (read_setting(ini, &Settings::decbak, defaults) != decade) {
+        write_copies(backup_dir, decade + "__", sources);
+        if (Status s = write_setting(ini, &Settings::decbak, decade); !s) return s;
+    }
+    return Status::ok();
+}
+
+}  // namespace pindrel

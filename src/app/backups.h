@@ -1,0 +1,35 @@
+// The daily and ten-day copies of both stores, made at start-up. A daily copy is named with the
+// day of the month ("07_notes.pdln") and kept for four day numbers; a ten-day copy is named with
+// the decade ("10__tasks.pdlt") and replaced a month later. The settings keys daybak and decbak
+// record the last copies, so only the first start of a day or decade makes them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ini_file.h"
+#include "app/settings.h"
+#include "io/status.h"
+#include "store/store.h"
+
+namespace pindrel {
+
+struct BackupSources {
+    const Store* notes = nullptr;
+    std::string notes_path;
+    const Store* tasks = nullptr;
+    std::string tasks_path;
+};
+
+// The day numbers (1 to 31) whose daily copies are deleted on day d of the month: all but d and
+// the three day numbers before it, where the day before 1 is 31.
+std::vector<int> daily_copies_to_delete(int day);
+
+// Makes the copies for today_text ("yyyymmdd") in backup_dir (ending with "/"). Copies that
+// cannot be written and old copies that cannot be deleted are skipped without a word; a failed
+// write of daybak or decbak ends the step and is returned, for the window to report.
+Status make_backups(const std::string& backup_dir, std::string_view today_text,
+                    const BackupSources& sources, IniFile& ini, const Settings& defaults);
+
+}  // namespace pindrel

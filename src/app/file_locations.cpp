@@ -1,0 +1,54 @@
+#include "app/file_locations.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace pindrel {
+
+std::string user_data_dir(std::string_view xdg_data_home, std::string_view home) {
+    std::string base;
+    if (!xdg_data_home.empty() && xdg_data_home.front() == '/') {
+        base = xdg_data_home;
+    } else {
+        base = std::string(home) + "/.local/share";
+    }
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return base + "/pindrel/";
+}
+
+FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
+                           std::string_view xdg_data_home, std::string_view home) {
+    FileLocations l;
+    l.prog_dir = prog_dir;
+    l.data_dir = prog_dir_writable ? prog_dir : user_data_dir(xdg_data_home, home);
+    l.ini_path = l.data_dir + std::string(kIniFileName);
+    l.backup_dir = l.data_dir + std::string(kBackupFolderName) + "/";
+    l.export_path = l.data_dir + std::string(kExportFileName);
+    l.help_paths = {prog_dir + std::string(kHelpFileName),
+                    prog_dir + "../share/pindrel/" + std::string(kHelpFileName)};
+    return l;
+}
+
+std::string folder_of(std::string_view file_path) {
+    const auto slash = file_path.find_last_of('/');
+    if (slash == std::string_view::npos) return "./";
+    return std::string(file_path.substr(0, slash + 1));
+}
+
+bool is_writable_dir(const std::string& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+Status create_folders(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec))
+        return Status::error(dir, ec ? ec.message() : "not a folder");
+    return Status::ok();
+}
+
+}  // namespace pindrel

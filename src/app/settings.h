@@ -1,0 +1,76 @@
+// The program's settings as typed values, bound once to their sections, keys and defaults in the
+// settings file, so that no caller spells a section, a key or a default.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/ini_file.h"
+#include "io/status.h"
+
+namespace pindrel {
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// A font as the settings file keeps it. Colours are 0x00BBGGRR (or 0xFF in the high byte and a
+// system colour index); style bits are 1 bold, 2 italic, 4 underline, 8 strike-out.
+struct FontSetting {
+    std::string name;
+    std::int32_t color = 0;
+    std::int32_t charset = 0;
+    std::int32_t size = 0;
+    std::int32_t style = 0;
+};
+
+struct Settings {
+    std::int32_t left = 0, top = 0;
+    std::int32_t widtht = 0;  // window width with the task panel shown
+    std::int32_t height = 0;
+    std::int32_t HLinesW = 0;  // headline panel width
+    std::int32_t KeysW = 0;    // keywords column width
+    std::int32_t Col2W = 0;    // days-left column width
+    std::int32_t task_mode = 0;
+    std::int32_t autosave = 0;
+    std::string filtern, filtert;  // written at close, never read back into the window
+    std::string daybak, decbak;    // day and decade of the last backups
+    std::string pdln_path, pdlt_path;
+    std::int32_t search_font_color = 0, search_font_charset = 0, search_font_size = 0,
+                 search_font_style = 0;
+    std::string search_font_name;
+    std::int32_t editor_font_color = 0, editor_font_charset = 0, editor_font_size = 0,
+                 editor_font_style = 0;
+    std::string editor_font_name;
+    std::int32_t editor_bg_color = 0;
+    std::int32_t code_page = 0;  // 0: the code page of the user's locale
+
+    FontSetting search_font() const {
+        return {search_font_name, search_font_color, search_font_charset, search_font_size,
+                search_font_style};
+    }
+    FontSetting editor_font() const {
+        return {editor_font_name, editor_font_color, editor_font_charset, editor_font_size,
+                editor_font_style};
+    }
+};
+
+// The defaults: some follow the primary screen's size; the store paths lie in data_dir (which
+// ends with "/").
+Settings default_settings(ScreenSize screen, const std::string& data_dir);
+
+// Every key, each missing or invalid one giving its default.
+Settings read_settings(const IniFile& ini, const Settings& defaults);
+
+// Every key written at close (all but daybak, decbak and the code page), in the file's table
+// order; the first failure ends the writing there and is returned.
+Status write_settings_at_close(IniFile& ini, const Settings& values);
+
+// One key, by its member.
+std::string read_setting(const IniFile& ini, std::string Settings::*member,
+                         const Settings& defaults);
+Status write_setting(IniFile& ini, std::string Settings::*member, const std::string& value);
+Status write_setting(IniFile& ini, std::int32_t Settings::*member, std::int32_t value);
+
+}  // namespace pindrel

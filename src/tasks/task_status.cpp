@@ -1,0 +1,63 @@
+#include "tasks/task_status.h"
+
+#include <algorithm>
+
+#include "store/text_bytes.h"
+
+namespace pindrel {
+namespace {
+
+std::int64_t day_count_or_zero(std::string_view text) {
+    return IsDigit(text) ? digits_value(text) : 0;
+}
+
+}  // namespace
+
+CurrentOptions recalc_dates_color01_Done_01_status03(const PanelValues& panel, Date today) {
+    CurrentOptions o;
+    o.completed_date = date_text(panel.completed);
+    o.yellow_date = date_text(panel.yellow);
+    o.yellow_days = panel.yellow_days;
+    o.red_date = date_text(panel.red);
+    o.red_days = panel.red_days;
+    o.today_text = date_text(today);
+    o.days_left = o.today_text < o.completed_date
+                      ? std::to_string(days_between(today, panel.completed))
+                      : "0";
+    // A flag turns on on its date, not the day after.
+    o.yellow_flag = o.today_text < o.yellow_date ? "0" : "1";
+    o.red_flag = o.today_text < o.red_date ? "0" : "1";
+    o.done_flag = panel.done ? "1" : "0";
+    // The later rule wins: done beats red, red beats yellow.
+    o.status = kStatusWhite;
+    if (o.yellow_flag == "1") o.status = kStatusYellow;
+    if (o.red_flag == "1") o.status = kStatusRed;
+    if (o.done_flag == "1") o.status = kStatusGreen;
+    return o;
+}
+
+Date raise_completed_to_today(Date completed, Date today) {
+    return std::max(completed, today);
+}
+
+WarningDates recalc_Pickeryellow_red_by_Completed_date(Date completed, std::string_view yellow_days,
+                                                       std::string_view red_days) {
+    return {add_days(completed, -day_count_or_zero(yellow_days)),
+            add_days(completed, -day_count_or_zero(red_days))};
+}
+
+WarningPick warning_date_picked(Date completed, Date picked) {
+    if (date_text(completed) < date_text(picked)) return {completed, "0"};
+    return {picked, std::to_string(days_between(picked, completed))};
+}
+
+std::optional<Date> warning_days_typed(Date completed, std::string_view days_text) {
+    if (!IsDigit(days_text)) return std::nullopt;
+    return add_days(completed, -digits_value(days_text));
+}
+
+std::string days_left_capped_for_add(std::int64_t days_left) {
+    return std::to_string(std::clamp<std::int64_t>(days_left, 0, 999));
+}
+
+}  // namespace pindrel
