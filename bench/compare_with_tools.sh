@@ -21,12 +21,14 @@ word=$("$tool" word)
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-# CPU milliseconds of one run of a command, from bash's own timing. Output goes to a file, not
-# /dev/null: GNU grep stops at the first match when it sees its output is /dev/null.
+# CPU milliseconds of one run of a command, from bash's own timing. Output goes to $sink: a
+# file for grep (GNU grep stops at the first match when its output is /dev/null), /dev/null for
+# cat (so that cat only reads).
+sink=$out
 cpu_ms() {
   local TIMEFORMAT='%U %S'
   local t
-  t=$( { time "$@" >"$out" 2>&1; } 2>&1 )
+  t=$( { time "$@" >"$sink" 2>&1; } 2>&1 )
   awk -v u="${t% *}" -v s="${t#* }" 'BEGIN { printf "%.1f", (u + s) * 1000 }'
 }
 
@@ -47,7 +49,9 @@ grep_ms=$(LC_ALL=C median_ms grep -c -i -F "$word" "$file")
 echo "text search  pindrel ${ours} ms   grep -c -i -F ${grep_ms} ms   ratio $(ratio "$ours" "$grep_ms") (target <= 1.0)"
 
 load=$(median_ms "$tool" load "$file")
+sink=/dev/null
 cat_ms=$(median_ms cat "$file")
+sink=$out
 echo "load+index   pindrel ${load} ms   cat ${cat_ms} ms   ratio $(ratio "$load" "$cat_ms") (target <= 3.0)"
 
 peak_kb=$("$tool" load "$file" | awk '{ print $4 }')

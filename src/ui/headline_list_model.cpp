@@ -6,12 +6,19 @@ namespace pindrel {
 
 HeadlineListModel::HeadlineListModel(QObject* parent) : QAbstractListModel(parent) {}
 
+void HeadlineListModel::beginRowsChange() {
+    if (resetting_) return;
+    beginResetModel();
+    resetting_ = true;
+}
+
 void HeadlineListModel::setRows(const RecordIndex* index, const HeadlineRows* rows,
                                 const CodePage* code_page) {
-    beginResetModel();
+    beginRowsChange();
     index_ = index;
     rows_ = rows;
     code_page_ = code_page;
+    resetting_ = false;
     endResetModel();
 }
 

@@ -15,7 +15,9 @@ class HeadlineListModel : public QAbstractListModel {
   public:
     explicit HeadlineListModel(QObject* parent = nullptr);
 
-    // The model keeps pointers to these; the owner calls setRows again after replacing them.
+    // The model reads through these pointers. Whoever replaces what they point to calls
+    // beginRowsChange() before and setRows() after, so views never see half-changed rows.
+    void beginRowsChange();
     void setRows(const RecordIndex* index, const HeadlineRows* rows, const CodePage* code_page);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,6 +27,7 @@ class HeadlineListModel : public QAbstractListModel {
     const RecordIndex* index_ = nullptr;
     const HeadlineRows* rows_ = nullptr;
     const CodePage* code_page_ = nullptr;
+    bool resetting_ = false;
 };
 
 }  // namespace pindrel

@@ -33,6 +33,7 @@ void TForm1::load_notes() {
 }
 
 void TForm1::reload_SFdb_notes(const std::string& search_text) {
+    model->beginRowsChange();
     add_trailing_empty_line(SFdb_notes);
     SFdb_keys = RecordIndex::build(SFdb_notes, code_page.lower());
     SFin_keys = in_keys_to_SFin_keys(search_text);
