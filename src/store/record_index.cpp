@@ -37,6 +37,7 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
     };
 
     const EntryParts parts = split_entry_text(stored);
+    std::string days_text;
     e.keywords_off = offset_in_entry(parts.keyword_text);
     e.keywords_size = static_cast<std::uint16_t>(parts.keyword_text.size());
     e.has_options = parts.has_options;
@@ -53,10 +54,7 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
         if (count == kTaskOptionCount) {
             if (is_digits(status_item)) e.status_value = saturated_int32(status_item);
             if (is_digits(days_item)) e.days_left_value = saturated_int32(days_item);
-            const std::string_view days = status_item == "3" ? kCompletedDaysText : days_item;
-            e.days_off = e.text_size;
-            e.days_size = static_cast<std::uint16_t>(days.size());
-            bytes_.append(days);
+            days_text = status_item == "3" ? std::string(kCompletedDaysText) : days_item;
         }
     }
 
@@ -89,6 +87,11 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
             {static_cast<std::uint16_t>(off), static_cast<std::uint16_t>(keyword.size())});
     });
     e.keyword_count = static_cast<std::uint16_t>(keyword_spans_.size() - e.first_keyword);
+
+    // Last, as it may move bytes_ and with it every view into the entry text above.
+    e.days_off = e.text_size;
+    e.days_size = static_cast<std::uint16_t>(days_text.size());
+    bytes_.append(days_text);
     entries_.push_back(e);
 }
 
@@ -218,7 +221,7 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
 
     RecordIndex index;
     index.entries_.reserve(headers.size());
-    index.bytes_.reserve(text_bytes + headers.size() * 4);
+    index.bytes_.reserve(text_bytes + headers.size() * kCompletedDaysText.size());
     index.lowered_.reserve(text_bytes + headers.size() * 8);
     index.keyword_spans_.reserve(headers.size() * 6);
     for (const HeaderAt& h : headers)
