@@ -27,51 +27,82 @@ std::string pack_comma_text(const std::vector<std::string_view>& items);
 // ---- implementation of the template ----
 
 namespace comma_text_detail {
-constexpr bool at_end(std::string_view t, std::size_t i) {
-    return i >= t.size() || t[i] == '\0';
+
+// Bytes that end an unquoted item: a comma and the characters 0 to 32.
+struct ItemEnds {
+    bool table[256] = {};
+    constexpr ItemEnds() {
+        for (int c = 0; c <= 32; ++c)
+            table[c] = true;
+        table[static_cast<unsigned char>(',')] = true;
+    }
+};
+inline constexpr ItemEnds kItemEnds{};
+
+inline bool ends_item(char c) {
+    return kItemEnds.table[static_cast<unsigned char>(c)];
 }
-constexpr bool skippable(char c) {
-    return c != '\0' && static_cast<unsigned char>(c) <= 32;
+// Characters 1 to 32 (a NUL never gets here: the text is cut at its first one).
+inline bool skippable(char c) {
+    return static_cast<unsigned char>(c) <= 32;
 }
+
 }  // namespace comma_text_detail
 
 template <typename AddItem>
 void for_each_comma_item(std::string_view t, AddItem&& add) {
-    using comma_text_detail::at_end;
+    using comma_text_detail::ends_item;
     using comma_text_detail::skippable;
-    std::string scratch;
+    if (const auto nul = t.find('\0'); nul != std::string_view::npos) t = t.substr(0, nul);
+    const std::size_t n = t.size();
+    std::string scratch;  // only for quoted items with doubled quotes inside
     std::size_t i = 0;
-    while (!at_end(t, i) && skippable(t[i]))
+    while (i < n && skippable(t[i]))
         ++i;
-    while (!at_end(t, i)) {
+    while (i < n) {
         if (t[i] == '"') {
-            ++i;
-            scratch.clear();
-            while (!at_end(t, i)) {
-                if (t[i] == '"') {
-                    if (i + 1 < t.size() && t[i + 1] == '"') {
-                        scratch.push_back('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;  // the closing quote
+            const std::size_t start = ++i;
+            bool doubled = false;
+            std::size_t end = n;  // an item without its closing quote runs to the end
+            while (i < n) {
+                const std::size_t quote = t.find('"', i);
+                if (quote == std::string_view::npos) {
+                    if (doubled) scratch.append(t.substr(i));
+                    i = n;
                     break;
                 }
-                scratch.push_back(t[i++]);
+                if (quote + 1 < n && t[quote + 1] == '"') {
+                    if (!doubled)
+                        scratch.assign(t.substr(start, quote - start));
+                    else
+                        scratch.append(t.substr(i, quote - i));
+                    scratch.push_back('"');
+                    doubled = true;
+                    i = quote + 2;
+                    continue;
+                }
+                if (doubled) scratch.append(t.substr(i, quote - i));
+                end = quote;
+                i = quote + 1;  // past the closing quote
+                break;
             }
-            add(std::string_view(scratch));
+            if (doubled) {
+                add(std::string_view(scratch));
+            } else {
+                add(t.substr(start, end - start));
+            }
         } else {
             const std::size_t start = i;
-            while (!at_end(t, i) && t[i] != ',' && static_cast<unsigned char>(t[i]) > 32)
+            while (i < n && !ends_item(t[i]))
                 ++i;
             add(t.substr(start, i - start));
         }
-        while (!at_end(t, i) && skippable(t[i]))
+        while (i < n && skippable(t[i]))
             ++i;
-        if (!at_end(t, i) && t[i] == ',') {
-            if (at_end(t, i + 1)) add(std::string_view());
+        if (i < n && t[i] == ',') {
+            if (i + 1 == n) add(std::string_view());
             ++i;
-            while (!at_end(t, i) && skippable(t[i]))
+            while (i < n && skippable(t[i]))
                 ++i;
         }
     }

@@ -113,10 +113,15 @@ class SortTextSorter {
 
     std::uint64_t key(std::uint32_t entry, std::size_t depth) const {
         const RecordIndex::Entry& e = entries_[entry];
-        const char* text = lowered_ + e.lowered_at;
+        const char* text = lowered_ + e.lowered_at + depth;
+        if (depth + 8 <= e.sort_size) {
+            std::uint64_t k;
+            std::memcpy(&k, text, 8);
+            return __builtin_bswap64(k);  // big-endian: byte order is number order
+        }
         std::uint64_t k = 0;
-        for (std::size_t i = depth; i < depth + 8; ++i)
-            k = (k << 8) | (i < e.sort_size ? static_cast<unsigned char>(text[i]) : 0u);
+        for (std::size_t i = 0; i < 8; ++i)
+            k = (k << 8) | (depth + i < e.sort_size ? static_cast<unsigned char>(text[i]) : 0u);
         return k;
     }
 
@@ -138,9 +143,10 @@ class SortTextSorter {
                     ++i;
                 }
             }
-            // Texts equal in these eight bytes go on with the next eight, unless the texts
-            // ended here (a zero last byte): sort texts are unique, so that part has one entry.
-            const bool ended = (pivot & 0xff) == 0;
+            // Texts equal in these eight bytes go on with the next eight, unless there is only
+            // one of them, or the texts ended here (a zero last byte; sort texts are unique, so
+            // that part has one entry).
+            const bool ended = (pivot & 0xff) == 0 || gt - lt < 2;
             if (!ended)
                 for (std::size_t k = lt; k < gt; ++k)
                     a[k].key = key(a[k].entry, depth + 8);
@@ -222,7 +228,8 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
     RecordIndex index;
     index.entries_.reserve(headers.size());
     index.bytes_.reserve(text_bytes + headers.size() * kCompletedDaysText.size());
-    index.lowered_.reserve(text_bytes + headers.size() * 8);
+    // Sort texts add "#" and the line number; quoted keywords may add up to their entry text.
+    index.lowered_.reserve(2 * text_bytes + headers.size() * 24);
     index.keyword_spans_.reserve(headers.size() * 6);
     for (const HeaderAt& h : headers)
         index.add_entry(h.entry_text, static_cast<std::int64_t>(h.line), lower);

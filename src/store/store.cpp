@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -14,40 +13,17 @@ namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
 
 #if defined(__SSE2__)
-// Bit i is set where p[i] is CR, LF or (with nul set) NUL.
-unsigned break_mask(const char* p, bool nul) {
+// Bit i is set where p[i] is CR or LF.
+unsigned break_mask(const char* p) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
-                                _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
-    if (nul) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
+                                      _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
     return static_cast<unsigned>(_mm_movemask_epi8(hits));
 }
 #endif
 
 bool is_break(char c) {
     return c == '\n' || c == '\r';
-}
-
-// Where the text ends (its first NUL, or size) and how many CR and LF stand before that: an
-// upper bound on the number of lines, less one.
-std::pair<std::size_t, std::size_t> measure_text(const char* text, std::size_t size) {
-    std::size_t breaks = 0, i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= size; i += 16) {
-        unsigned m = break_mask(text + i, true);
-        while (m != 0) {
-            const unsigned bit = static_cast<unsigned>(__builtin_ctz(m));
-            if (text[i + bit] == '\0') return {i + bit, breaks};
-            ++breaks;
-            m &= m - 1;
-        }
-    }
-#endif
-    for (; i < size; ++i) {
-        if (text[i] == '\0') return {i, breaks};
-        breaks += is_break(text[i]);
-    }
-    return {size, breaks};
 }
 
 // Cuts text[0, size) into lines in one pass over its line breaks: CR LF is one break, a lone CR
@@ -69,7 +45,7 @@ void split_lines(const char* text, std::size_t size, Lines& lines) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     for (; i + 16 <= size; i += 16) {
-        unsigned m = break_mask(text + i, false);
+        unsigned m = break_mask(text + i);
         while (m != 0) {
             on_break(i + static_cast<std::size_t>(__builtin_ctz(m)));
             m &= m - 1;
@@ -104,10 +80,14 @@ Store& Store::operator=(const Store& other) {
 Store Store::from_file_bytes(FileBytes bytes) {
     Store store;
     if (bytes.size == 0) return store;
-    const auto [size, breaks] = measure_text(bytes.data.get(), bytes.size);
-    // Room for every line and for the empty line a reload may add, so neither reallocates.
-    store.lines_.reserve(breaks + 2);
-    split_lines(bytes.data.get(), size, store.lines_);
+    const char* text = bytes.data.get();
+    const void* nul = std::memchr(text, '\0', bytes.size);
+    const std::size_t size =
+        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : bytes.size;
+    // Room for lines of 32 bytes on average, and for the empty line a reload may add; stores
+    // of shorter lines grow the list as they go.
+    store.lines_.reserve(size / 32 + 2);
+    split_lines(text, size, store.lines_);
     store.blocks_.push_back(std::move(bytes.data));
     return store;
 }
