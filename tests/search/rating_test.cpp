@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "rating_fixture.h"
+#include "store/header_line.h"
 
 namespace pindrel {
 namespace {
@@ -102,6 +106,51 @@ TEST(Rating, RowsPackIntoNineItems) {
     EXPECT_EQ(SF_lv_ind_by_keys(r.rows, r.index, "job"), 1u);
     EXPECT_EQ(SF_lv_ind_by_keys(r.rows, r.index, "JOB"), 0u);
     EXPECT_EQ(SF_lv_ind_by_keys({}, r.index, "job"), 0u);
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
+    // Headers, markers, quotes, commas and high bytes in random order: every row names a real
+    // header, no record is listed twice, and the text hits come after the rated rows.
+    std::mt19937 rng(11);
+    const std::vector<std::string> pieces = {"~^~^~^~", "~-~-~-~", "\"", ",",    " ",  "ab", "AB",
+                                             "\xe9",    "1",       "3",  "\r\n", "\t", "xyz"};
+    const LowerTable lower = ascii_lower_table();
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        for (int i = 0, n = static_cast<int>(rng() % 80); i < n; ++i)
+            bytes += pieces[rng() % pieces.size()];
+        Store store = Store::from_bytes(bytes);
+        add_trailing_empty_line(store);
+        const RecordIndex index = RecordIndex::build(store, lower);
+        const std::vector<std::string> words =
+            in_keys_to_SFin_keys(pieces[rng() % pieces.size()] + pieces[rng() % pieces.size()]);
+        for (bool task_mode : {false, true}) {
+            const int filter = static_cast<int>(rng() % 5);
+            RatingRequest request{&index, &words, task_mode, filter, false, &store, &lower};
+            const HeadlineRows rated = rate_records(request);
+            request.search_text = true;
+            const HeadlineRows rows = rate_records(request);
+            ASSERT_GE(rows.size(), rated.size());
+            std::set<std::uint32_t> seen;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const HeadlineRow r = rows[i];
+                ASSERT_LT(r.entry, index.size());
+                if (i < rated.size()) {
+                    ASSERT_EQ(r.entry, rated[i].entry);
+                }
+                ASSERT_TRUE(seen.insert(r.entry).second) << "row " << i << " repeats";
+                const auto line = static_cast<std::size_t>(index.line(r.entry));
+                ASSERT_TRUE(is_header_line_trimmed(store[line]));
+                pack_headline_row(index, r);
+            }
+        }
+    }
 }
 
 }  // namespace
