@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <deque>
 
 #include "store/comma_text.h"
 #include "store/header_line.h"
@@ -212,7 +213,7 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
     // First find the headers, so that every array is allocated once at its final size.
     BigVector<HeaderAt> headers;
     headers.reserve(store.size() / 2 + 1);  // untouched capacity costs no memory
-    std::vector<std::string> shifted;       // owns rewritten headers
+    std::deque<std::string> shifted;        // owns rewritten headers; a deque never moves them
     std::size_t text_bytes = 0;
     for (std::size_t n = 0; n < store.size(); ++n) {
         std::optional<std::string_view> entry = header_entry_text(store[n]);

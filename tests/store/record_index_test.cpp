@@ -66,6 +66,18 @@ TEST(RecordIndex, ShiftHeaderIsIndexedAsRewrittenWhileTheStoreKeepsItsLine) {
     EXPECT_EQ(store[0], done);
 }
 
+TEST(RecordIndex, EveryLineEqualToTheShiftHeaderIsIndexedAsRewritten) {
+    // Short rewritten headers live inside their string objects: they must not move.
+    Store store;
+    for (int i = 0; i < 40; ++i)
+        store.push_back("~^~^~^~ab");
+    const RecordIndex index = RecordIndex::build(
+        store, kLower, "~^~^~^~ab", [](std::string_view) { return std::string("~^~^~^~cd"); });
+    ASSERT_EQ(index.size(), 40u);
+    for (std::size_t i = 0; i < index.size(); ++i)
+        EXPECT_EQ(index.keyword_text(i), "cd") << i;
+}
+
 TEST(InKeys, SplitsSearchTextAsCommaText) {
     EXPECT_EQ(in_keys_to_SFin_keys("a,\"b c\" d"), (std::vector<std::string>{"a", "b c", "d"}));
     EXPECT_TRUE(in_keys_to_SFin_keys("").empty());
