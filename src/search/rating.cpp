@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 #include "search/text_finder.h"
 #include "store/header_line.h"
@@ -28,6 +29,30 @@ int task_score_without_words(const RecordIndex::Entry& e) {
     if (e.status_value == kGreen) return kCompletedTaskScore;
     const std::int64_t score = kTaskBaseScore - e.days_left_value;
     return static_cast<int>(std::clamp<std::int64_t>(score, kMinOpenTaskScore, kMaxScore));
+}
+
+// Sorts keys of the given number of low bits ascending, eleven bits a pass (LSD radix sort):
+// a few linear passes instead of n log n comparisons on every keystroke.
+void radix_sort(std::vector<std::uint64_t>& keys, int bits) {
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    std::vector<std::uint64_t> buffer(keys.size());
+    std::vector<std::size_t> count(kBuckets);
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        std::fill(count.begin(), count.end(), 0);
+        for (std::uint64_t k : keys)
+            ++count[(k >> shift) & (kBuckets - 1)];
+        std::size_t at = 0;
+        for (std::size_t& c : count)
+            at += std::exchange(c, at);
+        for (std::uint64_t k : keys)
+            buffer[count[(k >> shift) & (kBuckets - 1)]++] = k;
+        keys.swap(buffer);
+    }
+}
+
+int bit_width_of(std::uint64_t n) {
+    return n == 0 ? 1 : 64 - __builtin_clzll(n);
 }
 
 bool passes_colour_filter(const RecordIndex::Entry& e, int filter_color) {
@@ -84,6 +109,8 @@ HeadlineRows rate_records(const RatingRequest& request) {
 
     // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
     // order read from the end: highest score first, then the sort text that orders last.
+    const int rank_bits = bit_width_of(index.size());
+    const std::uint64_t rank_mask = (std::uint64_t{1} << rank_bits) - 1;
     std::vector<std::uint64_t> rating;
     rating.reserve(index.size());
     for (std::size_t i = 0; i < index.size(); ++i) {
@@ -96,14 +123,14 @@ HeadlineRows rate_records(const RatingRequest& request) {
             score = scorer.score(index, i);
         }
         if (score <= 0 && !no_words) continue;
-        rating.push_back((static_cast<std::uint64_t>(score) << 32) | e.order_rank);
+        rating.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);
     }
-    std::sort(rating.begin(), rating.end(), std::greater<>());
+    radix_sort(rating, rank_bits + bit_width_of(kMaxScore));
 
     HeadlineRows rows;
     rows.reserve(rating.size());
-    for (std::uint64_t r : rating)
-        rows.push_back({index.entry_by_rank(static_cast<std::uint32_t>(r & 0xffffffffu))});
+    for (auto r = rating.rbegin(); r != rating.rend(); ++r)
+        rows.push_back({index.entry_by_rank(static_cast<std::uint32_t>(*r & rank_mask))});
 
     if (request.search_text && request.store)
         search_notes_tasks_add_lv(*request.store, index, *request.words, lower, rows);

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "rating_fixture.h"
 #include "store/header_line.h"
@@ -114,6 +115,50 @@ TEST(Rating, RowsPackIntoNineItems) {
 namespace pindrel {
 namespace {
 
+std::vector<std::uint32_t> entries_of(const HeadlineRows& rows) {
+    std::vector<std::uint32_t> out;
+    for (HeadlineRow r : rows)
+        out.push_back(r.entry);
+    return out;
+}
+
+// The rating's order written plainly: score, then the lower-cased sort text, both descending.
+std::vector<std::uint32_t> reference_order(const RecordIndex& index,
+                                           const std::vector<std::string>& words, bool task_mode,
+                                           int filter) {
+    const LowerTable lower = ascii_lower_table();
+    std::vector<std::string> lowered_words;
+    for (const std::string& w : words)
+        lowered_words.push_back(lowered(w, lower));
+    std::vector<std::tuple<int, std::string, std::uint32_t>> listed;
+    for (std::uint32_t i = 0; i < index.size(); ++i) {
+        const RecordIndex::Entry& e = index[i];
+        if (task_mode && filter != 4 && e.status_value != filter) continue;
+        int score = words.empty() ? 0 : keyword_score(lowered_words, index, i);
+        if (task_mode && words.empty())
+            score =
+                e.status_value == 3
+                    ? 1
+                    : static_cast<int>(std::clamp<std::int64_t>(9998 - e.days_left_value, 2, 9999));
+        if (score <= 0 && !words.empty()) continue;
+        listed.emplace_back(
+            score, lowered(index.entry_text(i), lower) + "#" + std::to_string(index.line(i)), i);
+    }
+    std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+        if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) > std::get<0>(b);
+        const std::string& x = std::get<1>(a);
+        const std::string& y = std::get<1>(b);
+        return std::lexicographical_compare(
+            y.begin(), y.end(), x.begin(), x.end(), [](char p, char q) {
+                return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
+            });
+    });
+    std::vector<std::uint32_t> out;
+    for (const auto& l : listed)
+        out.push_back(std::get<2>(l));
+    return out;
+}
+
 TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
     // Headers, markers, quotes, commas and high bytes in random order: every row names a real
     // header, no record is listed twice, and the text hits come after the rated rows.
@@ -134,6 +179,7 @@ TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
             const int filter = static_cast<int>(rng() % 5);
             RatingRequest request{&index, &words, task_mode, filter, false, &store, &lower};
             const HeadlineRows rated = rate_records(request);
+            EXPECT_EQ(entries_of(rated), reference_order(index, words, task_mode, filter));
             request.search_text = true;
             const HeadlineRows rows = rate_records(request);
             ASSERT_GE(rows.size(), rated.size());
