@@ -5,15 +5,11 @@
 #include <algorithm>
 
 #include "app/file_locations.h"
+#include "io/file_io.h"
 #include "store/store_file.h"
 
 namespace pindrel {
 namespace {
-
-std::string file_name_of(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string two_digits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);

@@ -32,12 +32,6 @@ FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
     return l;
 }
 
-std::string folder_of(std::string_view file_path) {
-    const auto slash = file_path.find_last_of('/');
-    if (slash == std::string_view::npos) return "./";
-    return std::string(file_path.substr(0, slash + 1));
-}
-
 bool is_writable_dir(const std::string& dir) {
     std::error_code ec;
     return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK | X_OK) == 0;

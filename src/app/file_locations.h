@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/file_io.h"  // folder_of, for the program file's folder
 #include "io/status.h"
 
 namespace pindrel {
@@ -33,9 +34,6 @@ std::string user_data_dir(std::string_view xdg_data_home, std::string_view home)
 
 FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
                            std::string_view xdg_data_home, std::string_view home);
-
-// The folder of a program file's path, ending with "/"; the case of the path is kept.
-std::string folder_of(std::string_view file_path);
 
 // Whether files can be created in the folder.
 bool is_writable_dir(const std::string& dir);

@@ -16,13 +16,6 @@ std::string errno_text(int error_number) {
     return std::strerror(error_number);
 }
 
-std::string parent_dir(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 bool write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -43,6 +36,17 @@ mode_t new_file_mode() {
 }
 
 }  // namespace
+
+std::string folder_of(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string_view::npos) return "./";
+    return std::string(path.substr(0, slash + 1));
+}
+
+std::string file_name_of(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
 
 Status read_whole_file(const std::string& path, FileBytes& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -90,8 +94,7 @@ std::string resolve_symlinks(const std::string& path) {
         const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
         if (n < 0) return current;
         target.resize(static_cast<std::size_t>(n));
-        current =
-            (!target.empty() && target[0] == '/') ? target : parent_dir(current) + "/" + target;
+        current = (!target.empty() && target[0] == '/') ? target : folder_of(current) + target;
     }
     return current;
 }
@@ -121,10 +124,8 @@ Status AtomicFileWriter::fail(const std::string& what, int error_number) {
 
 Status AtomicFileWriter::open() {
     target_ = resolve_symlinks(path_);
-    const auto slash = target_.find_last_of('/');
-    const std::string dir = parent_dir(target_);
-    const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    std::string pattern = dir + "/." + base + ".XXXXXX";
+    const std::string dir = folder_of(target_);
+    std::string pattern = dir + "." + file_name_of(target_) + ".XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return fail("cannot create a file in " + dir, errno);
     fd_ = fd;
@@ -179,7 +180,7 @@ Status AtomicFileWriter::commit() {
     if (::rename(temp_path_.c_str(), target_.c_str()) != 0) return fail("rename failed", errno);
     temp_path_.clear();
     // Make the rename itself durable.
-    const int dir_fd = ::open(parent_dir(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir_fd = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_fd >= 0) {
         ::fsync(dir_fd);
         ::close(dir_fd);

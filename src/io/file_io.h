@@ -55,6 +55,11 @@ class AtomicFileWriter {
 // One call: open, write, commit.
 Status write_file_atomically(const std::string& path, std::string_view bytes);
 
+// The folder part of a path, ending with "/" ("./" when the path has no folder); case is kept.
+std::string folder_of(std::string_view path);
+// The file name of a path, without its folder.
+std::string file_name_of(std::string_view path);
+
 // The file a path finally names after following symbolic links (the path itself when it is no
 // link). A dangling link resolves to where its target would be.
 std::string resolve_symlinks(const std::string& path);

@@ -29,7 +29,8 @@ std::optional<std::string_view> header_entry_text(std::string_view line) {
     // Trimming the end first would change nothing: the entry text is trimmed again below. So
     // most text lines are turned away after their first characters.
     std::size_t start = 0;
-    while (start < line.size() && is_blank_byte(line[start])) ++start;
+    while (start < line.size() && is_blank_byte(line[start]))
+        ++start;
     const std::string_view t = line.substr(start);
     if (!t.starts_with(kHeaderMarker)) return std::nullopt;
     return trim(t.substr(kHeaderMarker.size(), kSignificantHeaderChars));
