@@ -1,12 +1,13 @@
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <cstdlib>
 
-#include "app/code_page.h"
 #include "app/file_locations.h"
-#include "app/ini_file.h"
-#include "app/settings.h"
+#include "ui/desktop.h"
+#include "ui/local_clock.h"
 #include "ui/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 
@@ -20,21 +21,25 @@ std::string env(const char* name) {
 int main(int argc, char* argv[]) {
     using namespace pindrel;
     QApplication app(argc, argv);
+    QApplication::setApplicationName("pindrel");
 
+    WindowSetup setup;
     const std::string prog_dir = folder_of(QCoreApplication::applicationFilePath().toStdString());
-    const FileLocations files =
+    setup.files =
         locate_files(prog_dir, is_writable_dir(prog_dir), env("XDG_DATA_HOME"), env("HOME"));
-    create_folders(files.data_dir);
-
+    (void)create_folders(setup.files.data_dir);
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    const IniFile ini(files.ini_path);
-    const Settings settings =
-        read_settings(ini, default_settings({screen.width(), screen.height()}, files.data_dir));
+    setup.screen = {screen.width(), screen.height()};
     const std::string lc_all = env("LC_ALL"), lc_ctype = env("LC_CTYPE"), lang = env("LANG");
-    CodePage code_page =
-        choose_code_page(settings.code_page, effective_locale(lc_all, lc_ctype, lang));
+    setup.locale_name = std::string(effective_locale(lc_all, lc_ctype, lang));
+    setup.temp_dir = !env("TEMP").empty() ? env("TEMP") : QDir::tempPath().toStdString();
+    setup.clock = local_now;
+    QtPrompts prompts;
+    QtDesktop desktop;
+    setup.prompts = &prompts;
+    setup.desktop = &desktop;
 
-    TForm1 window(settings.pdln_path, std::move(code_page));
+    TForm1 window(std::move(setup));
     window.show();
     return app.exec();
 }

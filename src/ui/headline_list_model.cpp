@@ -1,10 +1,15 @@
 #include "ui/headline_list_model.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "tasks/task_panel_fill.h"
+#include "ui/status_colours.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
 
-HeadlineListModel::HeadlineListModel(QObject* parent) : QAbstractListModel(parent) {}
+HeadlineListModel::HeadlineListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void HeadlineListModel::beginRowsChange() {
     if (resetting_) return;
@@ -22,16 +27,55 @@ void HeadlineListModel::setRows(const RecordIndex* index, const HeadlineRows* ro
     endResetModel();
 }
 
+void HeadlineListModel::setTaskMode(bool task_mode) {
+    if (task_mode_ == task_mode) return;
+    task_mode_ = task_mode;
+    emit headerDataChanged(Qt::Horizontal, kDaysColumn, kDaysColumn);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kLastColumn),
+                         {Qt::BackgroundRole});
+}
+
 int HeadlineListModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !rows_) return 0;
+    if (parent.isValid() || !rows_ || resetting_) return 0;
     return static_cast<int>(rows_->size());
 }
 
+int HeadlineListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kLastColumn + 1;
+}
+
+QString HeadlineListModel::ListViewHeadLinesRatingData(int row, int column) const {
+    if (row < 0 || row >= rowCount()) return {};
+    const HeadlineRow r = (*rows_)[static_cast<std::size_t>(row)];
+    switch (column) {
+        case kKeywordsColumn: return to_qstring(row_keywords(*index_, r), *code_page_);
+        case kDaysColumn: return to_qstring(row_days_text(*index_, r), *code_page_);
+        default: return {};
+    }
+}
+
+QColor HeadlineListModel::ListViewHeadLinesRatingCustomDrawItem(int row) const {
+    const QColor window = QGuiApplication::palette().color(QPalette::Base);
+    if (row < 0 || row >= rowCount()) return window;
+    const HeadlineRow r = (*rows_)[static_cast<std::size_t>(row)];
+    return status_qcolour(status_colour_of_options(row_task_options(*index_, r)), window);
+}
+
 QVariant HeadlineListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !rows_ || index.row() >= rowCount() || role != Qt::DisplayRole)
-        return {};
-    const HeadlineRow row = (*rows_)[static_cast<std::size_t>(index.row())];
-    return to_qstring(row_keywords(*index_, row), *code_page_);
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return ListViewHeadLinesRatingData(index.row(), index.column());
+    // Notes are drawn with the default background.
+    if (role == Qt::BackgroundRole && task_mode_)
+        return ListViewHeadLinesRatingCustomDrawItem(index.row());
+    return {};
+}
+
+QVariant HeadlineListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section == kKeywordsColumn) return QStringLiteral("Keywords");
+    if (section == kDaysColumn && task_mode_) return QStringLiteral("Days left");
+    return QString();
 }
 
 }  // namespace pindrel

@@ -1,8 +1,11 @@
-// The headline list's model: it knows only how many rows there are and reads a row's texts from
-// the record index when the view draws it, so rebuilding the list costs one reset.
+// The headline list's model: it knows only how many rows there are and reads a row's texts and
+// colour from the record index when the view draws it, so rebuilding the list costs one reset
+// and no per-row objects. Columns: 0 never shown, 1 the keyword text, 2 the days left (tasks),
+// 3 empty.
 #pragma once
 
-#include <QAbstractListModel>
+#include <QAbstractTableModel>
+#include <QColor>
 
 #include "app/code_page.h"
 #include "search/headline_rows.h"
@@ -10,9 +13,11 @@
 
 namespace pindrel {
 
-class HeadlineListModel : public QAbstractListModel {
+class HeadlineListModel : public QAbstractTableModel {
     Q_OBJECT
   public:
+    enum Column { kHiddenColumn = 0, kKeywordsColumn = 1, kDaysColumn = 2, kLastColumn = 3 };
+
     explicit HeadlineListModel(QObject* parent = nullptr);
 
     // The model reads through these pointers. Whoever replaces what they point to calls
@@ -20,13 +25,24 @@ class HeadlineListModel : public QAbstractListModel {
     void beginRowsChange();
     void setRows(const RecordIndex* index, const HeadlineRows* rows, const CodePage* code_page);
 
+    // Tasks mode colours each line by its status and captions the third column.
+    void setTaskMode(bool task_mode);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The texts of row i's columns, empty beyond the rows.
+    QString ListViewHeadLinesRatingData(int row, int column) const;
+    // The background of row i in tasks mode: its status colour, or the window colour.
+    QColor ListViewHeadLinesRatingCustomDrawItem(int row) const;
 
   private:
     const RecordIndex* index_ = nullptr;
     const HeadlineRows* rows_ = nullptr;
     const CodePage* code_page_ = nullptr;
+    bool task_mode_ = false;
     bool resetting_ = false;
 };
 

@@ -1,45 +1,256 @@
-// The main window, TForm1. For now it loads the notes file and lists its records' keyword texts
-// through the rating with an empty search.
+// The main window, TForm1: it holds the program's shared state and every control, and its
+// handlers read the controls, call the core and fill the controls. The implementation is split by
+// subject: main_window_layout.cpp builds the controls, main_window_lifecycle.cpp is start-up and
+// shutdown, main_window_search.cpp the list, the search box and the record display,
+// main_window_edit.cpp the change marking, main_window_tasks.cpp the task panel.
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/code_page.h"
+#include "app/file_locations.h"
+#include "app/ini_file.h"
+#include "app/settings.h"
 #include "search/headline_rows.h"
 #include "store/record_index.h"
 #include "store/store.h"
+#include "tasks/calendar.h"
+#include "tasks/task_status.h"
 
-class QListView;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSplitter;
+class QTableView;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
 
 namespace pindrel {
 
+class DatePicker;
+class Desktop;
 class HeadlineListModel;
+class Prompts;
 
 inline constexpr const char* kWindowTitle = "Pindrel 1.03";
+
+// What the window needs from outside: where its files are, the screen it starts on, the user's
+// locale (for the default code page), the temporary folder, the clock, and the prompts and
+// desktop to talk through.
+struct WindowSetup {
+    FileLocations files;
+    ScreenSize screen;
+    std::string locale_name;
+    std::string temp_dir;
+    std::function<Now()> clock;
+    Prompts* prompts = nullptr;
+    Desktop* desktop = nullptr;
+};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    TForm1(std::string notes_path, CodePage code_page, QWidget* parent = nullptr);
+    explicit TForm1(WindowSetup setup, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const HeadlineRows& rows() const { return LV_rows; }
-    QListView* headlineList() const { return ListViewHeadLinesRating; }
+    // Read-only views of the state, for tests and benchmarks.
+    int taskMode() const { return task_mode; }
+    int filterColor() const { return filter_color; }
+    bool isModified() const { return modified; }
+    std::size_t lvInd() const { return LV_ind; }
+    const std::string& shownKeys() const { return shown_keys; }
+    std::size_t sfdbKeysInd() const { return SFdb_keys_ind; }
+    bool recordShown() const { return record_shown; }
+    bool doneClicked() const { return done_clicked; }
+    const CurrentOptions& currentOptions() const { return current_options; }
+    const std::string& todayText() const { return today_text; }
+    const std::string& filterNotes() const { return filtern; }
+    const std::string& filterTasks() const { return filtert; }
+    const Store& notesStore() const { return SFdb_notes; }
+    const Store& tasksStore() const { return SFdb_tasks; }
+    const CodePage& codePage() const { return code_page; }
+    int fullWidth() const { return full_width; }
+    // LV_rows, each row in its nine-item comma text form.
+    std::vector<std::string> packedRows() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void load_notes();
-    void reload_SFdb_notes(const std::string& search_text);
+    // Layout (main_window_layout.cpp).
+    void build_controls();
+    void build_tool_bar();
+    void build_headline_panel();
+    void build_article_panel();
+    void build_task_panel();
+    void build_menus();
+    void connect_handlers();
 
-    std::string notes_path;
+    // Start-up and shutdown (main_window_lifecycle.cpp).
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void MenuExitClick();
+    void set_list_mode_captions();
+    void show_unable_to_write(const std::string& path);
+
+    // Listing, search box, colour filters and record display (main_window_search.cpp).
+    Store& current_store();
+    void set_caption();
+    void reload_SFdb_notes(const std::string& search_text);
+    void reload_SFdb_tasks(const std::string& search_text, const std::string& shift_header);
+    void rerate_ListViewHeadLines();
+    void select_ListViewHeadLinesRating_by_LV_ind(std::size_t i);
+    void select_by_EditHeadLinesFull_sav(const std::string& keys);
+    void fill_task_panel(std::string_view options_text);
+    void highlight_search_words(const std::string& text);
+    void RE_SetSelBgColor(QTextEdit* editor, const QColor& colour);
+    void ListViewHeadLinesRatingClick();
+    void ListViewHeadLinesRatingKeyUp();
+    void show_chosen_row(int row);
+    void EditInputChange();
+    void EditInputDblClick();
+    void CheckBoxArtSearchClick();
+    void filter_button_clicked(int value);
+    void enable_all_Button_wyrga();
+    QToolButton* filter_button(int value) const;
+    std::string search_box_bytes() const;
+    void set_search_box(const std::string& text);
+
+    // Change marking (main_window_edit.cpp).
+    void any_modification_to_buttons_display();
+    void reset_all_modified_to_false();
+    void RichEditArticleChange();
+    void EditHeadLinesFullChange();
+    void SpeedButtonUndoClick();
+    void autosave_or_MessageDlg();
+    void PopPasteClick();
+    void PopCopyClick();
+    void PopDelClick();
+
+    // Task panel (main_window_tasks.cpp).
+    PanelValues panel_values() const;
+    void raise_completed_to_today_on_panel();
+    void recalc_dates_color01_Done_01_status03();
+    void change_status_by_color();
+    void set_swatch(const QColor& colour);
+    void DateTimePickerCompletedCloseUp();
+    void DateTimePickerYellowCloseUp();
+    void DateTimePickerRedCloseUp();
+    void warning_picker_closed(DatePicker* picker, QLineEdit* days_edit);
+    void EditYellowKeyUp();
+    void EditRedKeyUp();
+    void warning_days_key_up(DatePicker* picker, QLineEdit* days_edit);
+    void CheckBoxDoneClick();
+    void CheckBoxWeeklyClick();
+    void CheckBoxMonthlyClick();
+
+    // Conversion at the window's edge.
+    QString text_of(std::string_view bytes) const;
+    std::string bytes_of(const QString& text) const;
+
+    WindowSetup setup_;
+    IniFile ini;
+    Settings defaults;  // the defaults for this screen and data folder
+    Settings settings;  // as read at start-up; the fonts and colours in force
     CodePage code_page;
-    Store SFdb_notes;
+    bool shown_once = false;
+    bool closed = false;
+
+    // Shared state.
+    int task_mode = 0;
+    int autosave = 0;
+    bool modified = false;
+    int filter_color = 4;
+    std::string notes_path, tasks_path;
+    Store SFdb_notes, SFdb_tasks;
     RecordIndex SFdb_keys;
     std::vector<std::string> SFin_keys;
     HeadlineRows LV_rows;
+    std::size_t LV_ind = 0;
+    std::string shown_keys;
+    std::size_t SFdb_keys_ind = 0;
+    // A record is shown in the editor: set by showing a row, cleared by every re-rating, so that
+    // text typed into the emptied editor is never taken for a change of an earlier record.
+    bool record_shown = false;
+    std::string filtern, filtert;
+    bool done_clicked = false;
+    CurrentOptions current_options;
+    std::string today_text;
+    int full_width = 0;
+    std::string prog_dir, backup_dir, temp_dir, ini_path;
 
-    QListView* ListViewHeadLinesRating = nullptr;
-    HeadlineListModel* model = nullptr;
+    // Whether each change handler is attached; the program detaches one while it fills its
+    // control, so that its own filling never counts as an edit or starts a search.
+    bool input_change_attached = true;
+    bool keys_change_attached = true;
+    bool editor_change_attached = true;
+
+    // Controls, named as the program knows them.
+    QToolBar* ToolBarMain = nullptr;
+    QToolButton* SpeedButtonOpen = nullptr;
+    QToolButton* SpeedButtonSaveArt = nullptr;
+    QToolButton* SpeedButtonUndo = nullptr;
+    QToolButton* SpeedButtonPasteFromClipboard = nullptr;
+    QToolButton* SpeedButtonAdd = nullptr;
+    QToolButton* SpeedButtonDel = nullptr;
+    QToolButton* SpeedButtonNotes_Tasks = nullptr;
+    QWidget* PanelWYRGA = nullptr;
+    QToolButton* SpeedButtonW = nullptr;
+    QToolButton* SpeedButtonY = nullptr;
+    QToolButton* SpeedButtonR = nullptr;
+    QToolButton* SpeedButtong = nullptr;
+    QToolButton* SpeedButtonAll = nullptr;
+    QWidget* PanelMain = nullptr;
+    QWidget* PanelNotes = nullptr;
+    QSplitter* Splitter = nullptr;
+    QWidget* PanelHeadLines = nullptr;
+    QWidget* PanelInput = nullptr;
+    QLineEdit* EditInput = nullptr;
+    QCheckBox* CheckBoxArtSearch = nullptr;
+    QTableView* ListViewHeadLinesRating = nullptr;
+    HeadlineListModel* headline_model = nullptr;
+    QWidget* PanelArticle = nullptr;
+    QWidget* PanelArticleKeys = nullptr;
+    QLineEdit* EditHeadLinesFull = nullptr;
+    QTextEdit* RichEditArticle = nullptr;
+    QWidget* PanelTaskOpt = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* LabelStatus_by_color = nullptr;
+    DatePicker* DateTimePickerCompleted = nullptr;
+    QCheckBox* CheckBoxWeekly = nullptr;
+    QCheckBox* CheckBoxMonthly = nullptr;
+    DatePicker* DateTimePickerYellow = nullptr;
+    QLineEdit* EditYellow = nullptr;
+    DatePicker* DateTimePickerRed = nullptr;
+    QLineEdit* EditRed = nullptr;
+    QCheckBox* CheckBoxDone = nullptr;
+    QAction* MenuNew = nullptr;
+    QAction* MenuOpen = nullptr;
+    QAction* MenuSave = nullptr;
+    QAction* MenuSaveas = nullptr;
+    QAction* MenuImport = nullptr;
+    QAction* MenuExport = nullptr;
+    QAction* MenuExit = nullptr;
+    QAction* MenuOptions = nullptr;
+    QAction* menuabout = nullptr;
+    QAction* menuhelp1 = nullptr;
+    QMenu* PopupMenuArticle = nullptr;
+    QAction* PopPaste = nullptr;
+    QAction* PopCopy = nullptr;
+    QAction* PopDel = nullptr;
 };
 
 }  // namespace pindrel

@@ -1,0 +1,35 @@
+// The start-up work that needs no window: loading both stores, moving finished recurring tasks
+// on, giving an empty store its default record; and the window width by mode, which start-up,
+// the mode switch and shutdown share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "store/store.h"
+#include "tasks/calendar.h"
+
+namespace pindrel {
+
+// The window is this much narrower in notes mode, where the task panel is hidden.
+inline constexpr std::int32_t kTaskPanelWidth = 167;
+
+// The window width for full_width (the width with the task panel) in a mode. A mode other than
+// 0 or 1 is sized as the tasks mode.
+std::int32_t window_width_for_mode(std::int32_t full_width, std::int32_t task_mode);
+// full_width from the window's width in a mode.
+std::int32_t full_width_of_window(std::int32_t window_width, std::int32_t task_mode);
+
+struct StartupStores {
+    Store notes;
+    Store tasks;
+    std::string today_text;  // set by the recurrence pass
+};
+
+// Loads whichever store files can be read (a missing or unreadable one starts empty, without a
+// word), runs the recurrence pass over the tasks and adds the default records to empty stores;
+// nothing is written.
+StartupStores load_stores_at_startup(const std::string& notes_path, const std::string& tasks_path,
+                                     const Now& now);
+
+}  // namespace pindrel

@@ -1,0 +1,40 @@
+// What showing a record needs from the store and the index, without a screen: the record's text
+// lines as the editor shows them, the index entry of the shown keyword text, and the places of
+// the search words to highlight in the shown text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/record_index.h"
+#include "store/store.h"
+#include "store/text_bytes.h"
+
+namespace pindrel {
+
+// The lines after the header line, up to the next line that begins with the header marker (at
+// its first character) or the end of the store; one trailing empty line is left out.
+std::vector<std::string_view> record_text_lines(const Store& store, std::int64_t header_line);
+
+// The lines joined by "\n", the way the editor counts a line break: one character.
+std::string join_editor_lines(const std::vector<std::string_view>& lines);
+
+// SFdb_keys_ind: the first entry whose keyword text equals keys exactly, or 0.
+std::size_t entry_index_of_keys(const RecordIndex& index, std::string_view keys);
+
+struct TextRange {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
+// The occurrences to highlight: for each search word of more than two characters, in order, its
+// case-insensitive occurrences left to right, each search going on after the previous hit.
+// Positions are byte offsets, which are character positions in a single-byte code page.
+std::vector<TextRange> highlight_ranges(std::string_view text,
+                                        const std::vector<std::string>& words,
+                                        const LowerTable& lower);
+
+}  // namespace pindrel

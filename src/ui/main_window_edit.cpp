@@ -1,0 +1,64 @@
+// Change marking: the one flag that says the shown record has unsaved changes, shown by the
+// enabled Save button and File > Save; the editor's and keywords field's change handlers; Undo;
+// and the editor's pop-up commands.
+#include <QAction>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "ui/main_window.h"
+
+namespace pindrel {
+
+void TForm1::any_modification_to_buttons_display() {
+    // With no record shown (an empty list, or after a re-rating) there is nothing to change.
+    if (LV_rows.empty() || !record_shown) return;
+    modified = true;
+    RichEditArticle->document()->setModified(true);
+    SpeedButtonSaveArt->setEnabled(true);
+    MenuSave->setEnabled(true);
+    SpeedButtonAdd->setEnabled(true);
+}
+
+void TForm1::reset_all_modified_to_false() {
+    modified = false;
+    RichEditArticle->document()->setModified(false);
+    SpeedButtonSaveArt->setEnabled(false);
+    MenuSave->setEnabled(false);
+}
+
+void TForm1::RichEditArticleChange() {
+    if (!editor_change_attached) return;
+    any_modification_to_buttons_display();
+}
+
+void TForm1::EditHeadLinesFullChange() {
+    if (!keys_change_attached) return;
+    any_modification_to_buttons_display();
+    EditHeadLinesFull->setToolTip(QString());
+}
+
+void TForm1::SpeedButtonUndoClick() {
+    RichEditArticle->undo();
+}
+
+void TForm1::autosave_or_MessageDlg() {
+    // Saving the shown record before the list changes comes with the save command. Until it
+    // lands, leaving a record drops its unsaved changes.
+}
+
+void TForm1::PopPasteClick() {
+    // The clipboard's plain text, at the cursor.
+    RichEditArticle->paste();
+}
+
+void TForm1::PopCopyClick() {
+    RichEditArticle->copy();
+}
+
+void TForm1::PopDelClick() {
+    RichEditArticle->textCursor().removeSelectedText();
+}
+
+}  // namespace pindrel

@@ -1,0 +1,348 @@
+// The main window's controls: names, captions, hints, sizes and docking.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/startup.h"
+#include "ui/date_picker.h"
+#include "ui/headline_list_model.h"
+#include "ui/main_window.h"
+#include "ui/status_colours.h"
+#include "ui/tool_pictures.h"
+
+namespace pindrel {
+
+namespace {
+
+QFont arial_pixels(int pixels) {
+    QFont font("Arial");
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QToolButton* tool_button(QWidget* parent, const char* name, const QString& caption, QIcon icon,
+                         int width, int height) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(icon);
+    button->setIconSize(QSize(22, 22));
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
+    button->setFixedSize(width, height);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* label_at(QWidget* parent, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+void separator_at(QWidget* parent, int y) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(6, y, 138, 1);
+    line->setStyleSheet("background-color: silver;");
+}
+
+}  // namespace
+
+void TForm1::build_controls() {
+    setFont(arial_pixels(12));
+    resize(1113, 906);
+    build_tool_bar();
+
+    PanelMain = new QWidget(this);
+    PanelMain->setObjectName("PanelMain");
+    auto* main_layout = new QVBoxLayout(PanelMain);
+    main_layout->setContentsMargins(5, 5, 5, 5);
+    PanelNotes = new QWidget(PanelMain);
+    PanelNotes->setObjectName("PanelNotes");
+    main_layout->addWidget(PanelNotes);
+    auto* notes_layout = new QHBoxLayout(PanelNotes);
+    notes_layout->setContentsMargins(0, 0, 0, 0);
+    notes_layout->setSpacing(0);
+
+    Splitter = new QSplitter(Qt::Horizontal, PanelNotes);
+    Splitter->setObjectName("Splitter");
+    Splitter->setHandleWidth(5);
+    Splitter->setChildrenCollapsible(false);
+    notes_layout->addWidget(Splitter, 1);
+    build_headline_panel();
+    build_article_panel();
+    // Growing the window widens the editor; only the splitter changes the headline panel.
+    Splitter->setStretchFactor(0, 0);
+    Splitter->setStretchFactor(1, 1);
+    build_task_panel();
+    notes_layout->addWidget(PanelTaskOpt);
+    setCentralWidget(PanelMain);
+    build_menus();
+}
+
+void TForm1::build_tool_bar() {
+    ToolBarMain = new QToolBar(this);
+    ToolBarMain->setObjectName("ToolBarMain");
+    ToolBarMain->setMovable(false);
+    ToolBarMain->setFloatable(false);
+    ToolBarMain->setFixedHeight(38);
+    ToolBarMain->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, ToolBarMain);
+
+    SpeedButtonOpen = tool_button(ToolBarMain, "SpeedButtonOpen", "Open",
+                                  tool_icon(ToolPicture::open), 80, 35);
+    SpeedButtonSaveArt = tool_button(ToolBarMain, "SpeedButtonSaveArt", "Save",
+                                     tool_icon(ToolPicture::save), 80, 35);
+    SpeedButtonUndo = tool_button(ToolBarMain, "SpeedButtonUndo", "Undo",
+                                  tool_icon(ToolPicture::undo), 80, 35);
+    SpeedButtonPasteFromClipboard =
+        tool_button(ToolBarMain, "SpeedButtonPasteFromClipboard", "Paste",
+                    tool_icon(ToolPicture::paste), 80, 35);
+    SpeedButtonPasteFromClipboard->setToolTip("Paste the clipboard's text");
+    SpeedButtonAdd =
+        tool_button(ToolBarMain, "SpeedButtonAdd", "Add", tool_icon(ToolPicture::add), 80, 35);
+    SpeedButtonDel = tool_button(ToolBarMain, "SpeedButtonDel", "Delete",
+                                 tool_icon(ToolPicture::remove), 80, 35);
+    SpeedButtonNotes_Tasks = tool_button(ToolBarMain, "SpeedButtonNotes_Tasks", "Notes/Tasks",
+                                         tool_icon(ToolPicture::notes_tasks), 166, 35);
+    for (QToolButton* b : {SpeedButtonOpen, SpeedButtonSaveArt, SpeedButtonUndo,
+                           SpeedButtonPasteFromClipboard, SpeedButtonAdd, SpeedButtonDel,
+                           SpeedButtonNotes_Tasks})
+        ToolBarMain->addWidget(b);
+
+    PanelWYRGA = new QWidget(ToolBarMain);
+    PanelWYRGA->setObjectName("PanelWYRGA");
+    PanelWYRGA->setFixedSize(191, 35);
+    auto* filters = new QHBoxLayout(PanelWYRGA);
+    filters->setContentsMargins(0, 0, 0, 0);
+    filters->setSpacing(0);
+    const QColor white(Qt::white);
+    struct FilterButton {
+        QToolButton** button;
+        const char* name;
+        const char* hint;
+        StatusColour colour;
+        bool all;
+    };
+    const FilterButton buttons[] = {
+        {&SpeedButtonW, "SpeedButtonW", "Show only the white tasks", StatusColour::window, false},
+        {&SpeedButtonY, "SpeedButtonY", "Show only the yellow tasks", StatusColour::yellow, false},
+        {&SpeedButtonR, "SpeedButtonR", "Show only the red tasks", StatusColour::red, false},
+        {&SpeedButtong, "SpeedButtong", "Show only the green tasks", StatusColour::green, false},
+        {&SpeedButtonAll, "SpeedButtonAll", "Show all tasks", StatusColour::window, true},
+    };
+    for (const FilterButton& f : buttons) {
+        *f.button = tool_button(PanelWYRGA, f.name, QString(),
+                                filter_icon(status_qcolour(f.colour, white), f.all), 38, 35);
+        (*f.button)->setToolTip(f.hint);
+        filters->addWidget(*f.button);
+    }
+    filters->addStretch();
+    ToolBarMain->addWidget(PanelWYRGA);
+}
+
+void TForm1::build_headline_panel() {
+    PanelHeadLines = new QWidget(Splitter);
+    PanelHeadLines->setObjectName("PanelHeadLines");
+    auto* layout = new QVBoxLayout(PanelHeadLines);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PanelInput = new QWidget(PanelHeadLines);
+    PanelInput->setObjectName("PanelInput");
+    PanelInput->setFixedHeight(36);
+    PanelInput->setMinimumWidth(260);
+    EditInput = new QLineEdit(PanelInput);
+    EditInput->setObjectName("EditInput");
+    EditInput->setGeometry(0, 5, 171, 23);
+    EditInput->setToolTip("Search keywords. Double click to clear.");
+    EditInput->setClearButtonEnabled(false);
+    CheckBoxArtSearch = new QCheckBox("Search Text", PanelInput);
+    CheckBoxArtSearch->setObjectName("CheckBoxArtSearch");
+    CheckBoxArtSearch->move(183, 8);
+    CheckBoxArtSearch->adjustSize();
+    layout->addWidget(PanelInput);
+
+    ListViewHeadLinesRating = new QTableView(PanelHeadLines);
+    ListViewHeadLinesRating->setObjectName("ListViewHeadLinesRating");
+    headline_model = new HeadlineListModel(this);
+    ListViewHeadLinesRating->setModel(headline_model);
+    ListViewHeadLinesRating->setShowGrid(true);
+    ListViewHeadLinesRating->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewHeadLinesRating->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewHeadLinesRating->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewHeadLinesRating->setTabKeyNavigation(false);
+    ListViewHeadLinesRating->setWordWrap(false);
+    // One fixed row height keeps scrolling a million rows as cheap as scrolling ten.
+    QHeaderView* rows = ListViewHeadLinesRating->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    QHeaderView* columns = ListViewHeadLinesRating->horizontalHeader();
+    columns->setStretchLastSection(false);
+    columns->setHighlightSections(false);
+    columns->setSectionsClickable(false);
+    columns->setMinimumSectionSize(0);
+    columns->resizeSection(HeadlineListModel::kHiddenColumn, 0);
+    columns->setSectionHidden(HeadlineListModel::kHiddenColumn, true);
+    columns->resizeSection(HeadlineListModel::kKeywordsColumn, 243);
+    columns->resizeSection(HeadlineListModel::kDaysColumn, 78);
+    columns->resizeSection(HeadlineListModel::kLastColumn, 100);
+    // The selection stays visible when the list loses the focus.
+    QPalette palette = ListViewHeadLinesRating->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    ListViewHeadLinesRating->setPalette(palette);
+    layout->addWidget(ListViewHeadLinesRating, 1);
+    Splitter->addWidget(PanelHeadLines);
+}
+
+void TForm1::build_article_panel() {
+    PanelArticle = new QWidget(Splitter);
+    PanelArticle->setObjectName("PanelArticle");
+    auto* layout = new QVBoxLayout(PanelArticle);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PanelArticleKeys = new QWidget(PanelArticle);
+    PanelArticleKeys->setObjectName("PanelArticleKeys");
+    PanelArticleKeys->setFixedHeight(36);
+    EditHeadLinesFull = new QLineEdit(PanelArticleKeys);
+    EditHeadLinesFull->setObjectName("EditHeadLinesFull");
+    EditHeadLinesFull->setGeometry(0, 5, 363, 23);
+    EditHeadLinesFull->setToolTip("Keywords editor");
+    layout->addWidget(PanelArticleKeys);
+
+    RichEditArticle = new QTextEdit(PanelArticle);
+    RichEditArticle->setObjectName("RichEditArticle");
+    // Records are stored as plain lines: what is pasted or dropped comes in as plain text.
+    RichEditArticle->setAcceptRichText(false);
+    RichEditArticle->setLineWrapMode(QTextEdit::NoWrap);
+    RichEditArticle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEditArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEditArticle->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(RichEditArticle, 1);
+    Splitter->addWidget(PanelArticle);
+
+    PopupMenuArticle = new QMenu(this);
+    PopupMenuArticle->setObjectName("PopupMenuArticle");
+    PopPaste = PopupMenuArticle->addAction("Paste");
+    PopPaste->setObjectName("PopPaste");
+    PopPaste->setShortcut(QKeySequence("Ctrl+V"));
+    PopCopy = PopupMenuArticle->addAction("Copy");
+    PopCopy->setObjectName("PopCopy");
+    PopCopy->setShortcut(QKeySequence("Ctrl+C"));
+    PopDel = PopupMenuArticle->addAction("Delete");
+    PopDel->setObjectName("PopDel");
+}
+
+void TForm1::build_task_panel() {
+    PanelTaskOpt = new QWidget(PanelNotes);
+    PanelTaskOpt->setObjectName("PanelTaskOpt");
+    PanelTaskOpt->setFixedWidth(kTaskPanelWidth);
+    PanelTaskOpt->setFont(arial_pixels(11));
+
+    GroupBox1 = new QGroupBox("Task options", PanelTaskOpt);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(12, 5, 150, 490);
+    QWidget* g = GroupBox1;
+
+    LabelStatus_by_color = new QLabel("        status by color        ", g);
+    LabelStatus_by_color->setObjectName("LabelStatus_by_color");
+    LabelStatus_by_color->setAlignment(Qt::AlignCenter);
+    LabelStatus_by_color->setAutoFillBackground(true);
+    LabelStatus_by_color->setGeometry(6, 24, 138, 16);
+    separator_at(g, 44);
+
+    label_at(g, "The task must be", 8, 54);
+    label_at(g, "completed by the date:", 8, 69);
+    DateTimePickerCompleted = new DatePicker(g);
+    DateTimePickerCompleted->setObjectName("DateTimePickerCompleted");
+    DateTimePickerCompleted->setGeometry(8, 89, 134, 22);
+    CheckBoxWeekly = new QCheckBox("run the task weekly", g);
+    CheckBoxWeekly->setObjectName("CheckBoxWeekly");
+    CheckBoxWeekly->setGeometry(8, 118, 138, 17);
+    CheckBoxMonthly = new QCheckBox("run the task monthly", g);
+    CheckBoxMonthly->setObjectName("CheckBoxMonthly");
+    CheckBoxMonthly->setGeometry(8, 136, 138, 17);
+    separator_at(g, 159);
+
+    label_at(g, "Date to begin work:", 8, 169);
+    DateTimePickerYellow = new DatePicker(g);
+    DateTimePickerYellow->setObjectName("DateTimePickerYellow");
+    DateTimePickerYellow->setGeometry(8, 188, 134, 22);
+    label_at(g, "or", 8, 221);
+    EditYellow = new QLineEdit(g);
+    EditYellow->setObjectName("EditYellow");
+    EditYellow->setGeometry(24, 218, 33, 20);
+    label_at(g, "days prior ", 62, 221);
+    label_at(g, "to the completion date", 8, 244);
+    label_at(g, "(marked with yellow)", 8, 258);
+    separator_at(g, 282);
+
+    label_at(g, "The task requires more", 8, 294);
+    label_at(g, "attention after the date:", 8, 309);
+    DateTimePickerRed = new DatePicker(g);
+    DateTimePickerRed->setObjectName("DateTimePickerRed");
+    DateTimePickerRed->setGeometry(8, 328, 134, 22);
+    label_at(g, "or", 8, 361);
+    EditRed = new QLineEdit(g);
+    EditRed->setObjectName("EditRed");
+    EditRed->setGeometry(24, 358, 34, 20);
+    label_at(g, "days prior ", 62, 361);
+    label_at(g, "to the completion date", 8, 384);
+    label_at(g, "(marked with red)", 8, 399);
+    separator_at(g, 425);
+
+    CheckBoxDone = new QCheckBox("Task is completed", g);
+    CheckBoxDone->setObjectName("CheckBoxDone");
+    CheckBoxDone->setGeometry(8, 439, 138, 17);
+    label_at(g, "(marked with green)", 8, 458);
+}
+
+void TForm1::build_menus() {
+    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu("File");
+    file->setObjectName("MenuFile");
+    MenuNew = action(file, "MenuNew", "New");
+    MenuOpen = action(file, "MenuOpen", "Open");
+    MenuSave = action(file, "MenuSave", "Save");
+    MenuSaveas = action(file, "MenuSaveas", "Save as");
+    MenuImport = action(file, "MenuImport", "Import");
+    MenuExport = action(file, "MenuExport", "Export");
+    MenuExit = action(file, "MenuExit", "Exit");
+    QMenu* service = menuBar()->addMenu("Service");
+    service->setObjectName("MenuService");
+    MenuOptions = action(service, "MenuOptions", "Options");
+    QMenu* help = menuBar()->addMenu("Help");
+    help->setObjectName("MenuHelp");
+    menuabout = action(help, "menuabout", "About");
+    menuhelp1 = action(help, "menuhelp1", "Help");
+
+    // Commands whose work is not built yet stay visible but disabled.
+    for (QAction* a : {MenuNew, MenuOpen, MenuSaveas, MenuImport, MenuExport, MenuOptions,
+                       menuabout, menuhelp1})
+        a->setEnabled(false);
+    for (QToolButton* b : {SpeedButtonOpen, SpeedButtonAdd, SpeedButtonDel, SpeedButtonNotes_Tasks})
+        b->setEnabled(false);
+}
+
+}  // namespace pindrel

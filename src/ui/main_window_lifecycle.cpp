@@ -1,0 +1,242 @@
+// Start-up and shutdown: building the state from the settings and the stores, applying the
+// remembered fonts when the window is first shown, and writing the settings at close.
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "app/backups.h"
+#include "app/startup.h"
+#include "search/rating.h"
+#include "ui/date_picker.h"
+#include "ui/headline_list_model.h"
+#include "ui/main_window.h"
+#include "ui/prompts.h"
+#include "ui/setting_fonts.h"
+#include "ui/text_codec.h"
+
+namespace pindrel {
+
+TForm1::TForm1(WindowSetup setup, QWidget* parent)
+    : QMainWindow(parent), setup_(std::move(setup)), ini(setup_.files.ini_path),
+      code_page(CodePage::latin1()) {
+    setWindowTitle(kWindowTitle);
+    build_controls();
+    connect_handlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::text_of(std::string_view bytes) const {
+    return to_qstring(bytes, code_page);
+}
+
+std::string TForm1::bytes_of(const QString& text) const {
+    return to_bytes(text, code_page);
+}
+
+void TForm1::connect_handlers() {
+    connect(ListViewHeadLinesRating, &QTableView::clicked, this,
+            [this] { ListViewHeadLinesRatingClick(); });
+    ListViewHeadLinesRating->installEventFilter(this);
+    connect(EditInput, &QLineEdit::textChanged, this, [this] { EditInputChange(); });
+    EditInput->installEventFilter(this);
+    connect(CheckBoxArtSearch, &QCheckBox::clicked, this, [this] { CheckBoxArtSearchClick(); });
+    const std::pair<QToolButton*, int> filters[] = {{SpeedButtonW, 0},
+                                                    {SpeedButtonY, 1},
+                                                    {SpeedButtonR, 2},
+                                                    {SpeedButtong, 3},
+                                                    {SpeedButtonAll, 4}};
+    for (auto [button, value] : filters)
+        connect(button, &QToolButton::clicked, this, [this, v = value] { filter_button_clicked(v); });
+
+    connect(EditHeadLinesFull, &QLineEdit::textChanged, this, [this] { EditHeadLinesFullChange(); });
+    connect(RichEditArticle, &QTextEdit::textChanged, this, [this] { RichEditArticleChange(); });
+    connect(SpeedButtonUndo, &QToolButton::clicked, this, [this] { SpeedButtonUndoClick(); });
+    connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, this, [this] { PopPasteClick(); });
+    connect(RichEditArticle, &QTextEdit::customContextMenuRequested, this, [this](QPoint at) {
+        PopupMenuArticle->popup(RichEditArticle->viewport()->mapToGlobal(at));
+    });
+    connect(PopPaste, &QAction::triggered, this, [this] { PopPasteClick(); });
+    connect(PopCopy, &QAction::triggered, this, [this] { PopCopyClick(); });
+    connect(PopDel, &QAction::triggered, this, [this] { PopDelClick(); });
+
+    connect(DateTimePickerCompleted, &DatePicker::calendarClosed, this,
+            [this] { DateTimePickerCompletedCloseUp(); });
+    connect(DateTimePickerYellow, &DatePicker::calendarClosed, this,
+            [this] { DateTimePickerYellowCloseUp(); });
+    connect(DateTimePickerRed, &DatePicker::calendarClosed, this,
+            [this] { DateTimePickerRedCloseUp(); });
+    EditYellow->installEventFilter(this);
+    EditRed->installEventFilter(this);
+    connect(CheckBoxDone, &QCheckBox::clicked, this, [this] { CheckBoxDoneClick(); });
+    connect(CheckBoxWeekly, &QCheckBox::clicked, this, [this] { CheckBoxWeeklyClick(); });
+    connect(CheckBoxMonthly, &QCheckBox::clicked, this, [this] { CheckBoxMonthlyClick(); });
+
+    connect(MenuExit, &QAction::triggered, this, [this] { MenuExitClick(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        // A held key repeats; only its final release shows the record reached.
+        if (watched == ListViewHeadLinesRating) ListViewHeadLinesRatingKeyUp();
+        if (watched == EditYellow) EditYellowKeyUp();
+        if (watched == EditRed) EditRedKeyUp();
+    }
+    if (watched == EditInput && event->type() == QEvent::MouseButtonDblClick) {
+        EditInputDblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormCreate() {
+    temp_dir = setup_.temp_dir;
+    prog_dir = setup_.files.prog_dir;
+    backup_dir = setup_.files.backup_dir;
+    ini_path = setup_.files.ini_path;
+
+    defaults = default_settings(setup_.screen, setup_.files.data_dir);
+    settings = read_settings(ini, defaults);
+    code_page = choose_code_page(settings.code_page, setup_.locale_name);
+    task_mode = settings.task_mode;
+    move(settings.left, settings.top);
+    full_width = settings.widtht;
+    resize(window_width_for_mode(full_width, task_mode), settings.height);
+    Splitter->setSizes({settings.HLinesW, std::max(1, width() - settings.HLinesW)});
+    autosave = settings.autosave;
+    filter_color = kAllColours;
+
+    notes_path = settings.pdln_path;
+    tasks_path = settings.pdlt_path;
+    StartupStores stores = load_stores_at_startup(notes_path, tasks_path, setup_.clock());
+    SFdb_notes = std::move(stores.notes);
+    SFdb_tasks = std::move(stores.tasks);
+    today_text = std::move(stores.today_text);
+
+    filtern.clear();
+    filtert.clear();
+    set_list_mode_captions();
+    if (task_mode == 0) {
+        reload_SFdb_notes({});
+    } else if (task_mode == 1) {
+        ListViewHeadLinesRating->horizontalHeader()->resizeSection(HeadlineListModel::kDaysColumn,
+                                                                   90);
+        reload_SFdb_tasks({}, {});
+    }
+    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+    set_search_box({});
+    EditInput->selectAll();
+    reset_all_modified_to_false();
+
+    const BackupSources sources{&SFdb_notes, notes_path, &SFdb_tasks, tasks_path};
+    if (!make_backups(backup_dir, today_text, sources, ini, defaults))
+        show_unable_to_write(ini_path);
+}
+
+void TForm1::set_list_mode_captions() {
+    headline_model->setTaskMode(task_mode == 1);
+    if (task_mode == 1) {
+        SpeedButtonAdd->setToolTip(
+            "Add task. Before adding task, type in keywords in the keywords field");
+        SpeedButtonDel->setToolTip("Delete the selected task");
+    } else {
+        SpeedButtonAdd->setToolTip(
+            "Add note. Before adding note, type in keywords in the keywords field");
+        SpeedButtonDel->setToolTip("Delete the selected note");
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_once) return;
+    shown_once = true;
+    FormShow();
+}
+
+void TForm1::FormShow() {
+    QHeaderView* columns = ListViewHeadLinesRating->horizontalHeader();
+    columns->resizeSection(HeadlineListModel::kKeywordsColumn, settings.KeysW);
+    columns->resizeSection(HeadlineListModel::kDaysColumn, settings.Col2W);
+
+    const FontSetting editor = settings.editor_font();
+    RichEditArticle->setFont(font_from_setting(editor));
+    QPalette editor_palette = RichEditArticle->palette();
+    editor_palette.setColor(QPalette::Text, colour_from_setting(editor.color, editor_palette));
+    editor_palette.setColor(QPalette::Base,
+                            colour_from_setting(settings.editor_bg_color, editor_palette));
+    RichEditArticle->setPalette(editor_palette);
+    // The keywords field and the search box take name and size, not style or colour.
+    EditHeadLinesFull->setFont(font_from_setting({editor.name, 0, 0, editor.size, 0}));
+
+    const FontSetting search = settings.search_font();
+    ListViewHeadLinesRating->setFont(font_from_setting(search));
+    QPalette list_palette = ListViewHeadLinesRating->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        list_palette.setColor(group, QPalette::Text,
+                              colour_from_setting(search.color, list_palette));
+    ListViewHeadLinesRating->setPalette(list_palette);
+    ListViewHeadLinesRating->verticalHeader()->setDefaultSectionSize(
+        ListViewHeadLinesRating->fontMetrics().height() + 4);
+    EditInput->setFont(font_from_setting({search.name, 0, 0, search.size, 0}));
+    EditInput->setFocus();
+
+    const bool tasks = task_mode != 0;
+    PanelTaskOpt->setVisible(tasks);
+    PanelWYRGA->setVisible(tasks);
+    SpeedButtonNotes_Tasks->setToolTip(tasks ? "Switch to notes" : "Switch to tasks");
+    enable_all_Button_wyrga();
+    filter_button(filter_color)->setEnabled(false);
+    reset_all_modified_to_false();
+    ListViewHeadLinesRating->setFocus();
+}
+
+void TForm1::MenuExitClick() {
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (closed) return event->accept();
+    if (!FormCloseQuery()) return event->ignore();
+    FormClose();
+    closed = true;
+    event->accept();
+}
+
+bool TForm1::FormCloseQuery() {
+    // Unsaved changes are not asked about yet: the command that saves them is still to come.
+    return true;
+}
+
+void TForm1::FormClose() {
+    Settings values = settings;
+    values.pdln_path = notes_path;
+    values.pdlt_path = tasks_path;
+    values.left = x();
+    values.top = y();
+    values.height = height();
+    values.widtht = full_width_of_window(width(), task_mode);
+    values.HLinesW = PanelHeadLines->width();
+    const QHeaderView* columns = ListViewHeadLinesRating->horizontalHeader();
+    values.KeysW = columns->sectionSize(HeadlineListModel::kKeywordsColumn);
+    values.Col2W = columns->sectionSize(HeadlineListModel::kDaysColumn);
+    values.filtern = filtern;
+    values.filtert = filtert;
+    values.task_mode = task_mode;
+    values.autosave = autosave;
+    if (!write_settings_at_close(ini, values)) show_unable_to_write(ini_path);
+}
+
+void TForm1::show_unable_to_write(const std::string& path) {
+    setup_.prompts->message(this, "Unable to write to " + QString::fromStdString(path));
+}
+
+}  // namespace pindrel

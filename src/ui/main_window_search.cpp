@@ -1,0 +1,250 @@
+// Listing and showing records: the reloads, the re-rating, the headline list's handlers, the
+// search box, the "Search Text" box, the colour filters and the record display.
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "search/rating.h"
+#include "search/record_display.h"
+#include "store/comma_text.h"
+#include "tasks/recurrence.h"
+#include "tasks/task_panel_fill.h"
+#include "ui/date_picker.h"
+#include "ui/headline_list_model.h"
+#include "ui/main_window.h"
+#include "ui/status_colours.h"
+
+namespace pindrel {
+
+namespace {
+
+// Sets a handler's flag off for the life of the object, so the program's own filling of a
+// control does not run the control's change handler.
+class Detached {
+  public:
+    explicit Detached(bool& attached) : attached_(attached), was_(attached) { attached_ = false; }
+    ~Detached() { attached_ = was_; }
+    Detached(const Detached&) = delete;
+    Detached& operator=(const Detached&) = delete;
+
+  private:
+    bool& attached_;
+    bool was_;
+};
+
+const QColor kHighlightColour(255, 255, 0);
+
+}  // namespace
+
+std::vector<std::string> TForm1::packedRows() const {
+    std::vector<std::string> packed;
+    packed.reserve(LV_rows.size());
+    for (HeadlineRow row : LV_rows)
+        packed.push_back(pack_headline_row(SFdb_keys, row));
+    return packed;
+}
+
+Store& TForm1::current_store() {
+    return task_mode == 1 ? SFdb_tasks : SFdb_notes;
+}
+
+std::string TForm1::search_box_bytes() const {
+    return bytes_of(EditInput->text());
+}
+
+void TForm1::set_search_box(const std::string& text) {
+    Detached detached(input_change_attached);
+    EditInput->setText(text_of(text));
+}
+
+void TForm1::set_caption() {
+    const std::string& path = task_mode == 1 ? tasks_path : notes_path;
+    setWindowTitle(QString(kWindowTitle) + "      " + QString::fromStdString(path));
+}
+
+void TForm1::reload_SFdb_notes(const std::string& search_text) {
+    set_caption();
+    headline_model->beginRowsChange();
+    add_trailing_empty_line(SFdb_notes);
+    SFdb_keys = RecordIndex::build(SFdb_notes, code_page.lower());
+    SFin_keys = in_keys_to_SFin_keys(search_text);
+    rerate_ListViewHeadLines();
+}
+
+void TForm1::reload_SFdb_tasks(const std::string& search_text, const std::string& shift_header) {
+    set_caption();
+    headline_model->beginRowsChange();
+    add_trailing_empty_line(SFdb_tasks);
+    SFdb_keys = RecordIndex::build(SFdb_tasks, code_page.lower(), shift_header,
+                                   shift_one_task_hook(setup_.clock()));
+    SFin_keys = in_keys_to_SFin_keys(search_text);
+    rerate_ListViewHeadLines();
+}
+
+void TForm1::rerate_ListViewHeadLines() {
+    headline_model->beginRowsChange();
+    RatingRequest request;
+    request.index = &SFdb_keys;
+    request.words = &SFin_keys;
+    request.task_mode = task_mode == 1;
+    request.filter_color = filter_color;
+    request.search_text = CheckBoxArtSearch->isChecked();
+    request.store = &current_store();
+    request.lower = &code_page.lower();
+    LV_rows = rate_records(request);
+    (task_mode == 1 ? filtert : filtern) = search_box_bytes();
+    headline_model->setRows(&SFdb_keys, &LV_rows, &code_page);
+    record_shown = false;
+    Detached keys(keys_change_attached), editor(editor_change_attached);
+    EditHeadLinesFull->clear();
+    RichEditArticle->clear();
+}
+
+void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
+    {
+        Detached keys(keys_change_attached), editor(editor_change_attached);
+        LV_ind = i;
+        if (i < LV_rows.size()) {
+            const HeadlineRow row = LV_rows[i];
+            shown_keys = std::string(row_keywords(SFdb_keys, row));
+            EditHeadLinesFull->setText(text_of(shown_keys));
+            SFdb_keys_ind = entry_index_of_keys(SFdb_keys, shown_keys);
+            if (task_mode == 1) fill_task_panel(row_task_options(SFdb_keys, row));
+            const std::string text =
+                join_editor_lines(record_text_lines(current_store(), row_header_line(SFdb_keys, row)));
+            // The program's own filling and highlighting are not steps the user can undo.
+            RichEditArticle->document()->setUndoRedoEnabled(false);
+            RichEditArticle->setPlainText(text_of(text));
+            if (CheckBoxArtSearch->isChecked()) highlight_search_words(text);
+            RichEditArticle->document()->setUndoRedoEnabled(true);
+            record_shown = true;
+        }
+    }
+    if (i < LV_rows.size()) {
+        const QModelIndex item = headline_model->index(static_cast<int>(i),
+                                                       HeadlineListModel::kKeywordsColumn);
+        ListViewHeadLinesRating->selectionModel()->setCurrentIndex(
+            item, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ListViewHeadLinesRating->scrollTo(item);
+    }
+    reset_all_modified_to_false();
+}
+
+void TForm1::select_by_EditHeadLinesFull_sav(const std::string& keys) {
+    for (std::size_t i = 0; i < LV_rows.size(); ++i) {
+        if (row_keywords(SFdb_keys, LV_rows[i]) == keys) {
+            select_ListViewHeadLinesRating_by_LV_ind(i);
+            return;
+        }
+    }
+}
+
+void TForm1::fill_task_panel(std::string_view options_text) {
+    const TaskPanelFill fill = task_panel_fill(options_text, setup_.clock());
+    DateTimePickerCompleted->setDay(fill.completed.date);
+    // Setting a check box from code does not run its click handler.
+    CheckBoxWeekly->setChecked(fill.weekly);
+    CheckBoxMonthly->setChecked(fill.monthly);
+    EditYellow->setText(text_of(fill.yellow_days));
+    DateTimePickerYellow->setDay(fill.yellow);
+    EditRed->setText(text_of(fill.red_days));
+    DateTimePickerRed->setDay(fill.red);
+    CheckBoxDone->setChecked(fill.done);
+    set_swatch(status_qcolour(fill.colour, palette().color(QPalette::Base)));
+}
+
+void TForm1::highlight_search_words(const std::string& text) {
+    QTextCursor cursor(RichEditArticle->document());
+    for (const TextRange& range : highlight_ranges(text, SFin_keys, code_page.lower())) {
+        cursor.setPosition(static_cast<int>(range.start));
+        cursor.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
+        RichEditArticle->setTextCursor(cursor);
+        RE_SetSelBgColor(RichEditArticle, kHighlightColour);
+    }
+}
+
+void TForm1::RE_SetSelBgColor(QTextEdit* editor, const QColor& colour) {
+    QTextCharFormat format;
+    format.setBackground(colour);
+    editor->textCursor().mergeCharFormat(format);
+}
+
+void TForm1::ListViewHeadLinesRatingClick() {
+    const QModelIndexList selected = ListViewHeadLinesRating->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return;
+    show_chosen_row(selected.front().row());
+}
+
+void TForm1::ListViewHeadLinesRatingKeyUp() {
+    const QModelIndexList selected = ListViewHeadLinesRating->selectionModel()->selectedRows();
+    if (selected.isEmpty() || static_cast<std::size_t>(selected.front().row()) == LV_ind) return;
+    show_chosen_row(selected.front().row());
+}
+
+void TForm1::show_chosen_row(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= LV_rows.size()) return;
+    // Taken before the ask-or-autosave step, whose save may move the rows.
+    const std::string keys(row_keywords(SFdb_keys, LV_rows[static_cast<std::size_t>(row)]));
+    autosave_or_MessageDlg();
+    select_ListViewHeadLinesRating_by_LV_ind(SF_lv_ind_by_keys(LV_rows, SFdb_keys, keys));
+}
+
+void TForm1::EditInputChange() {
+    if (!input_change_attached) return;
+    autosave_or_MessageDlg();
+    std::string text(trim(search_box_bytes()));
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) {
+        text.erase(comma, 1);
+        set_search_box(text);
+        EditInput->deselect();
+        EditInput->setCursorPosition(static_cast<int>(EditInput->text().size()));
+    }
+    SFin_keys = in_keys_to_SFin_keys(text);
+    rerate_ListViewHeadLines();
+    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+}
+
+void TForm1::EditInputDblClick() {
+    EditInput->setText(QString());
+    EditInput->setToolTip(QString());
+}
+
+void TForm1::CheckBoxArtSearchClick() {
+    // Rebuilding the list drops the shown record's changes; ask first, as the search box does.
+    autosave_or_MessageDlg();
+    rerate_ListViewHeadLines();
+    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+}
+
+QToolButton* TForm1::filter_button(int value) const {
+    switch (value) {
+        case 0: return SpeedButtonW;
+        case 1: return SpeedButtonY;
+        case 2: return SpeedButtonR;
+        case 3: return SpeedButtong;
+        default: return SpeedButtonAll;
+    }
+}
+
+void TForm1::enable_all_Button_wyrga() {
+    for (QToolButton* b : {SpeedButtonW, SpeedButtonY, SpeedButtonR, SpeedButtong, SpeedButtonAll})
+        b->setEnabled(true);
+}
+
+void TForm1::filter_button_clicked(int value) {
+    autosave_or_MessageDlg();
+    filter_color = value;
+    enable_all_Button_wyrga();
+    filter_button(value)->setEnabled(false);
+    rerate_ListViewHeadLines();
+    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+    ListViewHeadLinesRating->setFocus();
+}
+
+}  // namespace pindrel

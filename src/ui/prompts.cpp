@@ -1,0 +1,66 @@
+#include "ui/prompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace pindrel {
+
+namespace {
+
+const char* kTitle = "Pindrel 1.03";
+
+}  // namespace
+
+void QtPrompts::message(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, kTitle, text);
+}
+
+Answer QtPrompts::question(QWidget* parent, const QString& text, bool with_cancel) {
+    QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::NoButton, parent);
+    box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    if (with_cancel) box.addButton(QMessageBox::Cancel);
+    box.setEscapeButton(with_cancel ? box.button(QMessageBox::Cancel) : nullptr);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == box.button(QMessageBox::Yes)) return Answer::yes;
+    if (clicked == box.button(QMessageBox::No)) return Answer::no;
+    if (with_cancel && clicked == box.button(QMessageBox::Cancel)) return Answer::cancel;
+    return Answer::closed;
+}
+
+std::optional<QString> QtPrompts::open_file(QWidget* parent, const FileChoice& choice) {
+    QFileDialog dialog(parent, choice.title, choice.folder, choice.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(choice.default_suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QString> QtPrompts::save_file(QWidget* parent, const FileChoice& choice) {
+    QFileDialog dialog(parent, choice.title, choice.folder, choice.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(choice.default_suffix);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QFont> QtPrompts::choose_font(QWidget* parent, const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok) return {};
+    return font;
+}
+
+std::optional<QColor> QtPrompts::choose_colour(QWidget* parent, const QColor& initial) {
+    const QColor colour = QColorDialog::getColor(initial, parent);
+    if (!colour.isValid()) return {};
+    return colour;
+}
+
+}  // namespace pindrel

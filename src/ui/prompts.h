@@ -1,0 +1,52 @@
+// Everything that asks the user something goes through Prompts: message boxes, questions and the
+// file, font and colour choosers. The window gets one at construction; the program passes
+// QtPrompts, tests pass a scripted one that answers and records.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace pindrel {
+
+enum class Answer { yes, no, cancel, closed };
+
+// What a file chooser shows: its title, the folder to start in, the name filters ("Notes
+// (*.pdln)") and the extension added to a name typed without one.
+struct FileChoice {
+    QString title;
+    QString folder;
+    QString filter;
+    QString default_suffix;
+};
+
+class Prompts {
+  public:
+    virtual ~Prompts() = default;
+
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // Yes and No, and Cancel when with_cancel; closing the box gives Answer::closed.
+    virtual Answer question(QWidget* parent, const QString& text, bool with_cancel) = 0;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> open_file(QWidget* parent, const FileChoice& choice) = 0;
+    // Asks before overwriting an existing file.
+    virtual std::optional<QString> save_file(QWidget* parent, const FileChoice& choice) = 0;
+    virtual std::optional<QFont> choose_font(QWidget* parent, const QFont& initial) = 0;
+    virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
+};
+
+// The real dialogs.
+class QtPrompts : public Prompts {
+  public:
+    void message(QWidget* parent, const QString& text) override;
+    Answer question(QWidget* parent, const QString& text, bool with_cancel) override;
+    std::optional<QString> open_file(QWidget* parent, const FileChoice& choice) override;
+    std::optional<QString> save_file(QWidget* parent, const FileChoice& choice) override;
+    std::optional<QFont> choose_font(QWidget* parent, const QFont& initial) override;
+    std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) override;
+};
+
+}  // namespace pindrel
