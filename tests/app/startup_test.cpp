@@ -1,0 +1,52 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace pindrel {
+namespace {
+
+using test::read_bytes;
+using test::TempDir;
+using test::write_bytes;
+
+const Now kNow{make_date(2024, 5, 15), std::chrono::hours(10)};  // a Wednesday
+
+TEST(LoadStoresAtStartup, MissingFilesGiveTheDefaultRecordsAndNothingIsWritten) {
+    TempDir dir;
+    const StartupStores stores =
+        load_stores_at_startup(dir.file("notes.pdln"), dir.file("tasks.pdlt"), kNow);
+    ASSERT_FALSE(stores.notes.empty());
+    EXPECT_EQ(stores.notes[0], "~^~^~^~keyword1 keyword2");
+    ASSERT_FALSE(stores.tasks.empty());
+    // The default task is due a week after today.
+    EXPECT_NE(stores.tasks[0].find("~-~-~-~20240522,"), std::string_view::npos);
+    EXPECT_EQ(stores.today_text, "20240515");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("notes.pdln")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("tasks.pdlt")));
+}
+
+TEST(LoadStoresAtStartup, MovesDoneWeeklyTasksOnInMemoryOnly) {
+    TempDir dir;
+    const std::string tasks = "~^~^~^~report~-~-~-~20240510,5,,2,1,1,1,1,3,0,,,,,,\r\nx\r\n";
+    write_bytes(dir.file("tasks.pdlt"), tasks);
+    write_bytes(dir.file("notes.pdln"), "~^~^~^~n\r\n");
+    const StartupStores stores =
+        load_stores_at_startup(dir.file("notes.pdln"), dir.file("tasks.pdlt"), kNow);
+    EXPECT_EQ(stores.notes.size(), 1u);
+    ASSERT_EQ(stores.tasks.size(), 2u);
+    EXPECT_EQ(stores.tasks[0].substr(0, 29), "~^~^~^~report~-~-~-~20240517,");
+    EXPECT_EQ(read_bytes(dir.file("tasks.pdlt")), tasks);
+}
+
+TEST(WindowWidth, IsNarrowerByTheTaskPanelInNotesMode) {
+    EXPECT_EQ(window_width_for_mode(1100, 0), 933);
+    EXPECT_EQ(window_width_for_mode(1100, 1), 1100);
+    EXPECT_EQ(window_width_for_mode(1100, 2), 1100);
+    EXPECT_EQ(full_width_of_window(933, 0), 1100);
+    EXPECT_EQ(full_width_of_window(1000, 1), 1000);
+}
+
+}  // namespace
+}  // namespace pindrel

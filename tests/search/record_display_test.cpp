@@ -1,0 +1,70 @@
+#include "search/record_display.h"
+
+#include <gtest/gtest.h>
+
+namespace pindrel {
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+TEST(RecordTextLines, StopAtTheNextHeaderAndDropOneTrailingEmptyLine) {
+    const Store store{"~^~^~^~a", "one", "", "~^~^~^~b", "two", "", "", "~^~^~^~c", "three", ""};
+    EXPECT_EQ(record_text_lines(store, 0), (Lines{"one"}));
+    EXPECT_EQ(record_text_lines(store, 3), (Lines{"two", ""}));
+    // The last record, without the empty line every listed store ends with.
+    EXPECT_EQ(record_text_lines(store, 7), (Lines{"three"}));
+}
+
+TEST(RecordTextLines, OnlyAMarkerAtTheFirstCharacterEndsTheText) {
+    // The display tests the line unchanged: an indented marker is text here.
+    const Store store{"~^~^~^~a", "  ~^~^~^~ quoted", "x~^~^~^~", "~^~^~^~b"};
+    EXPECT_EQ(record_text_lines(store, 0), (Lines{"  ~^~^~^~ quoted", "x~^~^~^~"}));
+    EXPECT_TRUE(record_text_lines(store, 3).empty());
+}
+
+TEST(JoinEditorLines, CountsEachLineBreakAsOneCharacter) {
+    EXPECT_EQ(join_editor_lines({"ab", "", "c"}), "ab\n\nc");
+    EXPECT_EQ(join_editor_lines({}), "");
+}
+
+TEST(EntryIndexOfKeys, FindsTheFirstExactKeywordTextOrZero) {
+    const Store store{"~^~^~^~zero", "~^~^~^~ Alpha beta ", "~^~^~^~alpha beta",
+                      "~^~^~^~alpha beta"};
+    const RecordIndex index = RecordIndex::build(store, ascii_lower_table());
+    EXPECT_EQ(entry_index_of_keys(index, "alpha beta"), 2u);
+    EXPECT_EQ(entry_index_of_keys(index, "Alpha beta"), 1u);
+    EXPECT_EQ(entry_index_of_keys(index, "missing"), 0u);
+}
+
+struct HighlightCase {
+    std::string text;
+    std::vector<std::string> words;
+    std::vector<TextRange> ranges;
+};
+
+class Highlight : public ::testing::TestWithParam<HighlightCase> {};
+
+TEST_P(Highlight, FindsEveryOccurrenceOfWordsLongerThanTwo) {
+    EXPECT_EQ(highlight_ranges(GetParam().text, GetParam().words, ascii_lower_table()),
+              GetParam().ranges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordDisplay, Highlight,
+    ::testing::Values(
+        HighlightCase{"xAbCdx", {"abc", "abcd"}, {{1, 3}, {1, 4}}},
+        HighlightCase{"xAbCdx", {"ab"}, {}},
+        HighlightCase{"abcabc", {"ABC"}, {{0, 3}, {3, 3}}},
+        // Each search goes on after the previous hit, so hits of one word never overlap.
+        HighlightCase{"aaaa", {"aaa"}, {{0, 3}}},
+        HighlightCase{"one abc\ntwo abc", {"abc"}, {{4, 3}, {12, 3}}},
+        HighlightCase{"no hit", {"abc", ""}, {}}));
+
+TEST(Highlight, LowerCasesByTheCodePage) {
+    LowerTable lower = ascii_lower_table();
+    lower[0xC9] = 0xE9;  // É -> é, as a Western code page does
+    EXPECT_EQ(highlight_ranges("caf\xC9!", {"caf\xE9"}, lower), (std::vector<TextRange>{{0, 4}}));
+}
+
+}  // namespace
+}  // namespace pindrel

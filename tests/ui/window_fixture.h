@@ -1,0 +1,125 @@
+// A main window started in a temporary program folder, with a fixed clock, a chosen screen size
+// and prompts that answer from a script and record what they were asked.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+#include <deque>
+#include <memory>
+
+#include "support/temp_dir.h"
+#include "ui/desktop.h"
+#include "ui/main_window.h"
+#include "ui/prompts.h"
+
+namespace pindrel::test {
+
+class ScriptedPrompts : public Prompts {
+  public:
+    std::vector<QString> messages;
+    std::vector<QString> questions;
+    std::deque<Answer> answers;  // Answer::closed when the script runs out
+
+    void message(QWidget*, const QString& text) override { messages.push_back(text); }
+    Answer question(QWidget*, const QString& text, bool) override {
+        questions.push_back(text);
+        if (answers.empty()) return Answer::closed;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<QString> open_file(QWidget*, const FileChoice&) override { return {}; }
+    std::optional<QString> save_file(QWidget*, const FileChoice&) override { return {}; }
+    std::optional<QFont> choose_font(QWidget*, const QFont&) override { return {}; }
+    std::optional<QColor> choose_colour(QWidget*, const QColor&) override { return {}; }
+};
+
+class RecordingDesktop : public Desktop {
+  public:
+    std::vector<QString> opened;
+    bool open(const QString& target) override {
+        opened.push_back(target);
+        return true;
+    }
+};
+
+// Wednesday 15 May 2024, 10 in the morning.
+inline const Now kFixedNow{make_date(2024, 5, 15), std::chrono::hours(10)};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    ScriptedPrompts prompts;
+    RecordingDesktop desktop;
+    Now now = kFixedNow;
+    ScreenSize screen{1280, 1024};
+    std::unique_ptr<TForm1> window;
+
+    std::string prog_dir() const { return dir.path().string() + "/"; }
+    std::string path(std::string_view name) const { return dir.file(name); }
+    void write(std::string_view name, std::string_view bytes) { write_bytes(path(name), bytes); }
+    std::string read(std::string_view name) const { return read_bytes(path(name)); }
+
+    // Starts the window (its start-up runs) and shows it (its first showing runs).
+    TForm1& start() {
+        WindowSetup setup;
+        setup.files = locate_files(prog_dir(), true, "", "");
+        setup.screen = screen;
+        setup.locale_name = "en_US.UTF-8";
+        setup.temp_dir = dir.path().string();
+        setup.clock = [this] { return now; };
+        setup.prompts = &prompts;
+        setup.desktop = &desktop;
+        window = std::make_unique<TForm1>(std::move(setup));
+        window->show();
+        return *window;
+    }
+    void close() {
+        window->close();
+        window.reset();
+    }
+    void restart() {
+        close();
+        start();
+    }
+
+    template <typename T>
+    T* find(const char* name) const {
+        T* control = window->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QTableView* list() const { return find<QTableView>("ListViewHeadLinesRating"); }
+    QLineEdit* search_box() const { return find<QLineEdit>("EditInput"); }
+    QLineEdit* keys_field() const { return find<QLineEdit>("EditHeadLinesFull"); }
+    QTextEdit* editor() const { return find<QTextEdit>("RichEditArticle"); }
+
+    QString cell(int row, int column) const {
+        return list()->model()->index(row, column).data().toString();
+    }
+    QStringList listed() const {
+        QStringList texts;
+        for (int r = 0; r < list()->model()->rowCount(); ++r)
+            texts << cell(r, 1);
+        return texts;
+    }
+    QColor row_background(int row) const {
+        return list()->model()->index(row, 1).data(Qt::BackgroundRole).value<QColor>();
+    }
+
+    void type_search(const QString& text) { QTest::keyClicks(search_box(), text); }
+    void click_row(int row) {
+        const QRect rect = list()->visualRect(list()->model()->index(row, 1));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+};
+
+}  // namespace pindrel::test
