@@ -32,8 +32,7 @@ void HeadlineListModel::setTaskMode(bool task_mode) {
     task_mode_ = task_mode;
     emit headerDataChanged(Qt::Horizontal, kDaysColumn, kDaysColumn);
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kLastColumn),
-                         {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kLastColumn), {Qt::BackgroundRole});
 }
 
 int HeadlineListModel::rowCount(const QModelIndex& parent) const {
@@ -49,9 +48,12 @@ QString HeadlineListModel::ListViewHeadLinesRatingData(int row, int column) cons
     if (row < 0 || row >= rowCount()) return {};
     const HeadlineRow r = (*rows_)[static_cast<std::size_t>(row)];
     switch (column) {
-        case kKeywordsColumn: return to_qstring(row_keywords(*index_, r), *code_page_);
-        case kDaysColumn: return to_qstring(row_days_text(*index_, r), *code_page_);
-        default: return {};
+        case kKeywordsColumn:
+            return to_qstring(row_keywords(*index_, r), *code_page_);
+        case kDaysColumn:
+            return to_qstring(row_days_text(*index_, r), *code_page_);
+        default:
+            return {};
     }
 }
 

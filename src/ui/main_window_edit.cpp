@@ -31,6 +31,8 @@ void TForm1::reset_all_modified_to_false() {
 void TForm1::RichEditArticleChange() {
     if (!editor_change_attached) return;
     any_modification_to_buttons_display();
+    // The editor marks itself on every edit; its mark follows ours.
+    RichEditArticle->document()->setModified(modified);
 }
 
 void TForm1::EditHeadLinesFullChange() {

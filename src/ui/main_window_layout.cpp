@@ -103,15 +103,14 @@ void TForm1::build_tool_bar() {
     ToolBarMain->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, ToolBarMain);
 
-    SpeedButtonOpen = tool_button(ToolBarMain, "SpeedButtonOpen", "Open",
-                                  tool_icon(ToolPicture::open), 80, 35);
+    SpeedButtonOpen =
+        tool_button(ToolBarMain, "SpeedButtonOpen", "Open", tool_icon(ToolPicture::open), 80, 35);
     SpeedButtonSaveArt = tool_button(ToolBarMain, "SpeedButtonSaveArt", "Save",
                                      tool_icon(ToolPicture::save), 80, 35);
-    SpeedButtonUndo = tool_button(ToolBarMain, "SpeedButtonUndo", "Undo",
-                                  tool_icon(ToolPicture::undo), 80, 35);
-    SpeedButtonPasteFromClipboard =
-        tool_button(ToolBarMain, "SpeedButtonPasteFromClipboard", "Paste",
-                    tool_icon(ToolPicture::paste), 80, 35);
+    SpeedButtonUndo =
+        tool_button(ToolBarMain, "SpeedButtonUndo", "Undo", tool_icon(ToolPicture::undo), 80, 35);
+    SpeedButtonPasteFromClipboard = tool_button(ToolBarMain, "SpeedButtonPasteFromClipboard",
+                                                "Paste", tool_icon(ToolPicture::paste), 80, 35);
     SpeedButtonPasteFromClipboard->setToolTip("Paste the clipboard's text");
     SpeedButtonAdd =
         tool_button(ToolBarMain, "SpeedButtonAdd", "Add", tool_icon(ToolPicture::add), 80, 35);
@@ -119,9 +118,9 @@ void TForm1::build_tool_bar() {
                                  tool_icon(ToolPicture::remove), 80, 35);
     SpeedButtonNotes_Tasks = tool_button(ToolBarMain, "SpeedButtonNotes_Tasks", "Notes/Tasks",
                                          tool_icon(ToolPicture::notes_tasks), 166, 35);
-    for (QToolButton* b : {SpeedButtonOpen, SpeedButtonSaveArt, SpeedButtonUndo,
-                           SpeedButtonPasteFromClipboard, SpeedButtonAdd, SpeedButtonDel,
-                           SpeedButtonNotes_Tasks})
+    for (QToolButton* b :
+         {SpeedButtonOpen, SpeedButtonSaveArt, SpeedButtonUndo, SpeedButtonPasteFromClipboard,
+          SpeedButtonAdd, SpeedButtonDel, SpeedButtonNotes_Tasks})
         ToolBarMain->addWidget(b);
 
     PanelWYRGA = new QWidget(ToolBarMain);
@@ -338,8 +337,8 @@ void TForm1::build_menus() {
     menuhelp1 = action(help, "menuhelp1", "Help");
 
     // Commands whose work is not built yet stay visible but disabled.
-    for (QAction* a : {MenuNew, MenuOpen, MenuSaveas, MenuImport, MenuExport, MenuOptions,
-                       menuabout, menuhelp1})
+    for (QAction* a :
+         {MenuNew, MenuOpen, MenuSaveas, MenuImport, MenuExport, MenuOptions, menuabout, menuhelp1})
         a->setEnabled(false);
     for (QToolButton* b : {SpeedButtonOpen, SpeedButtonAdd, SpeedButtonDel, SpeedButtonNotes_Tasks})
         b->setEnabled(false);

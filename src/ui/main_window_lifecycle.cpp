@@ -25,7 +25,9 @@
 namespace pindrel {
 
 TForm1::TForm1(WindowSetup setup, QWidget* parent)
-    : QMainWindow(parent), setup_(std::move(setup)), ini(setup_.files.ini_path),
+    : QMainWindow(parent),
+      setup_(std::move(setup)),
+      ini(setup_.files.ini_path),
       code_page(CodePage::latin1()) {
     setWindowTitle(kWindowTitle);
     build_controls();
@@ -56,12 +58,15 @@ void TForm1::connect_handlers() {
                                                     {SpeedButtong, 3},
                                                     {SpeedButtonAll, 4}};
     for (auto [button, value] : filters)
-        connect(button, &QToolButton::clicked, this, [this, v = value] { filter_button_clicked(v); });
+        connect(button, &QToolButton::clicked, this,
+                [this, v = value] { filter_button_clicked(v); });
 
-    connect(EditHeadLinesFull, &QLineEdit::textChanged, this, [this] { EditHeadLinesFullChange(); });
+    connect(EditHeadLinesFull, &QLineEdit::textChanged, this,
+            [this] { EditHeadLinesFullChange(); });
     connect(RichEditArticle, &QTextEdit::textChanged, this, [this] { RichEditArticleChange(); });
     connect(SpeedButtonUndo, &QToolButton::clicked, this, [this] { SpeedButtonUndoClick(); });
-    connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, this, [this] { PopPasteClick(); });
+    connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, this,
+            [this] { PopPasteClick(); });
     connect(RichEditArticle, &QTextEdit::customContextMenuRequested, this, [this](QPoint at) {
         PopupMenuArticle->popup(RichEditArticle->viewport()->mapToGlobal(at));
     });

@@ -116,8 +116,8 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
             EditHeadLinesFull->setText(text_of(shown_keys));
             SFdb_keys_ind = entry_index_of_keys(SFdb_keys, shown_keys);
             if (task_mode == 1) fill_task_panel(row_task_options(SFdb_keys, row));
-            const std::string text =
-                join_editor_lines(record_text_lines(current_store(), row_header_line(SFdb_keys, row)));
+            const std::string text = join_editor_lines(
+                record_text_lines(current_store(), row_header_line(SFdb_keys, row)));
             // The program's own filling and highlighting are not steps the user can undo.
             RichEditArticle->document()->setUndoRedoEnabled(false);
             RichEditArticle->setPlainText(text_of(text));
@@ -127,8 +127,8 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
         }
     }
     if (i < LV_rows.size()) {
-        const QModelIndex item = headline_model->index(static_cast<int>(i),
-                                                       HeadlineListModel::kKeywordsColumn);
+        const QModelIndex item =
+            headline_model->index(static_cast<int>(i), HeadlineListModel::kKeywordsColumn);
         ListViewHeadLinesRating->selectionModel()->setCurrentIndex(
             item, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         ListViewHeadLinesRating->scrollTo(item);
@@ -224,11 +224,16 @@ void TForm1::CheckBoxArtSearchClick() {
 
 QToolButton* TForm1::filter_button(int value) const {
     switch (value) {
-        case 0: return SpeedButtonW;
-        case 1: return SpeedButtonY;
-        case 2: return SpeedButtonR;
-        case 3: return SpeedButtong;
-        default: return SpeedButtonAll;
+        case 0:
+            return SpeedButtonW;
+        case 1:
+            return SpeedButtonY;
+        case 2:
+            return SpeedButtonR;
+        case 3:
+            return SpeedButtong;
+        default:
+            return SpeedButtonAll;
     }
 }
 

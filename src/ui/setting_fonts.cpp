@@ -7,22 +7,38 @@ namespace {
 // The system colour indices a settings file may name, as palette roles.
 QPalette::ColorRole role_of_system_colour(int index) {
     switch (index) {
-        case 4: return QPalette::Window;            // menu
-        case 5: return QPalette::Base;              // window
-        case 7: return QPalette::WindowText;        // menu text
-        case 8: return QPalette::Text;              // window text
-        case 13: return QPalette::Highlight;
-        case 14: return QPalette::HighlightedText;
-        case 15: return QPalette::Button;           // button face
-        case 16: return QPalette::Dark;             // button shadow
-        case 17: return QPalette::PlaceholderText;  // grey text
-        case 18: return QPalette::ButtonText;
-        case 20: return QPalette::Light;  // button highlight
-        case 21: return QPalette::Shadow;
-        case 22: return QPalette::Midlight;
-        case 23: return QPalette::ToolTipText;
-        case 24: return QPalette::ToolTipBase;
-        default: return QPalette::NoRole;
+        case 4:
+            return QPalette::Window;  // menu
+        case 5:
+            return QPalette::Base;  // window
+        case 7:
+            return QPalette::WindowText;  // menu text
+        case 8:
+            return QPalette::Text;  // window text
+        case 13:
+            return QPalette::Highlight;
+        case 14:
+            return QPalette::HighlightedText;
+        case 15:
+            return QPalette::Button;  // button face
+        case 16:
+            return QPalette::Dark;  // button shadow
+        case 17:
+            return QPalette::PlaceholderText;  // grey text
+        case 18:
+            return QPalette::ButtonText;
+        case 20:
+            return QPalette::Light;  // button highlight
+        case 21:
+            return QPalette::Shadow;
+        case 22:
+            return QPalette::Midlight;
+        case 23:
+            return QPalette::ToolTipText;
+        case 24:
+            return QPalette::ToolTipBase;
+        default:
+            return QPalette::NoRole;
     }
 }
 

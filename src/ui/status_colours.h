@@ -10,10 +10,14 @@ namespace pindrel {
 
 inline QColor status_qcolour(StatusColour colour, const QColor& window_colour) {
     switch (colour) {
-        case StatusColour::yellow: return QColor(253, 253, 192);
-        case StatusColour::red: return QColor(254, 192, 192);
-        case StatusColour::green: return QColor(205, 255, 205);
-        case StatusColour::window: break;
+        case StatusColour::yellow:
+            return QColor(253, 253, 192);
+        case StatusColour::red:
+            return QColor(254, 192, 192);
+        case StatusColour::green:
+            return QColor(205, 255, 205);
+        case StatusColour::window:
+            break;
     }
     return window_colour;
 }

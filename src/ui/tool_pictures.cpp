@@ -78,12 +78,18 @@ QPixmap picture_pixmap(ToolPicture picture, const QColor& ink, const QColor& fil
 
 QColor fill_of(ToolPicture picture) {
     switch (picture) {
-        case ToolPicture::open: return QColor(240, 200, 90);
-        case ToolPicture::save: return QColor(70, 110, 190);
-        case ToolPicture::add: return QColor(40, 150, 60);
-        case ToolPicture::remove: return QColor(200, 50, 50);
-        case ToolPicture::paste: return QColor(190, 150, 100);
-        default: return QColor(230, 230, 230);
+        case ToolPicture::open:
+            return QColor(240, 200, 90);
+        case ToolPicture::save:
+            return QColor(70, 110, 190);
+        case ToolPicture::add:
+            return QColor(40, 150, 60);
+        case ToolPicture::remove:
+            return QColor(200, 50, 50);
+        case ToolPicture::paste:
+            return QColor(190, 150, 100);
+        default:
+            return QColor(230, 230, 230);
     }
 }
 

@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     RecordDisplay, Highlight,
     ::testing::Values(
         HighlightCase{"xAbCdx", {"abc", "abcd"}, {{1, 3}, {1, 4}}},
-        HighlightCase{"xAbCdx", {"ab"}, {}},
-        HighlightCase{"abcabc", {"ABC"}, {{0, 3}, {3, 3}}},
+        HighlightCase{"xAbCdx", {"ab"}, {}}, HighlightCase{"abcabc", {"ABC"}, {{0, 3}, {3, 3}}},
         // Each search goes on after the previous hit, so hits of one word never overlap.
         HighlightCase{"aaaa", {"aaa"}, {{0, 3}}},
         HighlightCase{"one abc\ntwo abc", {"abc"}, {{4, 3}, {12, 3}}},

@@ -1,0 +1,234 @@
+// Browsing: the search box, the headline list's texts, colours and handlers, showing a record
+// with its highlighting, and the colour filters.
+#include <QDateEdit>
+#include <QLabel>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "window_fixture.h"
+
+namespace pindrel {
+namespace {
+
+using test::WindowTest;
+
+class NotesWindow : public WindowTest {
+  protected:
+    void SetUp() override {
+        write("notes.pdln",
+              "~^~^~^~alpha beta\r\nline one\r\n\r\n~^~^~^~beta alpha\r\ntext with xAbCdx\r\n"
+              "abc and\r\nabc\r\n\r\n\r\n~^~^~^~gamma\r\nlast\r\n");
+        start();
+    }
+};
+
+TEST_F(NotesWindow, TypingASearchListsTheMatchesBestFirstAndShowsTheFirst) {
+    type_search("bet");
+    EXPECT_EQ(listed(), (QStringList{"beta alpha", "alpha beta"}));
+    EXPECT_EQ(keys_field()->text(), "beta alpha");
+    // Trailing empty lines: one is dropped, the other shown.
+    EXPECT_EQ(editor()->toPlainText(), "text with xAbCdx\nabc and\nabc\n");
+    EXPECT_EQ(window->shownKeys(), "beta alpha");
+    EXPECT_EQ(window->sfdbKeysInd(), 1u);
+    EXPECT_EQ(window->filterNotes(), "bet");
+    EXPECT_FALSE(window->isModified());
+
+    type_search("x");  // "betx" matches nothing
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(keys_field()->text(), "");
+    EXPECT_EQ(editor()->toPlainText(), "");
+}
+
+TEST_F(NotesWindow, ACommaInTheSearchBoxIsRemovedAndJoinsTheWords) {
+    search_box()->setText("ga,mma");
+    EXPECT_EQ(search_box()->text(), "gamma");
+    EXPECT_EQ(search_box()->cursorPosition(), 5);
+    EXPECT_EQ(listed(), QStringList{"gamma"});
+    // Only the first comma of a change goes.
+    search_box()->setText(" a,b,c ");
+    EXPECT_EQ(search_box()->text(), "ab,c");
+}
+
+TEST_F(NotesWindow, ADoubleClickClearsTheSearchAndTurnsTheHintOff) {
+    type_search("gam");
+    ASSERT_EQ(listed().size(), 1);
+    QTest::mouseDClick(search_box(), Qt::LeftButton);
+    EXPECT_EQ(search_box()->text(), "");
+    EXPECT_EQ(listed().size(), 3);
+    EXPECT_EQ(keys_field()->text(), "gamma");
+    EXPECT_EQ(search_box()->toolTip(), "");
+}
+
+TEST_F(NotesWindow, TheLastRecordIsShownWithoutTheStoresEndingEmptyLine) {
+    type_search("gamma");
+    EXPECT_EQ(editor()->toPlainText(), "last");
+    EXPECT_EQ(window->notesStore().back(), "");
+}
+
+TEST_F(NotesWindow, NotesHaveNoDaysColumnTextAndNoColours) {
+    EXPECT_EQ(list()->model()->headerData(1, Qt::Horizontal).toString(), "Keywords");
+    EXPECT_EQ(list()->model()->headerData(2, Qt::Horizontal).toString(), "");
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(cell(r, 0), "");
+        EXPECT_EQ(cell(r, 2), "");
+        EXPECT_FALSE(list()->model()->index(r, 1).data(Qt::BackgroundRole).isValid());
+    }
+}
+
+TEST_F(NotesWindow, ClickingOrMovingToALineShowsItsRecord) {
+    ASSERT_EQ(listed(), (QStringList{"gamma", "beta alpha", "alpha beta"}));
+    click_row(2);
+    EXPECT_EQ(keys_field()->text(), "alpha beta");
+    EXPECT_EQ(editor()->toPlainText(), "line one");
+    EXPECT_EQ(window->lvInd(), 2u);
+
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Up);
+    EXPECT_EQ(keys_field()->text(), "beta alpha");
+    EXPECT_EQ(window->lvInd(), 1u);
+    // A key that does not move the selection shows nothing new.
+    editor()->document()->setModified(false);
+    QTest::keyClick(list(), Qt::Key_Shift);
+    EXPECT_EQ(window->lvInd(), 1u);
+}
+
+TEST_F(NotesWindow, AClickBelowTheLastLineKeepsTheShownRecord) {
+    click_row(1);
+    const QPoint below(10, list()->visualRect(list()->model()->index(2, 1)).bottom() + 30);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(keys_field()->text(), "beta alpha");
+    EXPECT_EQ(window->lvInd(), 1u);
+}
+
+QColor background_at(QTextEdit* editor, int position) {
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(position + 1);  // the format of the character before the cursor
+    return cursor.charFormat().background().color();
+}
+
+TEST_F(NotesWindow, SearchTextHighlightsTheWordsInTheShownText) {
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    search_box()->setText("\"beta alpha\" abc abcd ab");
+    ASSERT_EQ(keys_field()->text(), "beta alpha");
+    const QString text = editor()->toPlainText();
+    const QColor yellow(255, 255, 0);
+    // xAbCdx: AbCd by abcd, AbC also by abc; the two-letter word marks nothing on its own.
+    const int x = static_cast<int>(text.indexOf("AbCd"));
+    for (int i = x; i < x + 4; ++i)
+        EXPECT_EQ(background_at(editor(), i), yellow) << i;
+    EXPECT_NE(background_at(editor(), x - 1), yellow);
+    EXPECT_NE(background_at(editor(), x + 4), yellow);
+    // Both lines holding abc, each at its own place after the line breaks.
+    const int second = static_cast<int>(text.indexOf("abc and"));
+    const int third = static_cast<int>(text.lastIndexOf("abc"));
+    EXPECT_EQ(background_at(editor(), second), yellow);
+    EXPECT_EQ(background_at(editor(), third + 2), yellow);
+    EXPECT_NE(background_at(editor(), second + 4), yellow);
+    // The selection stays on the last occurrence highlighted, and nothing counts as a change.
+    EXPECT_EQ(editor()->textCursor().selectedText(), "AbCd");
+    EXPECT_FALSE(window->isModified());
+
+    // Unticked: the text is shown plain.
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    click_row(0);
+    EXPECT_NE(background_at(editor(), static_cast<int>(editor()->toPlainText().indexOf("AbC"))),
+              yellow);
+}
+
+TEST_F(NotesWindow, SearchTextAppendsRecordsFoundByTheirText) {
+    type_search("line");
+    EXPECT_TRUE(listed().isEmpty());
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    EXPECT_EQ(listed(), QStringList{"alpha beta"});
+    EXPECT_EQ(editor()->toPlainText(), "line one");
+}
+
+class TasksWindow : public WindowTest {
+  protected:
+    void SetUp() override {
+        write("pdl.ini", "[Misc]\ntask_mode=1\n");
+        // Today is 15 May 2024.
+        write("tasks.pdlt",
+              "~^~^~^~due soon~-~-~-~20240527,,,3,1,0,0,0,0,12,,,,,,\r\nsoon text\r\n"
+              "~^~^~^~overdue~-~-~-~20240510,,,3,1,1,1,0,2,0,,,,,,\r\n"
+              "~^~^~^~finished~-~-~-~20240516,,,3,1,0,0,1,3,1,,,,,,\r\n"
+              "~^~^~^~nearly~-~-~-~20240517,,,3,1,0,0,0,1,2,,,,,,\r\nnearly text\r\n"
+              "~^~^~^~odd~-~-~-~20240517,,,3,1,0,0,0,1,2,,,,,\r\n");
+        start();
+    }
+};
+
+TEST_F(TasksWindow, ListsByDaysLeftWithStatusColours) {
+    // Options that are not sixteen fields count as 0 days left, and equal days left order by
+    // descending entry text.
+    EXPECT_EQ(listed(), (QStringList{"overdue", "odd", "nearly", "due soon", "finished"}));
+    EXPECT_EQ(cell(0, 2), "0");
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_EQ(cell(3, 2), "12");
+    EXPECT_EQ(cell(4, 2), "completed");
+    EXPECT_EQ(row_background(0), QColor(254, 192, 192));
+    // Fifteen option fields: drawn without colour although the filter counts it as yellow.
+    EXPECT_EQ(row_background(1), QColor(Qt::white));
+    EXPECT_EQ(row_background(2), QColor(253, 253, 192));
+    EXPECT_EQ(row_background(3), QColor(Qt::white));
+    EXPECT_EQ(row_background(4), QColor(205, 255, 205));
+}
+
+TEST_F(TasksWindow, FilterButtonsListOneColourAndMarkTheFilterInForce) {
+    click(find<QToolButton>("SpeedButtonY"));
+    EXPECT_EQ(window->filterColor(), 1);
+    EXPECT_EQ(listed(), (QStringList{"odd", "nearly"}));
+    EXPECT_EQ(keys_field()->text(), "odd");
+    EXPECT_FALSE(find<QToolButton>("SpeedButtonY")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonAll")->isEnabled());
+    EXPECT_TRUE(list()->hasFocus() || !QApplication::focusWindow());
+
+    click(find<QToolButton>("SpeedButtong"));
+    EXPECT_EQ(listed(), QStringList{"finished"});
+    click(find<QToolButton>("SpeedButtonW"));
+    EXPECT_EQ(listed(), QStringList{"due soon"});
+
+    // Text hits are added whatever their colour.
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    type_search("nearly");
+    EXPECT_EQ(listed(), QStringList{"nearly"});
+
+    click(find<QToolButton>("SpeedButtonAll"));
+    EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonW")->isEnabled());
+}
+
+TEST_F(TasksWindow, AFilterWithNoTasksShowsNoRecordAndKeepsThePanel) {
+    click(find<QToolButton>("SpeedButtonR"));
+    ASSERT_EQ(keys_field()->text(), "overdue");
+    type_search("zzz");
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(keys_field()->text(), "");
+    EXPECT_EQ(editor()->toPlainText(), "");
+    EXPECT_EQ(find<QLineEdit>("EditYellow")->text(), "3");
+}
+
+TEST_F(TasksWindow, ShowingATaskFillsThePanelFromItsOptions) {
+    type_search("due");
+    EXPECT_EQ(editor()->toPlainText(), "soon text");
+    EXPECT_EQ(find<QDateEdit>("DateTimePickerCompleted")->date(), QDate(2024, 5, 27));
+    EXPECT_EQ(find<QDateEdit>("DateTimePickerYellow")->date(), QDate(2024, 5, 24));
+    EXPECT_EQ(find<QDateEdit>("DateTimePickerRed")->date(), QDate(2024, 5, 26));
+    EXPECT_EQ(find<QLineEdit>("EditYellow")->text(), "3");
+    EXPECT_EQ(find<QLineEdit>("EditRed")->text(), "1");
+    EXPECT_FALSE(find<QCheckBox>("CheckBoxDone")->isChecked());
+    EXPECT_EQ(find<QLabel>("LabelStatus_by_color")->palette().color(QPalette::Window),
+              QColor(Qt::white));
+
+    search_box()->clear();
+    type_search("overdue");
+    EXPECT_EQ(find<QLabel>("LabelStatus_by_color")->palette().color(QPalette::Window),
+              QColor(254, 192, 192));
+    search_box()->clear();
+    type_search("fin");
+    EXPECT_TRUE(find<QCheckBox>("CheckBoxDone")->isChecked());
+    EXPECT_FALSE(window->isModified());
+}
+
+}  // namespace
+}  // namespace pindrel
