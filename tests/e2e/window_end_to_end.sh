@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The real program as a user meets it: copied into a fresh program folder with sample stores and
+# a settings file, started on a virtual X display under a small window manager, given a search
+# by the keyboard, and closed with the window's close request. Then the files it wrote are
+# checked: the settings, and the backups with the recurrence pass applied.
+# Usage: window_end_to_end.sh path/to/pindrel. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+binary=$(realpath "$1")
+for tool in Xvfb xdotool wmctrl openbox; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+prog="$work/prog"
+mkdir "$prog"
+cp "$binary" "$prog/pindrel"
+
+# A done weekly task that was due a week ago moves on to today; the other task stays.
+week_ago=$(date -d '-7 day' +%Y%m%d)
+weekday=$(date -d '-7 day' +%u)
+today=$(date +%Y%m%d)
+day=$(date +%d)
+decade="${day:0:1}0"
+printf '~^~^~^~weekly report~-~-~-~%s,%s,,2,1,1,1,1,3,0,,,,,,\r\nsend it\r\n~^~^~^~renew passport~-~-~-~20991231,,,30,10,0,0,0,0,0,,,,,,\r\n' \
+  "$week_ago" "$weekday" > "$prog/tasks.pdlt"
+printf '~^~^~^~linux shell\r\ngrep -i\r\n' > "$prog/notes.pdln"
+printf '[Misc]\ntask_mode=1\n' > "$prog/pdl.ini"
+cp "$prog/tasks.pdlt" "$work/tasks.before"
+
+# A free display number, chosen by the server itself.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+"$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
+app=$!
+pids+=($app)
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Pindrel 1\.03' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Pindrel 1.03      $prog/tasks.pdlt" ] || fail "caption is '$title'"
+
+# Click into the search box (top left of the window, under the menu and tool bar) and type.
+sleep 1
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 60 85 click 1
+sleep 0.3
+xdotool type --delay 60 "rep"
+sleep 0.5
+
+wmctrl -i -c "$window"
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not close"
+
+ini="$prog/pdl.ini"
+grep -qx 'filtert=rep' "$ini" || fail "the typed search is not in the settings: $(cat "$ini")"
+for key in left top widtht height HLinesW KeysW Col2W task_mode autosave filtern \
+           pdln_path pdlt_path FontName Color CharSet Size Style BGColor; do
+  grep -q "^$key=" "$ini" || fail "settings lack $key"
+done
+grep -qx "daybak=$day" "$ini" || fail "daybak is not $day"
+
+backup="$prog/Backup/${day}_tasks.pdlt"
+[ -f "$backup" ] || fail "no daily backup $backup"
+grep -q "^~^~^~^~weekly report~-~-~-~$today,$weekday,,2,1,1,1,0," "$backup" \
+  || fail "the backup lacks the moved task: $(cat "$backup")"
+[ -f "$prog/Backup/${day}_notes.pdln" ] || fail "no daily notes backup"
+if [ "$decade" != "00" ]; then
+  [ -f "$prog/Backup/${decade}__tasks.pdlt" ] || fail "no ten-day backup"
+fi
+cmp -s "$prog/tasks.pdlt" "$work/tasks.before" || fail "the tasks file was written"
+echo "end-to-end: ok"
