@@ -1,5 +1,7 @@
 // Change marking and the task panel's handlers.
 #include <QAction>
+#include <QCalendarWidget>
+#include <QSignalSpy>
 #include <QDateEdit>
 #include <QLabel>
 #include <QToolButton>
@@ -182,6 +184,33 @@ TEST_F(TaskPanel, ShowingATaskDoesNotRecalculateOrMark) {
     EXPECT_EQ(completed->date(), QDate(2024, 5, 20));
     EXPECT_EQ(swatch(), QColor(Qt::white));
     EXPECT_FALSE(window->isModified());
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+TEST(DatePicker, ReportsItsCalendarClosingWithOrWithoutAPick) {
+    DatePicker picker;
+    picker.setDate(QDate(2024, 5, 20));
+    picker.show();
+    QSignalSpy closed(&picker, &DatePicker::calendarClosed);
+    QWidget* popup = picker.calendarWidget()->window();
+    ASSERT_NE(popup, &picker);
+    popup->show();
+    popup->hide();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(picker.date(), QDate(2024, 5, 20));
+    // Picking a day in the calendar sets the date before the calendar closes.
+    QDate date_when_closed;
+    QObject::connect(&picker, &DatePicker::calendarClosed,
+                     [&] { date_when_closed = picker.date(); });
+    popup->show();
+    emit picker.calendarWidget()->activated(QDate(2024, 6, 3));
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_EQ(date_when_closed, QDate(2024, 6, 3));
 }
 
 }  // namespace

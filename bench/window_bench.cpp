@@ -1,0 +1,183 @@
+// The window's speed, offscreen: start-up to the first row shown, and one keystroke in the search
+// box to the list's new row count and row 0 shown, against the rating alone for the same words.
+// Usage: pindrel_window_bench [records...]   (default 100000 1000000)
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "search/rating.h"
+#include "store/store_file.h"
+#include "store_generator.h"
+#include "ui/desktop.h"
+#include "ui/local_clock.h"
+#include "ui/main_window.h"
+#include "ui/prompts.h"
+
+namespace {
+
+using namespace pindrel;
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+class SilentPrompts : public QtPrompts {
+  public:
+    void message(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+};
+
+// Loading, indexing and rating with an empty search: what start-up cannot avoid.
+double core_startup_ms(const std::string& path, const LowerTable& lower) {
+    const auto start = Clock::now();
+    Store store;
+    (void)load_store(path, store);
+    add_trailing_empty_line(store);
+    const RecordIndex index = RecordIndex::build(store, lower);
+    const std::vector<std::string> words;
+    RatingRequest request;
+    request.index = &index;
+    request.words = &words;
+    request.store = &store;
+    request.lower = &lower;
+    const HeadlineRows rows = rate_records(request);
+    const double ms = ms_since(start);
+    if (rows.empty()) std::fprintf(stderr, "no rows\n");
+    return ms;
+}
+
+double core_rating_ms(const RecordIndex& index, const Store& store, const std::string& text,
+                      const LowerTable& lower) {
+    const std::vector<std::string> words = in_keys_to_SFin_keys(text);
+    RatingRequest request;
+    request.index = &index;
+    request.words = &words;
+    request.store = &store;
+    request.lower = &lower;
+    const auto start = Clock::now();
+    const HeadlineRows rows = rate_records(request);
+    const double ms = ms_since(start);
+    if (rows.size() > store.size()) std::fprintf(stderr, "impossible\n");
+    return ms;
+}
+
+void run(std::size_t records) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("pindrel-window-bench-" + std::to_string(records));
+    std::filesystem::create_directories(dir);
+    const std::string notes = (dir / "notes.pdln").string();
+    {
+        std::ofstream out(notes, std::ios::binary | std::ios::trunc);
+        out << bench::generate_store(bench::StoreKind::notes, records);
+    }
+    // A second start of the day: the backups are made already, as on most starts.
+    const std::string day = date_text(local_now().today);
+    {
+        std::ofstream ini(dir / "pdl.ini", std::ios::trunc);
+        ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1)
+            << "0\n";
+    }
+
+    const CodePage code_page = *CodePage::load(1252);
+    std::vector<double> core_start;
+    for (int i = 0; i < 3; ++i)
+        core_start.push_back(core_startup_ms(notes, code_page.lower()));
+
+    SilentPrompts prompts;
+    QtDesktop desktop;
+    WindowSetup setup;
+    setup.files = locate_files(dir.string() + "/", true, "", "");
+    setup.screen = {1280, 1024};
+    setup.locale_name = "en_US.UTF-8";
+    setup.temp_dir = dir.string();
+    setup.clock = local_now;
+    setup.prompts = &prompts;
+    setup.desktop = &desktop;
+
+    std::vector<double> window_start, first_paint;
+    std::unique_ptr<TForm1> window;
+    for (int i = 0; i < 3; ++i) {
+        window.reset();
+        const auto start = Clock::now();
+        window = std::make_unique<TForm1>(setup);
+        window_start.push_back(ms_since(start));
+        window->show();
+        window->repaint();
+        first_paint.push_back(ms_since(start));
+    }
+
+    // The same words rated alone, on an index of the same store.
+    Store store;
+    (void)load_store(notes, store);
+    add_trailing_empty_line(store);
+    const RecordIndex index = RecordIndex::build(store, code_page.lower());
+
+    auto* input = window->findChild<QLineEdit*>("EditInput");
+    auto* list = window->findChild<QTableView*>("ListViewHeadLinesRating");
+    auto* editor = window->findChild<QTextEdit*>("RichEditArticle");
+    const std::string word = bench::common_word().substr(0, 4);
+    constexpr int kRounds = 7;
+    std::vector<std::vector<double>> key_ms(word.size()), paint_ms(word.size()),
+        rating_ms(word.size());
+    for (int round = 0; round < kRounds; ++round) {
+        input->clear();
+        input->setFocus();
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            const auto start = Clock::now();
+            QTest::keyClick(input, word[k]);
+            key_ms[k].push_back(ms_since(start));
+            list->viewport()->repaint();
+            editor->viewport()->repaint();
+            paint_ms[k].push_back(ms_since(start));
+            rating_ms[k].push_back(
+                core_rating_ms(index, store, word.substr(0, k + 1), code_page.lower()));
+        }
+    }
+
+    std::printf("\n%zu records (%.1f MB), search word \"%s\"\n", records,
+                static_cast<double>(std::filesystem::file_size(notes)) / 1e6, word.c_str());
+    std::printf("  start-up to first row shown: %.0f ms (first paint %.0f ms); "
+                "load + index + rate alone: %.0f ms; ratio %.2f\n",
+                median(window_start), median(first_paint), median(core_start),
+                median(window_start) / median(core_start));
+    std::printf("  %-10s %8s %10s %10s %12s %12s\n", "keystroke", "rows", "key (ms)",
+                "+paint", "rating (ms)", "window (ms)");
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        input->setText(QString::fromStdString(word.substr(0, k + 1)));
+        const double key = median(key_ms[k]), rating = median(rating_ms[k]);
+        std::printf("  %-10s %8d %10.2f %10.2f %12.2f %12.2f\n", word.substr(0, k + 1).c_str(),
+                    list->model()->rowCount(), key, median(paint_ms[k]), rating, key - rating);
+    }
+    window->close();
+    window.reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<std::size_t> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::strtoull(argv[i], nullptr, 10));
+    if (sizes.empty()) sizes = {100000, 1000000};
+    for (std::size_t records : sizes)
+        run(records);
+    return 0;
+}
