@@ -64,6 +64,7 @@ void separator_at(QWidget* parent, int y) {
 
 void TForm1::build_controls() {
     setFont(arial_pixels(12));
+    setWindowIcon(tool_icon(ToolPicture::notes_tasks));
     resize(1113, 906);
     build_tool_bar();
 
