@@ -208,6 +208,7 @@ class TForm1 : public QMainWindow {
     QToolButton* SpeedButtonDel = nullptr;
     QToolButton* SpeedButtonNotes_Tasks = nullptr;
     QWidget* PanelWYRGA = nullptr;
+    QAction* PanelWYRGA_action = nullptr;
     QToolButton* SpeedButtonW = nullptr;
     QToolButton* SpeedButtonY = nullptr;
     QToolButton* SpeedButtonR = nullptr;

@@ -152,7 +152,8 @@ void TForm1::build_tool_bar() {
         filters->addWidget(*f.button);
     }
     filters->addStretch();
-    ToolBarMain->addWidget(PanelWYRGA);
+    // A widget on a tool bar is shown and hidden through its action.
+    PanelWYRGA_action = ToolBarMain->addWidget(PanelWYRGA);
 }
 
 void TForm1::build_headline_panel() {

@@ -196,7 +196,7 @@ void TForm1::FormShow() {
 
     const bool tasks = task_mode != 0;
     PanelTaskOpt->setVisible(tasks);
-    PanelWYRGA->setVisible(tasks);
+    PanelWYRGA_action->setVisible(tasks);
     SpeedButtonNotes_Tasks->setToolTip(tasks ? "Switch to notes" : "Switch to tasks");
     enable_all_Button_wyrga();
     filter_button(filter_color)->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -79,6 +80,8 @@ class WindowTest : public ::testing::Test {
         setup.desktop = &desktop;
         window = std::make_unique<TForm1>(std::move(setup));
         window->show();
+        // Let the layouts settle as they would before the user's first action.
+        QApplication::processEvents();
         return *window;
     }
     void close() {
