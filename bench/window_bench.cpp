@@ -77,8 +77,8 @@ double core_rating_ms(const RecordIndex& index, const Store& store, const std::s
 }
 
 void run(std::size_t records) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("pindrel-window-bench-" + std::to_string(records));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("pindrel-window-bench-" + std::to_string(records));
     std::filesystem::create_directories(dir);
     const std::string notes = (dir / "notes.pdln").string();
     {
@@ -89,8 +89,7 @@ void run(std::size_t records) {
     const std::string day = date_text(local_now().today);
     {
         std::ofstream ini(dir / "pdl.ini", std::ios::trunc);
-        ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1)
-            << "0\n";
+        ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1) << "0\n";
     }
 
     const CodePage code_page = *CodePage::load(1252);
@@ -151,12 +150,13 @@ void run(std::size_t records) {
 
     std::printf("\n%zu records (%.1f MB), search word \"%s\"\n", records,
                 static_cast<double>(std::filesystem::file_size(notes)) / 1e6, word.c_str());
-    std::printf("  start-up to first row shown: %.0f ms (first paint %.0f ms); "
-                "load + index + rate alone: %.0f ms; ratio %.2f\n",
-                median(window_start), median(first_paint), median(core_start),
-                median(window_start) / median(core_start));
-    std::printf("  %-10s %8s %10s %10s %12s %12s\n", "keystroke", "rows", "key (ms)",
-                "+paint", "rating (ms)", "window (ms)");
+    std::printf(
+        "  start-up to first row shown: %.0f ms (first paint %.0f ms); "
+        "load + index + rate alone: %.0f ms; ratio %.2f\n",
+        median(window_start), median(first_paint), median(core_start),
+        median(window_start) / median(core_start));
+    std::printf("  %-10s %8s %10s %10s %12s %12s\n", "keystroke", "rows", "key (ms)", "+paint",
+                "rating (ms)", "window (ms)");
     for (std::size_t k = 0; k < word.size(); ++k) {
         input->setText(QString::fromStdString(word.substr(0, k + 1)));
         const double key = median(key_ms[k]), rating = median(rating_ms[k]);

@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/prompts.h"
 #include "ui/setting_fonts.h"
+#include "ui/status_colours.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -178,6 +179,11 @@ void TForm1::FormShow() {
     editor_palette.setColor(QPalette::Text, colour_from_setting(editor.color, editor_palette));
     editor_palette.setColor(QPalette::Base,
                             colour_from_setting(settings.editor_bg_color, editor_palette));
+    // Away from the focus the selection is drawn in the search words' yellow: the last word
+    // highlighted is the selection, and looks like the others.
+    editor_palette.setColor(QPalette::Inactive, QPalette::Highlight, kSearchHighlightColour);
+    editor_palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                            editor_palette.color(QPalette::Active, QPalette::Text));
     RichEditArticle->setPalette(editor_palette);
     // The keywords field and the search box take name and size, not style or colour.
     EditHeadLinesFull->setFont(font_from_setting({editor.name, 0, 0, editor.size, 0}));

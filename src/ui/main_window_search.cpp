@@ -38,8 +38,6 @@ class Detached {
     bool was_;
 };
 
-const QColor kHighlightColour(255, 255, 0);
-
 }  // namespace
 
 std::vector<std::string> TForm1::packedRows() const {
@@ -165,7 +163,7 @@ void TForm1::highlight_search_words(const std::string& text) {
         cursor.setPosition(static_cast<int>(range.start));
         cursor.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
         RichEditArticle->setTextCursor(cursor);
-        RE_SetSelBgColor(RichEditArticle, kHighlightColour);
+        RE_SetSelBgColor(RichEditArticle, kSearchHighlightColour);
     }
 }
 

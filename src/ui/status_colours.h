@@ -1,5 +1,5 @@
 // The colours of the four task statuses on screen: the window colour, yellow (253, 253, 192),
-// red (254, 192, 192) and green (205, 255, 205).
+// red (254, 192, 192) and green (205, 255, 205); and the highlight of found search words.
 #pragma once
 
 #include <QColor>
@@ -7,6 +7,9 @@
 #include "tasks/task_panel_fill.h"
 
 namespace pindrel {
+
+// The background of the search words found in the shown text.
+inline const QColor kSearchHighlightColour(255, 255, 0);
 
 inline QColor status_qcolour(StatusColour colour, const QColor& window_colour) {
     switch (colour) {

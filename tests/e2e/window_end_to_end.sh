@@ -57,7 +57,7 @@ pids+=($app)
 
 window=""
 for _ in $(seq 100); do
-  window=$(xdotool search --name '^Pindrel 1\.03' 2>/dev/null | head -n1 || true)
+  window=$(xdotool search --onlyvisible --name '^Pindrel 1\.03' 2>/dev/null | head -n1 || true)
   [ -n "$window" ] && break
   sleep 0.2
 done

@@ -1,9 +1,9 @@
 // Change marking and the task panel's handlers.
 #include <QAction>
 #include <QCalendarWidget>
-#include <QSignalSpy>
 #include <QDateEdit>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include "ui/date_picker.h"
