@@ -12,6 +12,7 @@
 
 #include "search/rating.h"
 #include "search/record_display.h"
+#include "search/search_box.h"
 #include "store/comma_text.h"
 #include "tasks/recurrence.h"
 #include "tasks/task_panel_fill.h"
@@ -196,14 +197,13 @@ void TForm1::show_chosen_row(int row) {
 void TForm1::EditInputChange() {
     if (!input_change_attached) return;
     autosave_or_MessageDlg();
-    std::string text(trim(search_box_bytes()));
-    if (const std::size_t comma = text.find(','); comma != std::string::npos) {
-        text.erase(comma, 1);
-        set_search_box(text);
+    const SearchBoxText box = search_box_text(search_box_bytes());
+    if (box.comma_removed) {
+        set_search_box(box.text);
         EditInput->deselect();
         EditInput->setCursorPosition(static_cast<int>(EditInput->text().size()));
     }
-    SFin_keys = in_keys_to_SFin_keys(text);
+    SFin_keys = in_keys_to_SFin_keys(box.text);
     rerate_ListViewHeadLines();
     if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
 }

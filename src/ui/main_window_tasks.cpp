@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "store/text_bytes.h"
 #include "ui/date_picker.h"
 #include "ui/main_window.h"
 #include "ui/status_colours.h"
@@ -43,11 +42,8 @@ void TForm1::set_swatch(const QColor& colour) {
 
 void TForm1::change_status_by_color() {
     recalc_dates_color01_Done_01_status03();
-    const QColor window = palette().color(QPalette::Base);
-    const std::string& status = current_options.status;
-    const bool known = status == "0" || status == "1" || status == "2" || status == "3";
-    set_swatch(known ? status_qcolour(status_colour(status), window)
-                     : palette().color(QPalette::Button));
+    set_swatch(
+        status_qcolour(status_colour(current_options.status), palette().color(QPalette::Base)));
 }
 
 void TForm1::DateTimePickerCompletedCloseUp() {

@@ -1,0 +1,16 @@
+#include "search/search_box.h"
+
+#include "store/text_bytes.h"
+
+namespace pindrel {
+
+SearchBoxText search_box_text(std::string_view box_text) {
+    SearchBoxText result{std::string(trim(box_text))};
+    if (const std::size_t comma = result.text.find(','); comma != std::string::npos) {
+        result.text.erase(comma, 1);
+        result.comma_removed = true;
+    }
+    return result;
+}
+
+}  // namespace pindrel
