@@ -18,11 +18,16 @@ std::string pack_headline_row(const RecordIndex& index, HeadlineRow row) {
     return pack_comma_text(items);
 }
 
-std::size_t SF_lv_ind_by_keys(const HeadlineRows& rows, const RecordIndex& index,
-                              std::string_view keyword_text) {
+std::optional<std::size_t> row_of_keys(const HeadlineRows& rows, const RecordIndex& index,
+                                       std::string_view keyword_text) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (row_keywords(index, rows[i]) == keyword_text) return i;
-    return 0;
+    return std::nullopt;
+}
+
+std::size_t SF_lv_ind_by_keys(const HeadlineRows& rows, const RecordIndex& index,
+                              std::string_view keyword_text) {
+    return row_of_keys(rows, index, keyword_text).value_or(0);
 }
 
 }  // namespace pindrel

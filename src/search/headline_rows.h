@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,10 @@ inline std::int64_t row_header_line(const RecordIndex& index, HeadlineRow row) {
 
 std::string pack_headline_row(const RecordIndex& index, HeadlineRow row);
 
-// The first row whose keyword text equals the given one exactly; 0 when none does.
+// The first row whose keyword text equals the given one exactly.
+std::optional<std::size_t> row_of_keys(const HeadlineRows& rows, const RecordIndex& index,
+                                       std::string_view keyword_text);
+// The same, or 0 when no row has it.
 std::size_t SF_lv_ind_by_keys(const HeadlineRows& rows, const RecordIndex& index,
                               std::string_view keyword_text);
 

@@ -136,12 +136,8 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
 }
 
 void TForm1::select_by_EditHeadLinesFull_sav(const std::string& keys) {
-    for (std::size_t i = 0; i < LV_rows.size(); ++i) {
-        if (row_keywords(SFdb_keys, LV_rows[i]) == keys) {
-            select_ListViewHeadLinesRating_by_LV_ind(i);
-            return;
-        }
-    }
+    if (const auto row = row_of_keys(LV_rows, SFdb_keys, keys))
+        select_ListViewHeadLinesRating_by_LV_ind(*row);
 }
 
 void TForm1::fill_task_panel(std::string_view options_text) {
