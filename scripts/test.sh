@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test without a screen; then runs the core's
-# tests once more built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test without a screen; then runs the unit and
+# window tests once more built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,8 +8,9 @@ bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
 
-echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== unit and window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZE=ON \
-  -DPINDREL_BUILD_UI=OFF -DPINDREL_BUILD_BENCH=OFF >/dev/null
+  -DPINDREL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
-(cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)" --timeout 1200)
+(cd build-sanitize &&
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 1200 -E window_end_to_end)
