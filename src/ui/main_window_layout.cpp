@@ -54,6 +54,15 @@ QLabel* label_at(QWidget* parent, const QString& text, int x, int y) {
     return label;
 }
 
+// Creates a control of the task panel, named and placed.
+template <typename Control, typename... Args>
+Control* panel_control(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
 void separator_at(QWidget* parent, int y) {
     auto* line = new QFrame(parent);
     line->setGeometry(6, y, 138, 1);
@@ -257,39 +266,31 @@ void TForm1::build_task_panel() {
     PanelTaskOpt->setFixedWidth(kTaskPanelWidth);
     PanelTaskOpt->setFont(arial_pixels(11));
 
-    GroupBox1 = new QGroupBox("Task options", PanelTaskOpt);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(12, 5, 150, 490);
+    GroupBox1 =
+        panel_control<QGroupBox>(PanelTaskOpt, "GroupBox1", QRect(12, 5, 150, 490), "Task options");
     QWidget* g = GroupBox1;
 
-    LabelStatus_by_color = new QLabel("        status by color        ", g);
-    LabelStatus_by_color->setObjectName("LabelStatus_by_color");
+    LabelStatus_by_color = panel_control<QLabel>(g, "LabelStatus_by_color", QRect(6, 24, 138, 16),
+                                                 "        status by color        ");
     LabelStatus_by_color->setAlignment(Qt::AlignCenter);
     LabelStatus_by_color->setAutoFillBackground(true);
-    LabelStatus_by_color->setGeometry(6, 24, 138, 16);
     separator_at(g, 44);
 
     label_at(g, "The task must be", 8, 54);
     label_at(g, "completed by the date:", 8, 69);
-    DateTimePickerCompleted = new DatePicker(g);
-    DateTimePickerCompleted->setObjectName("DateTimePickerCompleted");
-    DateTimePickerCompleted->setGeometry(8, 89, 134, 22);
-    CheckBoxWeekly = new QCheckBox("run the task weekly", g);
-    CheckBoxWeekly->setObjectName("CheckBoxWeekly");
-    CheckBoxWeekly->setGeometry(8, 118, 138, 17);
-    CheckBoxMonthly = new QCheckBox("run the task monthly", g);
-    CheckBoxMonthly->setObjectName("CheckBoxMonthly");
-    CheckBoxMonthly->setGeometry(8, 136, 138, 17);
+    DateTimePickerCompleted =
+        panel_control<DatePicker>(g, "DateTimePickerCompleted", QRect(8, 89, 134, 22));
+    CheckBoxWeekly = panel_control<QCheckBox>(g, "CheckBoxWeekly", QRect(8, 118, 138, 17),
+                                              "run the task weekly");
+    CheckBoxMonthly = panel_control<QCheckBox>(g, "CheckBoxMonthly", QRect(8, 136, 138, 17),
+                                               "run the task monthly");
     separator_at(g, 159);
 
     label_at(g, "Date to begin work:", 8, 169);
-    DateTimePickerYellow = new DatePicker(g);
-    DateTimePickerYellow->setObjectName("DateTimePickerYellow");
-    DateTimePickerYellow->setGeometry(8, 188, 134, 22);
+    DateTimePickerYellow =
+        panel_control<DatePicker>(g, "DateTimePickerYellow", QRect(8, 188, 134, 22));
     label_at(g, "or", 8, 221);
-    EditYellow = new QLineEdit(g);
-    EditYellow->setObjectName("EditYellow");
-    EditYellow->setGeometry(24, 218, 33, 20);
+    EditYellow = panel_control<QLineEdit>(g, "EditYellow", QRect(24, 218, 33, 20));
     label_at(g, "days prior ", 62, 221);
     label_at(g, "to the completion date", 8, 244);
     label_at(g, "(marked with yellow)", 8, 258);
@@ -297,21 +298,16 @@ void TForm1::build_task_panel() {
 
     label_at(g, "The task requires more", 8, 294);
     label_at(g, "attention after the date:", 8, 309);
-    DateTimePickerRed = new DatePicker(g);
-    DateTimePickerRed->setObjectName("DateTimePickerRed");
-    DateTimePickerRed->setGeometry(8, 328, 134, 22);
+    DateTimePickerRed = panel_control<DatePicker>(g, "DateTimePickerRed", QRect(8, 328, 134, 22));
     label_at(g, "or", 8, 361);
-    EditRed = new QLineEdit(g);
-    EditRed->setObjectName("EditRed");
-    EditRed->setGeometry(24, 358, 34, 20);
+    EditRed = panel_control<QLineEdit>(g, "EditRed", QRect(24, 358, 34, 20));
     label_at(g, "days prior ", 62, 361);
     label_at(g, "to the completion date", 8, 384);
     label_at(g, "(marked with red)", 8, 399);
     separator_at(g, 425);
 
-    CheckBoxDone = new QCheckBox("Task is completed", g);
-    CheckBoxDone->setObjectName("CheckBoxDone");
-    CheckBoxDone->setGeometry(8, 439, 138, 17);
+    CheckBoxDone =
+        panel_control<QCheckBox>(g, "CheckBoxDone", QRect(8, 439, 138, 17), "Task is completed");
     label_at(g, "(marked with green)", 8, 458);
 }
 
