@@ -33,6 +33,15 @@ QFont arial_pixels(int pixels) {
     return font;
 }
 
+// A box layout with no margins and no spacing: the panels sit edge to edge.
+template <typename Layout>
+Layout* tight_layout(QWidget* owner) {
+    auto* layout = new Layout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
 QToolButton* tool_button(QWidget* parent, const char* name, const QString& caption, QIcon icon,
                          int width, int height) {
     auto* button = new QToolButton(parent);
@@ -84,9 +93,7 @@ void TForm1::build_controls() {
     PanelNotes = new QWidget(PanelMain);
     PanelNotes->setObjectName("PanelNotes");
     main_layout->addWidget(PanelNotes);
-    auto* notes_layout = new QHBoxLayout(PanelNotes);
-    notes_layout->setContentsMargins(0, 0, 0, 0);
-    notes_layout->setSpacing(0);
+    auto* notes_layout = tight_layout<QHBoxLayout>(PanelNotes);
 
     Splitter = new QSplitter(Qt::Horizontal, PanelNotes);
     Splitter->setObjectName("Splitter");
@@ -136,9 +143,7 @@ void TForm1::build_tool_bar() {
     PanelWYRGA = new QWidget(ToolBarMain);
     PanelWYRGA->setObjectName("PanelWYRGA");
     PanelWYRGA->setFixedSize(191, 35);
-    auto* filters = new QHBoxLayout(PanelWYRGA);
-    filters->setContentsMargins(0, 0, 0, 0);
-    filters->setSpacing(0);
+    auto* filters = tight_layout<QHBoxLayout>(PanelWYRGA);
     const QColor white(Qt::white);
     struct FilterButton {
         QToolButton** button;
@@ -168,9 +173,7 @@ void TForm1::build_tool_bar() {
 void TForm1::build_headline_panel() {
     PanelHeadLines = new QWidget(Splitter);
     PanelHeadLines->setObjectName("PanelHeadLines");
-    auto* layout = new QVBoxLayout(PanelHeadLines);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = tight_layout<QVBoxLayout>(PanelHeadLines);
 
     PanelInput = new QWidget(PanelHeadLines);
     PanelInput->setObjectName("PanelInput");
@@ -224,9 +227,7 @@ void TForm1::build_headline_panel() {
 void TForm1::build_article_panel() {
     PanelArticle = new QWidget(Splitter);
     PanelArticle->setObjectName("PanelArticle");
-    auto* layout = new QVBoxLayout(PanelArticle);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = tight_layout<QVBoxLayout>(PanelArticle);
 
     PanelArticleKeys = new QWidget(PanelArticle);
     PanelArticleKeys->setObjectName("PanelArticleKeys");
