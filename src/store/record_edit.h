@@ -1,0 +1,41 @@
+// Changing a store record by record: the checks a new keyword text must pass, taking a record out,
+// and appending a record made of a header and the editor's lines. A record is never edited in
+// place: saving removes its old lines and appends it at the end of the store.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/record_index.h"
+#include "store/store.h"
+
+namespace pindrel {
+
+// A keyword text needs this many characters once its blanks are trimmed.
+inline constexpr std::size_t kMinKeywordChars = 2;
+
+bool keyword_text_too_short(std::string_view keyword_text);
+
+// The first entry, other than `except`, whose keyword text equals the trimmed keyword text byte
+// for byte; nothing when the text is free.
+std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string_view keyword_text,
+                                           std::optional<std::size_t> except = std::nullopt);
+
+// Takes out the header at `header_line` and the lines after it, up to the next line that begins
+// with the header marker at its first character or the end of the store.
+void remove_record_at(Store& store, std::size_t header_line);
+
+// Takes out the record whose keyword text this is (the lookup of find_keys_db_beg_end_ind_by_keys).
+// False, with the store untouched, when no such record is found.
+bool remove_record_by_keys(Store& store, std::string_view keyword_text);
+
+// The editor's lines up to the last one that is not empty; a line of blanks counts as not empty.
+std::size_t count_up_to_last_non_empty(const std::vector<std::string>& lines);
+
+// Appends the header line, then the lines up to the last non-empty one.
+void append_record(Store& store, std::string_view header, const std::vector<std::string>& lines);
+
+}  // namespace pindrel
