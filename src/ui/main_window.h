@@ -2,12 +2,15 @@
 // handlers read the controls, call the core and fill the controls. The implementation is split by
 // subject: main_window_layout.cpp builds the controls, main_window_lifecycle.cpp is start-up and
 // shutdown, main_window_search.cpp the list, the search box and the record display,
-// main_window_edit.cpp the change marking, main_window_tasks.cpp the task panel.
+// main_window_edit.cpp the change marking, main_window_save.cpp saving the shown record,
+// main_window_records.cpp Add, Delete and the mode switch, main_window_files.cpp the file
+// commands, main_window_tasks.cpp the task panel.
 #pragma once
 
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "store/store.h"
 #include "tasks/calendar.h"
 #include "tasks/task_status.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QCheckBox;
@@ -39,7 +43,6 @@ namespace pindrel {
 class DatePicker;
 class Desktop;
 class HeadlineListModel;
-class Prompts;
 
 inline constexpr const char* kWindowTitle = "Pindrel 1.03";
 
@@ -135,10 +138,37 @@ class TForm1 : public QMainWindow {
     void RichEditArticleChange();
     void EditHeadLinesFullChange();
     void SpeedButtonUndoClick();
-    void autosave_or_MessageDlg();
     void PopPasteClick();
     void PopCopyClick();
     void PopDelClick();
+
+    // Saving the shown record (main_window_save.cpp).
+    enum class SaveResult { saved, too_short, not_written };
+    void SpeedButtonSaveArtClick();
+    void SaveNoteTask();
+    SaveResult SaveArt_reload_db(std::size_t r);
+    void autosave_or_MessageDlg();
+    bool refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except);
+    bool refuse_short_keys(const std::string& keys);
+    std::string keys_field_bytes() const;
+    std::vector<std::string> editor_lines() const;
+    std::string saved_header(const std::string& typed_keys, bool& recurs);
+    bool write_current_store();
+
+    // Adding and deleting records, and the mode switch (main_window_records.cpp).
+    void SpeedButtonAddClick();
+    void SpeedButtonDelClick();
+    void SpeedButtonNotes_TasksClick();
+    void add_default_record_to_current_store();
+
+    // File commands (main_window_files.cpp).
+    FileChoice store_file_choice(const QString& title) const;
+    bool Save_dialog_for_pdlt_path(const QString& title);
+    void set_current_store_path(const std::string& path);
+    void MenuNewClick();
+    void OpenFile();
+    void MenuSaveasClick();
+    void show_unable_to_read(const std::string& path);
 
     // Task panel (main_window_tasks.cpp).
     PanelValues panel_values() const;
@@ -245,6 +275,7 @@ class TForm1 : public QMainWindow {
     QAction* MenuImport = nullptr;
     QAction* MenuExport = nullptr;
     QAction* MenuExit = nullptr;
+    QAction* FocusSearchBox = nullptr;  // Ctrl+F
     QAction* MenuOptions = nullptr;
     QAction* menuabout = nullptr;
     QAction* menuhelp1 = nullptr;

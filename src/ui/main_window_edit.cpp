@@ -45,11 +45,6 @@ void TForm1::SpeedButtonUndoClick() {
     RichEditArticle->undo();
 }
 
-void TForm1::autosave_or_MessageDlg() {
-    // Saving the shown record before the list changes comes with the save command. Until it
-    // lands, leaving a record drops its unsaved changes.
-}
-
 void TForm1::PopPasteClick() {
     // The clipboard's plain text, at the cursor.
     RichEditArticle->paste();

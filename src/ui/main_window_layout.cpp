@@ -335,12 +335,18 @@ void TForm1::build_menus() {
     menuabout = action(help, "menuabout", "About");
     menuhelp1 = action(help, "menuhelp1", "Help");
 
+    // The keys users expect. Save's works only while there is a change to save, as the menu item.
+    MenuSave->setShortcut(QKeySequence::Save);
+    MenuOpen->setShortcut(QKeySequence::Open);
+    MenuExit->setShortcut(QKeySequence::Quit);
+    FocusSearchBox = new QAction(this);
+    FocusSearchBox->setObjectName("FocusSearchBox");
+    FocusSearchBox->setShortcut(QKeySequence::Find);
+    addAction(FocusSearchBox);
+
     // Commands whose work is not built yet stay visible but disabled.
-    for (QAction* a :
-         {MenuNew, MenuOpen, MenuSaveas, MenuImport, MenuExport, MenuOptions, menuabout, menuhelp1})
+    for (QAction* a : {MenuImport, MenuExport, MenuOptions, menuabout, menuhelp1})
         a->setEnabled(false);
-    for (QToolButton* b : {SpeedButtonOpen, SpeedButtonAdd, SpeedButtonDel, SpeedButtonNotes_Tasks})
-        b->setEnabled(false);
 }
 
 }  // namespace pindrel

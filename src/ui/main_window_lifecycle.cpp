@@ -87,7 +87,21 @@ void TForm1::connect_handlers() {
     connect(CheckBoxWeekly, &QCheckBox::clicked, this, [this] { CheckBoxWeeklyClick(); });
     connect(CheckBoxMonthly, &QCheckBox::clicked, this, [this] { CheckBoxMonthlyClick(); });
 
+    connect(SpeedButtonSaveArt, &QToolButton::clicked, this, [this] { SpeedButtonSaveArtClick(); });
+    connect(MenuSave, &QAction::triggered, this, [this] { SaveNoteTask(); });
+    connect(SpeedButtonAdd, &QToolButton::clicked, this, [this] { SpeedButtonAddClick(); });
+    connect(SpeedButtonDel, &QToolButton::clicked, this, [this] { SpeedButtonDelClick(); });
+    connect(SpeedButtonNotes_Tasks, &QToolButton::clicked, this,
+            [this] { SpeedButtonNotes_TasksClick(); });
+    connect(MenuNew, &QAction::triggered, this, [this] { MenuNewClick(); });
+    connect(MenuOpen, &QAction::triggered, this, [this] { OpenFile(); });
+    connect(SpeedButtonOpen, &QToolButton::clicked, this, [this] { OpenFile(); });
+    connect(MenuSaveas, &QAction::triggered, this, [this] { MenuSaveasClick(); });
     connect(MenuExit, &QAction::triggered, this, [this] { MenuExitClick(); });
+    connect(FocusSearchBox, &QAction::triggered, this, [this] {
+        EditInput->setFocus(Qt::ShortcutFocusReason);
+        EditInput->selectAll();
+    });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -223,8 +237,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::FormCloseQuery() {
-    // Unsaved changes are not asked about yet: the command that saves them is still to come.
-    return true;
+    if (!modified) return true;
+    if (autosave != 1) {
+        const Answer answer = setup_.prompts->question(
+            this, "Save changes in \"" + text_of(shown_keys) + "\" ?", true);
+        if (answer == Answer::no) return true;
+        if (answer != Answer::yes) return false;
+    }
+    // A refused save keeps the window open with the changes still marked, and so does a store
+    // that could not be written: closing would lose them.
+    const std::string keys = keys_field_bytes();
+    if (refuse_duplicate_keys(keys, SFdb_keys_ind) || refuse_short_keys(keys)) return false;
+    return SaveArt_reload_db(LV_ind) == SaveResult::saved;
 }
 
 void TForm1::FormClose() {

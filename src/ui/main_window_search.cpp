@@ -17,29 +17,12 @@
 #include "tasks/recurrence.h"
 #include "tasks/task_panel_fill.h"
 #include "ui/date_picker.h"
+#include "ui/detached.h"
 #include "ui/headline_list_model.h"
 #include "ui/main_window.h"
 #include "ui/status_colours.h"
 
 namespace pindrel {
-
-namespace {
-
-// Sets a handler's flag off for the life of the object, so the program's own filling of a
-// control does not run the control's change handler.
-class Detached {
-  public:
-    explicit Detached(bool& attached) : attached_(attached), was_(attached) { attached_ = false; }
-    ~Detached() { attached_ = was_; }
-    Detached(const Detached&) = delete;
-    Detached& operator=(const Detached&) = delete;
-
-  private:
-    bool& attached_;
-    bool was_;
-};
-
-}  // namespace
 
 std::vector<std::string> TForm1::packedRows() const {
     std::vector<std::string> packed;
@@ -99,10 +82,14 @@ void TForm1::rerate_ListViewHeadLines() {
     LV_rows = rate_records(request);
     (task_mode == 1 ? filtert : filtern) = search_box_bytes();
     headline_model->setRows(&SFdb_keys, &LV_rows, &code_page);
+    // The shown record leaves the screen, and with it any change not saved.
     record_shown = false;
-    Detached keys(keys_change_attached), editor(editor_change_attached);
-    EditHeadLinesFull->clear();
-    RichEditArticle->clear();
+    {
+        Detached keys(keys_change_attached), editor(editor_change_attached);
+        EditHeadLinesFull->clear();
+        RichEditArticle->clear();
+    }
+    reset_all_modified_to_false();
 }
 
 void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {

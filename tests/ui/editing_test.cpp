@@ -20,13 +20,6 @@ class ChangeMarking : public WindowTest {
         write("notes.pdln", "~^~^~^~alpha\r\nfirst\r\n~^~^~^~beta\r\nsecond\r\n");
         start();
     }
-    bool save_enabled() const {
-        const bool button = find<QToolButton>("SpeedButtonSaveArt")->isEnabled();
-        EXPECT_EQ(button, window->findChild<QAction*>("MenuSave")->isEnabled());
-        EXPECT_EQ(button, window->isModified());
-        EXPECT_EQ(button, editor()->document()->isModified());
-        return button;
-    }
 };
 
 TEST_F(ChangeMarking, TypingInTheEditorMarksTheRecordAndUndoKeepsTheMark) {
@@ -61,14 +54,6 @@ TEST_F(ChangeMarking, NothingIsMarkedWhileNoRecordIsShown) {
     QTest::keyClicks(editor(), "typed");
     QTest::keyClicks(keys_field(), "typed");
     EXPECT_FALSE(save_enabled());
-}
-
-TEST_F(ChangeMarking, ClosingWithChangesClosesForNow) {
-    QTest::keyClicks(editor(), "unsaved");
-    ASSERT_TRUE(window->isModified());
-    close();
-    EXPECT_TRUE(prompts.questions.empty());
-    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nfirst\r\n~^~^~^~beta\r\nsecond\r\n");
 }
 
 class TaskPanel : public WindowTest {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <deque>
 #include <memory>
 
@@ -19,6 +21,11 @@
 #include "ui/desktop.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
+
+// Readable QString failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace pindrel::test {
 
@@ -36,8 +43,25 @@ class ScriptedPrompts : public Prompts {
         answers.pop_front();
         return a;
     }
-    std::optional<QString> open_file(QWidget*, const FileChoice&) override { return {}; }
-    std::optional<QString> save_file(QWidget*, const FileChoice&) override { return {}; }
+    // File choosers answer from `chosen_files` (nothing, as a cancel, when it runs out) and
+    // record what they were asked to show.
+    std::deque<std::optional<QString>> chosen_files;
+    std::vector<FileChoice> open_choices, save_choices;
+
+    std::optional<QString> open_file(QWidget*, const FileChoice& choice) override {
+        open_choices.push_back(choice);
+        return next_file();
+    }
+    std::optional<QString> save_file(QWidget*, const FileChoice& choice) override {
+        save_choices.push_back(choice);
+        return next_file();
+    }
+    std::optional<QString> next_file() {
+        if (chosen_files.empty()) return std::nullopt;
+        std::optional<QString> file = chosen_files.front();
+        chosen_files.pop_front();
+        return file;
+    }
     std::optional<QFont> choose_font(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> choose_colour(QWidget*, const QColor&) override { return {}; }
 };
@@ -123,6 +147,32 @@ class WindowTest : public ::testing::Test {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
     }
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Clicks the listed line with these keywords.
+    void click_row(const QString& keys) {
+        const int row = static_cast<int>(listed().indexOf(keys));
+        ASSERT_GE(row, 0) << keys.toStdString();
+        click_row(row);
+    }
+    void click(const char* button) { click(find<QToolButton>(button)); }
+    void trigger(const char* menu_item) { find<QAction>(menu_item)->trigger(); }
+    // The user's edits: typed at the cursor, or the whole text replaced.
+    void type_keys(const QString& text) {
+        keys_field()->selectAll();
+        QTest::keyClicks(keys_field(), text);
+    }
+    void type_text(const QString& text) {
+        editor()->selectAll();
+        editor()->insertPlainText(text);
+    }
+    // Whether the shown record is marked changed: the Save button, File > Save, the window's
+    // flag and the editor's own mark always agree.
+    bool save_enabled() const {
+        const bool button = find<QToolButton>("SpeedButtonSaveArt")->isEnabled();
+        EXPECT_EQ(button, find<QAction>("MenuSave")->isEnabled());
+        EXPECT_EQ(button, window->isModified());
+        EXPECT_EQ(button, editor()->document()->isModified());
+        return button;
+    }
 };
 
 }  // namespace pindrel::test

@@ -1,0 +1,119 @@
+// Adding and deleting records, and switching between the notes and the tasks store.
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "app/startup.h"
+#include "search/headline_rows.h"
+#include "store/header_line.h"
+#include "store/record_edit.h"
+#include "store/store_file.h"
+#include "store/text_bytes.h"
+#include "tasks/task_header_options.h"
+#include "ui/detached.h"
+#include "ui/headline_list_model.h"
+#include "ui/main_window.h"
+
+namespace pindrel {
+
+void TForm1::SpeedButtonAddClick() {
+    // Add takes what the window shows, unsaved changes included; the shown record stays in the
+    // store as last saved.
+    const std::string typed_keys = keys_field_bytes();
+    if (refuse_short_keys(typed_keys)) return;
+    if (refuse_duplicate_keys(typed_keys, std::nullopt)) return;
+    if (task_mode != 1) {
+        append_record(SFdb_notes, build_note_header(typed_keys), editor_lines());
+        write_current_store();
+        reload_SFdb_notes({});
+    } else {
+        // The new task is listed whatever its colour.
+        filter_color = 4;
+        enable_all_Button_wyrga();
+        SpeedButtonAll->setEnabled(false);
+        raise_completed_to_today_on_panel();
+        const std::vector<std::string> options =
+            added_task_options(panel_values(), CheckBoxWeekly->isChecked(),
+                               CheckBoxMonthly->isChecked(), setup_.clock().today);
+        append_record(SFdb_tasks, build_task_header(typed_keys, options), editor_lines());
+        write_current_store();
+        reload_SFdb_tasks({}, {});
+    }
+    select_ListViewHeadLinesRating_by_LV_ind(
+        SF_lv_ind_by_keys(LV_rows, SFdb_keys, trim(typed_keys)));
+    ListViewHeadLinesRating->setFocus();
+    reset_all_modified_to_false();
+}
+
+void TForm1::add_default_record_to_current_store() {
+    if (task_mode == 1)
+        SFdb_tasks.push_back(default_task_record_short(date_text(setup_.clock().today)));
+    else
+        SFdb_notes.push_back(default_note_record());
+}
+
+void TForm1::SpeedButtonDelClick() {
+    const QString kind = task_mode == 1 ? "task" : "note";
+    if (setup_.prompts->question(this, "Delete the " + kind + " \"" + text_of(shown_keys) + "\" ?",
+                                 false) != Answer::yes)
+        return;
+    const std::string search_text = search_box_bytes();
+    // The record removed is the selected line's; showing a row selects it, so it is the shown one.
+    const QModelIndexList selected = ListViewHeadLinesRating->selectionModel()->selectedRows();
+    const std::size_t row = selected.isEmpty() ? LV_rows.size() : selected.front().row();
+    if (row < LV_rows.size() &&
+        remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[row]))) {
+        if (current_store().empty()) add_default_record_to_current_store();
+        write_current_store();
+        if (task_mode == 1)
+            reload_SFdb_tasks(search_text, {});
+        else
+            reload_SFdb_notes(search_text);
+    }
+    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+    set_search_box(search_text);
+    EditInput->selectAll();
+    reset_all_modified_to_false();
+    ListViewHeadLinesRating->setFocus();
+}
+
+void TForm1::SpeedButtonNotes_TasksClick() {
+    autosave_or_MessageDlg();
+    {
+        Detached input(input_change_attached), keys(keys_change_attached),
+            editor(editor_change_attached);
+        if (task_mode != 0) {
+            task_mode = 0;
+            set_list_mode_captions();
+            SpeedButtonNotes_Tasks->setToolTip("Switch to tasks");
+            set_search_box(filtern);
+            reload_SFdb_notes(filtern);
+            PanelTaskOpt->hide();
+            PanelWYRGA_action->setVisible(false);
+            full_width = width();
+            resize(width() - kTaskPanelWidth, height());
+        } else {
+            task_mode = 1;
+            set_list_mode_captions();
+            ListViewHeadLinesRating->horizontalHeader()->resizeSection(
+                HeadlineListModel::kDaysColumn, 90);
+            SpeedButtonNotes_Tasks->setToolTip("Switch to notes");
+            set_search_box(filtert);
+            reload_SFdb_tasks(search_box_bytes(), {});
+            PanelTaskOpt->show();
+            PanelWYRGA_action->setVisible(true);
+            full_width = width() + kTaskPanelWidth;
+            resize(full_width, height());
+        }
+        if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+        EditInput->selectAll();
+    }
+    reset_all_modified_to_false();
+    ListViewHeadLinesRating->setFocus();
+}
+
+}  // namespace pindrel

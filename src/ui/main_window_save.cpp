@@ -1,0 +1,133 @@
+// Saving the shown record: the user's save with its duplicate check, the save itself (the record
+// moves to the end of its store, the store is written and listed again), and the ask-or-autosave
+// step run before anything that would leave the shown record.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextEdit>
+
+#include "io/file_io.h"
+#include "store/header_line.h"
+#include "store/record_edit.h"
+#include "store/store_file.h"
+#include "store/text_bytes.h"
+#include "tasks/task_header_options.h"
+#include "ui/date_picker.h"
+#include "ui/main_window.h"
+
+namespace pindrel {
+
+std::string TForm1::keys_field_bytes() const {
+    return bytes_of(EditHeadLinesFull->text());
+}
+
+std::vector<std::string> TForm1::editor_lines() const {
+    // Shift+Enter puts a line separator in the editor's text; it ends a stored line too.
+    QString text = RichEditArticle->toPlainText();
+    text.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+    std::vector<std::string> lines;
+    for (const QString& line : text.split(u'\n'))
+        lines.push_back(bytes_of(line));
+    return lines;
+}
+
+bool TForm1::refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except) {
+    if (!duplicate_entry(SFdb_keys, keys, except)) return false;
+    const QString prefix = task_mode == 1 ? "The task \"" : "The note \"";
+    setup_.prompts->message(
+        this, prefix + text_of(trim(keys)) + "\" is already exists. Change keywords.");
+    return true;
+}
+
+bool TForm1::refuse_short_keys(const std::string& keys) {
+    if (!keyword_text_too_short(keys)) return false;
+    setup_.prompts->message(this, "Keyword must contain at least two characters");
+    return true;
+}
+
+bool TForm1::write_current_store() {
+    const std::string& path = task_mode == 1 ? tasks_path : notes_path;
+    if (save_store(path, current_store())) return true;
+    // The store in memory keeps the change; the file keeps its previous content.
+    show_unable_to_write(path);
+    return false;
+}
+
+std::string TForm1::saved_header(const std::string& typed_keys, bool& recurs) {
+    recurs = false;
+    if (task_mode != 1) return build_note_header(typed_keys);
+    const Date completed = DateTimePickerCompleted->day();
+    const std::string weekly = weekly_day_text(completed, CheckBoxWeekly->isChecked());
+    const std::string monthly = monthly_day_text(completed, CheckBoxMonthly->isChecked());
+    recurs = !weekly.empty() || !monthly.empty();
+    recalc_dates_color01_Done_01_status03();
+    return build_task_header(typed_keys, task_header_options(current_options, weekly, monthly));
+}
+
+void TForm1::SpeedButtonSaveArtClick() {
+    SaveNoteTask();
+}
+
+void TForm1::SaveNoteTask() {
+    const std::string keys = keys_field_bytes();
+    if (refuse_duplicate_keys(keys, SFdb_keys_ind)) return;
+    // A refused short keyword text leaves what the user typed on screen.
+    if (SaveArt_reload_db(LV_ind) != SaveResult::too_short)
+        select_by_EditHeadLinesFull_sav(std::string(trim(keys)));
+    ListViewHeadLinesRating->setFocus();
+}
+
+TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r) {
+    const std::string search_text = search_box_bytes();
+    const std::string typed_keys = keys_field_bytes();
+    if (refuse_short_keys(typed_keys)) {
+        reset_all_modified_to_false();
+        return SaveResult::too_short;
+    }
+    SaveResult result = SaveResult::saved;
+    if (r < LV_rows.size()) {
+        Store& store = current_store();
+        const RecordRange range =
+            find_keys_db_beg_end_ind_by_keys(store, row_keywords(SFdb_keys, LV_rows[r]));
+        if (range.record_begin >= 0 && range.record_end >= 0 &&
+            static_cast<std::size_t>(range.record_begin) < store.size()) {
+            remove_record_at(store, static_cast<std::size_t>(range.record_begin));
+            bool recurs = false;
+            const std::string header = saved_header(typed_keys, recurs);
+            append_record(store, header, editor_lines());
+            if (!write_current_store()) result = SaveResult::not_written;
+            if (task_mode == 1) {
+                // A recurring task saved after its completion box was clicked is listed as the
+                // recurrence step moves it.
+                std::string shift_header;
+                if (done_clicked && recurs) {
+                    shift_header = header;
+                    done_clicked = false;
+                }
+                reload_SFdb_tasks(search_text, shift_header);
+            } else {
+                reload_SFdb_notes(search_text);
+            }
+        }
+    }
+    set_search_box(search_text);
+    EditInput->selectAll();
+    reset_all_modified_to_false();
+    return result;
+}
+
+void TForm1::autosave_or_MessageDlg() {
+    if (!modified) return;
+    if (autosave != 1) {
+        const Answer answer = setup_.prompts->question(
+            this, "Save changes in \"" + text_of(shown_keys) + "\" ?", false);
+        if (answer == Answer::no) reset_all_modified_to_false();
+        if (answer != Answer::yes) return;
+    }
+    // A refused duplicate leaves the changes marked; the caller drops them as it moves on.
+    if (refuse_duplicate_keys(keys_field_bytes(), SFdb_keys_ind)) return;
+    SaveArt_reload_db(LV_ind);
+}
+
+}  // namespace pindrel

@@ -1,0 +1,372 @@
+// Saving the shown record: the file after a save, the refusals through every way of saving, the
+// ask-or-autosave step, the close question, and a store that cannot be written.
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <filesystem>
+
+#include "ui/date_picker.h"
+#include "window_fixture.h"
+
+namespace pindrel {
+namespace {
+
+using test::read_bytes;
+using test::WindowTest;
+using test::write_bytes;
+
+constexpr const char* kThreeNotes =
+    "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n";
+
+class SavingNotes : public WindowTest {
+  protected:
+    void start_with(std::string_view ini = {}) {
+        if (!ini.empty()) write("pdl.ini", ini);
+        write("notes.pdln", kThreeNotes);
+        start();
+        // The newest record is listed and shown first.
+        ASSERT_EQ(listed(), (QStringList{"charlie", "bravo", "alpha"}));
+        click_row("alpha");
+    }
+    void SetUp() override {}
+};
+
+TEST_F(SavingNotes, TheSavedRecordMovesToTheEndAndIsShownAgainUnderTheSameSearch) {
+    start_with();
+    type_search("a");
+    ASSERT_EQ(keys_field()->text(), "alpha");
+    const QStringList before = listed();
+    editor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor(), "2");
+    ASSERT_TRUE(save_enabled());
+    click("SpeedButtonSaveArt");
+
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_EQ(search_box()->text(), "a");
+    EXPECT_EQ(search_box()->selectedText(), "a");
+    EXPECT_EQ(listed(), before);
+    EXPECT_EQ(keys_field()->text(), "alpha");
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+    EXPECT_EQ(cell(static_cast<int>(window->lvInd()), 1), "alpha");
+    EXPECT_TRUE(list()->selectionModel()->isRowSelected(static_cast<int>(window->lvInd())));
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(SavingNotes, NewKeywordsReplaceTheRecordAndLeadingBlanksAreKeptInTheFile) {
+    start_with();
+    click_row("bravo");
+    type_keys("  delta");
+    trigger("MenuSave");
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~alpha\r\nA\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~  delta\r\nB\r\n");
+    EXPECT_EQ(listed(), (QStringList{"delta", "charlie", "alpha"}));
+    EXPECT_EQ(keys_field()->text(), "delta");
+    type_search("del");
+    EXPECT_EQ(listed(), QStringList{"delta"});
+}
+
+TEST_F(SavingNotes, TrailingEmptyEditorLinesAreNotWrittenButBlanksAre) {
+    const struct {
+        QString editor;
+        std::string stored;
+    } cases[] = {
+        {"one\n\nthree\n\n", "one\r\n\r\nthree\r\n"},
+        {"   ", "   \r\n"},
+        {"", ""},
+    };
+    start_with();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        write("notes.pdln", kThreeNotes);
+        restart();
+        click_row("charlie");
+        type_text(c.editor);
+        click("SpeedButtonSaveArt");
+        EXPECT_EQ(read("notes.pdln"),
+                  "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\n" + c.stored);
+    }
+}
+
+TEST_F(SavingNotes, ADuplicateKeywordTextIsRefusedByTheButtonAndTheMenu) {
+    start_with();
+    for (const char* how : {"button", "menu"}) {
+        SCOPED_TRACE(how);
+        type_keys("bravo");
+        std::string_view(how) == "button" ? click("SpeedButtonSaveArt") : trigger("MenuSave");
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages.back(),
+                  "The note \"bravo\" is already exists. Change keywords.");
+        EXPECT_EQ(read("notes.pdln"), kThreeNotes);
+        EXPECT_TRUE(save_enabled());
+        EXPECT_EQ(keys_field()->text(), "bravo");
+        prompts.messages.clear();
+        click_row("alpha");  // the question is closed and the changes dropped
+    }
+}
+
+TEST_F(SavingNotes, TheShownRecordsOwnKeywordsPassTheCheck) {
+    start_with();
+    type_text("new text");
+    click("SpeedButtonSaveArt");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nnew text\r\n");
+}
+
+TEST_F(SavingNotes, AKeywordTextOfOneCharacterIsRefusedAndTheTypedTextStays) {
+    start_with();
+    type_keys(" x");
+    type_text("kept");
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(prompts.messages,
+              std::vector<QString>{"Keyword must contain at least two characters"});
+    EXPECT_EQ(read("notes.pdln"), kThreeNotes);
+    EXPECT_EQ(keys_field()->text(), " x");
+    EXPECT_EQ(editor()->toPlainText(), "kept");
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(SavingNotes, LeavingAChangedRecordAsksAndFollowsTheAnswer) {
+    const struct {
+        Answer answer;
+        std::string file;
+    } cases[] = {
+        {Answer::yes, "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n"},
+        {Answer::no, kThreeNotes},
+        {Answer::closed, kThreeNotes},
+    };
+    start_with();
+    for (const auto& c : cases) {
+        write("notes.pdln", kThreeNotes);
+        restart();
+        click_row("alpha");
+        type_text("edited");
+        prompts.questions.clear();
+        prompts.answers = {c.answer};
+        click_row("charlie");
+        EXPECT_EQ(prompts.questions, std::vector<QString>{"Save changes in \"alpha\" ?"});
+        EXPECT_EQ(read("notes.pdln"), c.file);
+        // Whatever the answer, the clicked record is shown with nothing pending.
+        EXPECT_EQ(keys_field()->text(), "charlie");
+        EXPECT_EQ(editor()->toPlainText(), "C");
+        EXPECT_FALSE(save_enabled());
+    }
+}
+
+TEST_F(SavingNotes, AutosaveSavesWithoutAskingAndStillRefusesADuplicate) {
+    start_with("[Misc]\nautosave=1\n");
+    type_text("edited");
+    type_search("b");
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n");
+
+    ASSERT_EQ(keys_field()->text(), "bravo");
+    type_keys("charlie");
+    click_row("bravo");
+    EXPECT_EQ(prompts.messages,
+              std::vector<QString>{"The note \"charlie\" is already exists. Change keywords."});
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n");
+    EXPECT_EQ(keys_field()->text(), "bravo");  // the clicked row; the change is dropped
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(SavingNotes, TextTypedWhileNoRecordIsShownSavesNothing) {
+    start_with();
+    type_search("zz");
+    ASSERT_TRUE(listed().isEmpty());
+    type_keys("fresh");
+    type_text("text");
+    EXPECT_FALSE(save_enabled());
+    close();
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(read("notes.pdln"), kThreeNotes);
+}
+
+// Closing with unsaved changes.
+class ClosingWithChanges : public SavingNotes {
+  protected:
+    bool try_close() {
+        const bool closed = window->close();
+        if (closed) window.reset();
+        return closed;
+    }
+};
+
+TEST_F(ClosingWithChanges, TheThreeAnswers) {
+    const struct {
+        Answer answer;
+        bool closes;
+        std::string file;
+    } cases[] = {
+        {Answer::cancel, false, kThreeNotes},
+        {Answer::closed, false, kThreeNotes},
+        {Answer::no, true, kThreeNotes},
+        {Answer::yes, true,
+         "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n"},
+    };
+    for (const auto& c : cases) {
+        write("notes.pdln", kThreeNotes);
+        window.reset();
+        start_with();
+        type_text("edited");
+        prompts.questions.clear();
+        prompts.answers = {c.answer};
+        EXPECT_EQ(try_close(), c.closes);
+        EXPECT_EQ(prompts.questions, std::vector<QString>{"Save changes in \"alpha\" ?"});
+        EXPECT_EQ(read("notes.pdln"), c.file);
+        if (!c.closes) {
+            EXPECT_TRUE(save_enabled());
+            EXPECT_EQ(editor()->toPlainText(), "edited");
+        }
+    }
+}
+
+TEST_F(ClosingWithChanges, FileExitAsksTheSameQuestion) {
+    start_with();
+    type_text("edited");
+    prompts.answers = {Answer::cancel};
+    trigger("MenuExit");
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ClosingWithChanges, AutosaveSavesWithoutAsking) {
+    start_with("[Misc]\nautosave=1\n");
+    type_text("edited");
+    EXPECT_TRUE(try_close());
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n");
+}
+
+TEST_F(ClosingWithChanges, ARefusedSaveKeepsTheWindowOpenWithTheChanges) {
+    const struct {
+        QString keys;
+        QString message;
+    } cases[] = {
+        {"bravo", "The note \"bravo\" is already exists. Change keywords."},
+        {"x", "Keyword must contain at least two characters"},
+    };
+    for (const auto& c : cases) {
+        window.reset();
+        start_with("[Misc]\nautosave=1\n");
+        prompts.messages.clear();
+        type_keys(c.keys);
+        type_text("edited");
+        EXPECT_FALSE(try_close());
+        EXPECT_EQ(prompts.messages, std::vector<QString>{c.message});
+        EXPECT_EQ(read("notes.pdln"), kThreeNotes);
+        EXPECT_TRUE(save_enabled());
+        EXPECT_EQ(keys_field()->text(), c.keys);
+        EXPECT_EQ(editor()->toPlainText(), "edited");
+    }
+}
+
+// A store file that cannot be written: the change stays in memory and on screen, the user is
+// told, and the file keeps what it held.
+TEST_F(SavingNotes, AStoreThatCannotBeWrittenIsReported) {
+    enum Kind { read_only_folder, missing_folder };
+    for (Kind kind : {read_only_folder, missing_folder}) {
+        SCOPED_TRACE(kind);
+        // Root writes into a read-only folder regardless.
+        if (kind == read_only_folder && geteuid() == 0) continue;
+        window.reset();
+        const std::string folder = path(kind == read_only_folder ? "locked" : "gone");
+        const std::string store = folder + "/notes.pdln";
+        std::filesystem::create_directory(folder);
+        write_bytes(store, kThreeNotes);
+        write("pdl.ini", "[Path]\npdln_path=" + store + "\n[Misc]\nautosave=1\n");
+        start();
+        prompts.messages.clear();
+        if (kind == read_only_folder)
+            std::filesystem::permissions(
+                folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        else
+            std::filesystem::remove_all(folder);
+
+        type_text("edited");
+        click("SpeedButtonSaveArt");
+        EXPECT_EQ(prompts.messages,
+                  std::vector<QString>{"Unable to write to " + QString::fromStdString(store)});
+        EXPECT_EQ(editor()->toPlainText(), "edited");  // listed and shown from memory
+        EXPECT_EQ(window->notesStore().size(), 7u);
+        if (kind == read_only_folder) EXPECT_EQ(read_bytes(store), kThreeNotes);
+
+        // Closing after a failed write keeps the window open, so the store can be saved
+        // elsewhere.
+        prompts.messages.clear();
+        type_text("edited again");
+        EXPECT_FALSE(window->close());
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        if (kind == read_only_folder)
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+}
+
+class SavingTasks : public WindowTest {
+  protected:
+    void SetUp() override { write("pdl.ini", "[Misc]\ntask_mode=1\n"); }
+    static void pick(DatePicker* picker, QDate date) {
+        picker->setDate(date);
+        emit picker->calendarClosed();
+    }
+    std::string last_header() const {
+        const std::string file = read("tasks.pdlt");
+        return file.substr(file.rfind("~^~^~^~"));
+    }
+};
+
+TEST_F(SavingTasks, RecurrenceDaysComeFromTheCompletionDate) {
+    const struct {
+        const char* box;
+        std::string header;
+    } cases[] = {
+        {"CheckBoxWeekly", "~^~^~^~task~-~-~-~20240515,3,,3,1,1,1,0,2,0,,,,,,\r\ntext\r\n"},
+        {"CheckBoxMonthly", "~^~^~^~task~-~-~-~20240515,,15,3,1,1,1,0,2,0,,,,,,\r\ntext\r\n"},
+    };
+    for (const auto& c : cases) {
+        write("tasks.pdlt", "~^~^~^~task~-~-~-~20240520,,,3,1,0,0,0,0,5,,,,,,\r\ntext\r\n");
+        window.reset();
+        start();
+        pick(find<DatePicker>("DateTimePickerCompleted"), QDate(2024, 5, 15));
+        click(find<QCheckBox>(c.box));
+        click("SpeedButtonSaveArt");
+        EXPECT_EQ(last_header(), c.header);
+    }
+}
+
+TEST_F(SavingTasks, ADoneClickOnARecurringTaskListsItMovedOnWhileTheFileKeepsTheSave) {
+    // Monday 13 May, weekly on Mondays, not done yet.
+    write("tasks.pdlt", "~^~^~^~gym~-~-~-~20240513,1,,0,0,1,1,0,2,0,,,,,,\r\n");
+    start();
+    click(find<QCheckBox>("CheckBoxDone"));
+    ASSERT_TRUE(window->doneClicked());
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(read("tasks.pdlt"), "~^~^~^~gym~-~-~-~20240513,1,,0,0,1,1,1,3,0,,,,,,\r\n");
+    EXPECT_FALSE(window->doneClicked());
+    // Listed and shown as the recurrence step returns it: next Monday, not done.
+    EXPECT_EQ(cell(0, 2), "5");
+    EXPECT_EQ(find<DatePicker>("DateTimePickerCompleted")->date(), QDate(2024, 5, 20));
+    EXPECT_FALSE(find<QCheckBox>("CheckBoxDone")->isChecked());
+}
+
+TEST_F(SavingTasks, ADoneClickIsHandedToTheNextSavedRecurringTask) {
+    write("tasks.pdlt",
+          "~^~^~^~once~-~-~-~20240520,,,0,0,0,0,0,0,5,,,,,,\r\n"
+          "~^~^~^~rent~-~-~-~20240601,,1,0,0,0,0,0,0,17,,,,,,\r\n");
+    start();
+    ASSERT_EQ(keys_field()->text(), "once");
+    click(find<QCheckBox>("CheckBoxDone"));
+    click("SpeedButtonSaveArt");
+    EXPECT_TRUE(window->doneClicked());  // once does not recur
+    type_search("rent");
+    type_text("pay");
+    click("SpeedButtonSaveArt");
+    EXPECT_FALSE(window->doneClicked());
+}
+
+}  // namespace
+}  // namespace pindrel
