@@ -81,6 +81,8 @@ void TForm1::OpenFile() {
         } else {
             set_current_store_path(path);
             current_store() = std::move(loaded);
+            // Emptied before the listing, which remembers the box's text as the mode's search.
+            set_search_box({});
             if (current_store().empty()) add_default_record_to_current_store();
             if (task_mode == 1) {
                 filtert.clear();

@@ -336,12 +336,12 @@ void TForm1::build_menus() {
     menuhelp1 = action(help, "menuhelp1", "Help");
 
     // The keys users expect. Save's works only while there is a change to save, as the menu item.
-    MenuSave->setShortcut(QKeySequence::Save);
-    MenuOpen->setShortcut(QKeySequence::Open);
-    MenuExit->setShortcut(QKeySequence::Quit);
+    MenuSave->setShortcut(QKeySequence("Ctrl+S"));
+    MenuOpen->setShortcut(QKeySequence("Ctrl+O"));
+    MenuExit->setShortcut(QKeySequence("Ctrl+Q"));
     FocusSearchBox = new QAction(this);
     FocusSearchBox->setObjectName("FocusSearchBox");
-    FocusSearchBox->setShortcut(QKeySequence::Find);
+    FocusSearchBox->setShortcut(QKeySequence("Ctrl+F"));
     addAction(FocusSearchBox);
 
     // Commands whose work is not built yet stay visible but disabled.

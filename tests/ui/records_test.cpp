@@ -1,0 +1,246 @@
+// Add, Delete and the switch between notes and tasks.
+#include <QCheckBox>
+#include <QHeaderView>
+
+#include "ui/date_picker.h"
+#include "window_fixture.h"
+
+namespace pindrel {
+namespace {
+
+using test::WindowTest;
+
+constexpr const char* kNotes =
+    "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB1\r\nB2\r\n~^~^~^~charlie\r\nC\r\n";
+constexpr const char* kTasks =
+    "~^~^~^~red one~-~-~-~20240516,,,0,1,0,1,0,2,1,,,,,,\r\n"
+    "~^~^~^~white one~-~-~-~20240601,,,3,1,0,0,0,0,17,,,,,,\r\n";
+
+TEST_F(WindowTest, AddingANoteAppendsItListsEveryNoteAndShowsIt) {
+    write("notes.pdln", kNotes);
+    start();
+    type_search("bra");
+    type_keys("shopping list");
+    type_text("milk\nbread\n\n\n");
+    click("SpeedButtonAdd");
+    EXPECT_EQ(read("notes.pdln"),
+              std::string(kNotes) + "\r\n~^~^~^~shopping list\r\nmilk\r\nbread\r\n");
+    EXPECT_EQ(listed().size(), 4);  // not by the search words
+    EXPECT_EQ(search_box()->text(), "bra");
+    EXPECT_EQ(keys_field()->text(), "shopping list");
+    EXPECT_EQ(editor()->toPlainText(), "milk\nbread");
+    EXPECT_EQ(cell(static_cast<int>(window->lvInd()), 1), "shopping list");
+    EXPECT_TRUE(list()->selectionModel()->isRowSelected(static_cast<int>(window->lvInd())));
+    EXPECT_FALSE(save_enabled());
+    // The shown record stays in the store as last saved.
+    EXPECT_EQ(window->notesStore()[3], "B1");
+}
+
+TEST_F(WindowTest, AddRefusesShortAndUsedKeywordTexts) {
+    write("notes.pdln", kNotes);
+    start();
+    const struct {
+        QString keys;
+        QString message;
+    } cases[] = {
+        {"x", "Keyword must contain at least two characters"},
+        {" x ", "Keyword must contain at least two characters"},
+        {"charlie", "The note \"charlie\" is already exists. Change keywords."},  // the shown one
+        {" alpha", "The note \"alpha\" is already exists. Change keywords."},
+    };
+    for (const auto& c : cases) {
+        prompts.messages.clear();
+        type_keys(c.keys);
+        type_text("typed");
+        click("SpeedButtonAdd");
+        EXPECT_EQ(prompts.messages, std::vector<QString>{c.message});
+        EXPECT_EQ(read("notes.pdln"), kNotes);
+        EXPECT_EQ(keys_field()->text(), c.keys);  // left for the user to change
+        EXPECT_EQ(editor()->toPlainText(), "typed");
+    }
+}
+
+class AddingTasks : public WindowTest {
+  protected:
+    void SetUp() override {
+        write("pdl.ini", "[Misc]\ntask_mode=1\n");
+        write("tasks.pdlt", kTasks);
+        start();
+    }
+    static void pick(DatePicker* picker, QDate date) {
+        picker->setDate(date);
+        emit picker->calendarClosed();
+    }
+    std::string last_line() const {
+        const std::string file = read("tasks.pdlt");
+        return file.substr(file.rfind("~^~^~^~"));
+    }
+};
+
+TEST_F(AddingTasks, AddSwitchesToAllTasksAndStartsNoEarlierThanToday) {
+    click("SpeedButtonW");
+    ASSERT_EQ(listed(), QStringList{"white one"});
+    type_keys("gym");
+    type_text("");
+    // A week ago, weekly; the warning dates stay where they were (29 and 31 May).
+    find<DatePicker>("DateTimePickerCompleted")->setDate(QDate(2024, 5, 8));
+    click(find<QCheckBox>("CheckBoxWeekly"));
+    click("SpeedButtonAdd");
+    EXPECT_EQ(last_line(), "~^~^~^~gym~-~-~-~20240515,3,,3,1,0,0,0,0,0,,,,,,\r\n");
+    EXPECT_EQ(window->filterColor(), 4);
+    EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonW")->isEnabled());
+    EXPECT_TRUE(listed().contains("gym"));
+    EXPECT_TRUE(listed().contains("red one"));
+    EXPECT_EQ(keys_field()->text(), "gym");
+}
+
+TEST_F(AddingTasks, AFarCompletionDateStoresAtMost999DaysLeft) {
+    type_keys("passport");
+    pick(find<DatePicker>("DateTimePickerCompleted"), QDate(2028, 5, 15));
+    click("SpeedButtonAdd");
+    EXPECT_EQ(last_line(), "~^~^~^~passport~-~-~-~20280515,,,0,1,0,0,0,0,999,,,,,,\r\n");
+}
+
+TEST_F(WindowTest, DeletingAsksThenRemovesTheSelectedRecordOnly) {
+    write("notes.pdln", kNotes);
+    start();
+    type_search("b");
+    ASSERT_EQ(keys_field()->text(), "bravo");
+
+    prompts.answers = {Answer::no};
+    click("SpeedButtonDel");
+    EXPECT_EQ(prompts.questions, std::vector<QString>{"Delete the note \"bravo\" ?"});
+    EXPECT_EQ(read("notes.pdln"), kNotes);
+    EXPECT_EQ(keys_field()->text(), "bravo");
+    EXPECT_EQ(search_box()->text(), "b");
+
+    prompts.answers = {Answer::yes};
+    click("SpeedButtonDel");
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n~^~^~^~charlie\r\nC\r\n\r\n");
+    EXPECT_EQ(search_box()->text(), "b");
+    EXPECT_EQ(search_box()->selectedText(), "b");
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(WindowTest, DeletingTheOnlyRecordLeavesTheDefaultRecord) {
+    const struct {
+        const char* ini;
+        const char* file;
+        std::string left;
+        const char* question;
+    } cases[] = {
+        {"[Misc]\ntask_mode=0\n", "notes.pdln", "~^~^~^~keyword1 keyword2\r\n",
+         "Delete the note \"only\" ?"},
+        {"[Misc]\ntask_mode=1\n", "tasks.pdlt",
+         "~^~^~^~keyword1 keyword2~-~-~-~20240515,,,0,0,0,0,0,0,0,,,,,,\r\n",
+         "Delete the task \"only\" ?"},
+    };
+    for (const auto& c : cases) {
+        window.reset();
+        write("pdl.ini", c.ini);
+        write(c.file, "~^~^~^~only~-~-~-~20240520,,,0,0,0,0,0,0,5,,,,,,\r\ntext\r\n");
+        start();
+        prompts.questions.clear();
+        prompts.answers = {Answer::yes};
+        click("SpeedButtonDel");
+        EXPECT_EQ(prompts.questions, std::vector<QString>{c.question});
+        EXPECT_EQ(read(c.file), c.left);
+        EXPECT_EQ(listed(), QStringList{"keyword1 keyword2"});
+        EXPECT_EQ(keys_field()->text(), "keyword1 keyword2");
+    }
+}
+
+class ModeSwitch : public WindowTest {
+  protected:
+    void SetUp() override {
+        write("notes.pdln", kNotes);
+        write("tasks.pdlt", kTasks);
+    }
+    void switch_mode() { click("SpeedButtonNotes_Tasks"); }
+};
+
+TEST_F(ModeSwitch, EachModeGetsItsLastSearchTextBack) {
+    start();
+    type_search("bra");
+    switch_mode();
+    EXPECT_EQ(window->taskMode(), 1);
+    EXPECT_EQ(search_box()->text(), "");  // cleared at start-up
+    EXPECT_EQ(listed().size(), 2);
+    type_search("whi");
+    switch_mode();
+    EXPECT_EQ(search_box()->text(), "bra");
+    EXPECT_EQ(search_box()->selectedText(), "bra");
+    EXPECT_EQ(listed(), QStringList{"bravo"});
+    switch_mode();
+    EXPECT_EQ(search_box()->text(), "whi");
+    EXPECT_EQ(listed(), QStringList{"white one"});
+    // Row 0 is shown and selected with nothing pending.
+    EXPECT_EQ(keys_field()->text(), "white one");
+    EXPECT_TRUE(list()->selectionModel()->isRowSelected(0));
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(ModeSwitch, TheWindowNarrowsAndWidensByTheTaskPanelAndTheLabelsFollow) {
+    write("pdl.ini", "[Misc]\ntask_mode=1\n[Position]\nwidtht=900\n");
+    start();
+    ASSERT_EQ(window->width(), 900);
+    const int days_width = list()->horizontalHeader()->sectionSize(2);
+    switch_mode();
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), 733);
+    EXPECT_FALSE(find<QWidget>("PanelTaskOpt")->isVisible());
+    EXPECT_FALSE(find<QToolButton>("SpeedButtonW")->isVisible());
+    EXPECT_EQ(list()->model()->headerData(2, Qt::Horizontal).toString(), "");
+    EXPECT_EQ(list()->horizontalHeader()->sectionSize(2), days_width);
+    EXPECT_EQ(find<QToolButton>("SpeedButtonAdd")->toolTip(),
+              "Add note. Before adding note, type in keywords in the keywords field");
+    EXPECT_EQ(find<QToolButton>("SpeedButtonDel")->toolTip(), "Delete the selected note");
+    EXPECT_EQ(find<QToolButton>("SpeedButtonNotes_Tasks")->toolTip(), "Switch to tasks");
+
+    switch_mode();
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), 900);
+    EXPECT_EQ(window->fullWidth(), 900);
+    EXPECT_TRUE(find<QWidget>("PanelTaskOpt")->isVisible());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonW")->isVisible());
+    EXPECT_EQ(list()->model()->headerData(2, Qt::Horizontal).toString(), "Days left");
+    EXPECT_EQ(list()->horizontalHeader()->sectionSize(2), 90);
+    EXPECT_EQ(find<QToolButton>("SpeedButtonAdd")->toolTip(),
+              "Add task. Before adding task, type in keywords in the keywords field");
+    EXPECT_EQ(find<QToolButton>("SpeedButtonDel")->toolTip(), "Delete the selected task");
+    EXPECT_EQ(find<QToolButton>("SpeedButtonNotes_Tasks")->toolTip(), "Switch to notes");
+}
+
+TEST_F(ModeSwitch, TheColourFilterIsInForceAgainOnComingBack) {
+    write("pdl.ini", "[Misc]\ntask_mode=1\n");
+    start();
+    click("SpeedButtonR");
+    ASSERT_EQ(listed(), QStringList{"red one"});
+    switch_mode();
+    switch_mode();
+    EXPECT_EQ(listed(), QStringList{"red one"});
+    EXPECT_FALSE(find<QToolButton>("SpeedButtonR")->isEnabled());
+}
+
+TEST_F(ModeSwitch, UnsavedChangesAreAskedAboutOrAutosaved) {
+    for (int autosave : {0, 1}) {
+        window.reset();
+        write("notes.pdln", kNotes);
+        write("pdl.ini", "[Misc]\nautosave=" + std::to_string(autosave) + "\n");
+        start();
+        prompts.questions.clear();
+        prompts.answers = {Answer::yes};
+        type_text("changed");
+        switch_mode();
+        EXPECT_EQ(prompts.questions.size(), autosave ? 0u : 1u);
+        if (!autosave) EXPECT_EQ(prompts.questions.front(), "Save changes in \"charlie\" ?");
+        EXPECT_EQ(read("notes.pdln"),
+                  "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB1\r\nB2\r\n~^~^~^~charlie\r\nchanged\r\n");
+        EXPECT_EQ(window->taskMode(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace pindrel
