@@ -179,7 +179,11 @@ void TForm1::show_chosen_row(int row) {
 
 void TForm1::EditInputChange() {
     if (!input_change_attached) return;
+    // A save puts the search text back fully selected; the user is typing in the box, so the
+    // caret goes back where it was and the next key does not replace the text.
+    const int caret = EditInput->cursorPosition();
     autosave_or_MessageDlg();
+    EditInput->setCursorPosition(caret);
     const SearchBoxText box = search_box_text(search_box_bytes());
     if (box.comma_removed) {
         set_search_box(box.text);

@@ -157,7 +157,8 @@ TEST_F(SavingNotes, LeavingAChangedRecordAsksAndFollowsTheAnswer) {
 TEST_F(SavingNotes, AutosaveSavesWithoutAskingAndStillRefusesADuplicate) {
     start_with("[Misc]\nautosave=1\n");
     type_text("edited");
-    type_search("b");
+    type_search("br");
+    EXPECT_EQ(search_box()->text(), "br");  // typing goes on after the save
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(read("notes.pdln"),
               "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n");
