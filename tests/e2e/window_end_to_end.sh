@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program as a user meets it: copied into a fresh program folder with sample stores and
 # a settings file, started on a virtual X display under a small window manager, given a search
-# by the keyboard, and closed with the window's close request. Then the files it wrote are
-# checked: the settings, and the backups with the recurrence pass applied.
+# by the keyboard, a record changed and saved with Ctrl+S, another change dropped at the close
+# question. Then the files it wrote are checked: the store, the settings, and the backups with
+# the recurrence pass applied.
 # Usage: window_end_to_end.sh path/to/pindrel. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
@@ -72,8 +73,26 @@ xdotool mousemove --window "$window" 60 85 click 1
 sleep 0.3
 xdotool type --delay 60 "rep"
 sleep 0.5
+# Start-up and searching write no store.
+cmp -s "$prog/tasks.pdlt" "$work/tasks.before" || fail "the tasks file was written"
 
+# The shown task gets a line more and is saved with Ctrl+S: it moves to the end of the file.
+xdotool mousemove --window "$window" 700 400 click 1
+sleep 0.3
+xdotool key ctrl+End Return
+xdotool type --delay 40 "by noon"
+xdotool key ctrl+s
+sleep 0.5
+tail -n 3 "$prog/tasks.pdlt" | tr -d '\r' > "$work/saved"
+printf '~^~^~^~weekly report~-~-~-~%s,%s,,2,1,1,1,0,2,0,,,,,,\nsend it\nby noon\n' "$today" "$weekday" \
+  | cmp -s - "$work/saved" || fail "the saved record is not at the end: $(cat "$work/saved")"
+cp "$prog/tasks.pdlt" "$work/tasks.saved"
+
+# A change left unsaved is asked about at close; No drops it.
+xdotool type --delay 40 " or later"
 wmctrl -i -c "$window"
+sleep 1
+xdotool key n
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not close"
 
@@ -93,5 +112,5 @@ grep -q "^~^~^~^~weekly report~-~-~-~$today,$weekday,,2,1,1,1,0," "$backup" \
 if [ "$decade" != "00" ]; then
   [ -f "$prog/Backup/${decade}__tasks.pdlt" ] || fail "no ten-day backup"
 fi
-cmp -s "$prog/tasks.pdlt" "$work/tasks.before" || fail "the tasks file was written"
+cmp -s "$prog/tasks.pdlt" "$work/tasks.saved" || fail "the answer No wrote the tasks file"
 echo "end-to-end: ok"
