@@ -1,11 +1,14 @@
 // The window's speed, offscreen: start-up to the first row shown, and one keystroke in the search
-// box to the list's new row count and row 0 shown, against the rating alone for the same words.
+// box to the list's new row count and row 0 shown, against the rating alone for the same words;
+// and saving a changed record (the store written and listed again), against writing the store
+// and building its index alone.
 // Usage: pindrel_window_bench [records...]   (default 100000 1000000)
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -163,6 +166,27 @@ void run(std::size_t records) {
         std::printf("  %-10s %8d %10.2f %10.2f %12.2f %12.2f\n", word.substr(0, k + 1).c_str(),
                     list->model()->rowCount(), key, median(paint_ms[k]), rating, key - rating);
     }
+
+    // Saving the shown record after a change, with the search "a" listing it.
+    input->setText("a");
+    auto* save = window->findChild<QToolButton*>("SpeedButtonSaveArt");
+    std::vector<double> save_ms, write_ms, index_ms;
+    for (int round = 0; round < 5; ++round) {
+        editor->insertPlainText("x");
+        const auto start = Clock::now();
+        save->click();
+        save_ms.push_back(ms_since(start));
+        const auto write_start = Clock::now();
+        (void)save_store((dir / "copy.pdln").string(), store);
+        write_ms.push_back(ms_since(write_start));
+        const auto index_start = Clock::now();
+        const RecordIndex rebuilt = RecordIndex::build(store, code_page.lower());
+        index_ms.push_back(ms_since(index_start));
+        if (rebuilt.size() != index.size()) std::fprintf(stderr, "index differs\n");
+    }
+    std::printf("  save of the shown record: %.0f ms; store write alone %.0f ms + index %.0f ms\n",
+                median(save_ms), median(write_ms), median(index_ms));
+
     window->close();
     window.reset();
     std::filesystem::remove_all(dir);
