@@ -9,6 +9,7 @@
 
 #include "app/startup.h"
 #include "search/headline_rows.h"
+#include "search/rating.h"
 #include "store/header_line.h"
 #include "store/record_edit.h"
 #include "store/store_file.h"
@@ -32,7 +33,7 @@ void TForm1::SpeedButtonAddClick() {
         reload_SFdb_notes({});
     } else {
         // The new task is listed whatever its colour.
-        filter_color = 4;
+        filter_color = kAllColours;
         enable_all_Button_wyrga();
         SpeedButtonAll->setEnabled(false);
         raise_completed_to_today_on_panel();
