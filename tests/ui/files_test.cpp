@@ -155,6 +155,18 @@ TEST_F(FileCommands, SaveAsWritesTheStoreWithoutThePendingEditsAndSwitchesToIt) 
     EXPECT_EQ(read("copy.pdln"), "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\npending\r\n");
 }
 
+TEST_F(FileCommands, ANewFileThatCannotBeWrittenIsReported) {
+    start_in(0);
+    for (const char* command : {"MenuNew", "MenuSaveas"}) {
+        prompts.messages.clear();
+        prompts.chosen_files = {qpath("gone/new.pdln")};
+        trigger(command);
+        EXPECT_EQ(prompts.messages,
+                  std::vector<QString>{"Unable to write to " + qpath("gone/new.pdln")});
+        EXPECT_EQ(caption_path(), path("gone/new.pdln"));  // the path has changed already
+    }
+}
+
 TEST_F(FileCommands, NewAndOpenAskAboutUnsavedChangesFirst) {
     start_in(0);
     for (const char* command : {"MenuNew", "MenuOpen"}) {
