@@ -17,32 +17,24 @@ std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string
     return std::nullopt;
 }
 
-void remove_record_at(Store& store, std::size_t header_line) {
-    std::size_t end = header_line + 1;
-    while (end < store.size() && !store[end].starts_with(kHeaderMarker))
-        ++end;
-    store.erase(header_line, end);
-}
-
 bool remove_record_by_keys(Store& store, std::string_view keyword_text) {
     const RecordRange range = find_keys_db_beg_end_ind_by_keys(store, keyword_text);
     if (range.record_begin < 0 || range.record_end < 0 ||
         static_cast<std::size_t>(range.record_begin) >= store.size())
         return false;
-    remove_record_at(store, static_cast<std::size_t>(range.record_begin));
+    const auto header_line = static_cast<std::size_t>(range.record_begin);
+    std::size_t end = header_line + 1;
+    while (end < store.size() && !store[end].starts_with(kHeaderMarker))
+        ++end;
+    store.erase(header_line, end);
     return true;
-}
-
-std::size_t count_up_to_last_non_empty(const std::vector<std::string>& lines) {
-    std::size_t count = lines.size();
-    while (count > 0 && lines[count - 1].empty())
-        --count;
-    return count;
 }
 
 void append_record(Store& store, std::string_view header, const std::vector<std::string>& lines) {
     store.push_back(header);
-    const std::size_t count = count_up_to_last_non_empty(lines);
+    std::size_t count = lines.size();
+    while (count > 0 && lines[count - 1].empty())
+        --count;
     for (std::size_t i = 0; i < count; ++i)
         store.push_back(lines[i]);
 }

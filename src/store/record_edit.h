@@ -24,18 +24,14 @@ bool keyword_text_too_short(std::string_view keyword_text);
 std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string_view keyword_text,
                                            std::optional<std::size_t> except = std::nullopt);
 
-// Takes out the header at `header_line` and the lines after it, up to the next line that begins
-// with the header marker at its first character or the end of the store.
-void remove_record_at(Store& store, std::size_t header_line);
-
-// Takes out the record whose keyword text this is (the lookup of find_keys_db_beg_end_ind_by_keys).
-// False, with the store untouched, when no such record is found.
+// Takes out the record whose keyword text this is (the lookup of find_keys_db_beg_end_ind_by_keys):
+// its header and the lines after it, up to the next line that begins with the header marker at
+// its first character or the end of the store. False, with the store untouched, when no such
+// record is found.
 bool remove_record_by_keys(Store& store, std::string_view keyword_text);
 
-// The editor's lines up to the last one that is not empty; a line of blanks counts as not empty.
-std::size_t count_up_to_last_non_empty(const std::vector<std::string>& lines);
-
-// Appends the header line, then the lines up to the last non-empty one.
+// Appends the header line, then the lines up to the last one that is not empty (a line of blanks
+// counts as not empty).
 void append_record(Store& store, std::string_view header, const std::vector<std::string>& lines);
 
 }  // namespace pindrel

@@ -148,6 +148,7 @@ class TForm1 : public QMainWindow {
     void SaveNoteTask();
     SaveResult SaveArt_reload_db(std::size_t r);
     void autosave_or_MessageDlg();
+    Answer ask_save_changes(bool with_cancel);
     bool refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except);
     bool refuse_short_keys(const std::string& keys);
     std::string keys_field_bytes() const;

@@ -239,8 +239,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::FormCloseQuery() {
     if (!modified) return true;
     if (autosave != 1) {
-        const Answer answer = setup_.prompts->question(
-            this, "Save changes in \"" + text_of(shown_keys) + "\" ?", true);
+        const Answer answer = ask_save_changes(true);
         if (answer == Answer::no) return true;
         if (answer != Answer::yes) return false;
     }

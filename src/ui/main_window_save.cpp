@@ -86,29 +86,24 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r) {
         return SaveResult::too_short;
     }
     SaveResult result = SaveResult::saved;
-    if (r < LV_rows.size()) {
-        Store& store = current_store();
-        const RecordRange range =
-            find_keys_db_beg_end_ind_by_keys(store, row_keywords(SFdb_keys, LV_rows[r]));
-        if (range.record_begin >= 0 && range.record_end >= 0 &&
-            static_cast<std::size_t>(range.record_begin) < store.size()) {
-            remove_record_at(store, static_cast<std::size_t>(range.record_begin));
-            bool recurs = false;
-            const std::string header = saved_header(typed_keys, recurs);
-            append_record(store, header, editor_lines());
-            if (!write_current_store()) result = SaveResult::not_written;
-            if (task_mode == 1) {
-                // A recurring task saved after its completion box was clicked is listed as the
-                // recurrence step moves it.
-                std::string shift_header;
-                if (done_clicked && recurs) {
-                    shift_header = header;
-                    done_clicked = false;
-                }
-                reload_SFdb_tasks(search_text, shift_header);
-            } else {
-                reload_SFdb_notes(search_text);
+    // A row beyond the list, or a record the lookup does not find, writes nothing.
+    if (r < LV_rows.size() &&
+        remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[r]))) {
+        bool recurs = false;
+        const std::string header = saved_header(typed_keys, recurs);
+        append_record(current_store(), header, editor_lines());
+        if (!write_current_store()) result = SaveResult::not_written;
+        if (task_mode == 1) {
+            // A recurring task saved after its completion box was clicked is listed as the
+            // recurrence step moves it.
+            std::string shift_header;
+            if (done_clicked && recurs) {
+                shift_header = header;
+                done_clicked = false;
             }
+            reload_SFdb_tasks(search_text, shift_header);
+        } else {
+            reload_SFdb_notes(search_text);
         }
     }
     set_search_box(search_text);
@@ -117,11 +112,15 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r) {
     return result;
 }
 
+Answer TForm1::ask_save_changes(bool with_cancel) {
+    return setup_.prompts->question(this, "Save changes in \"" + text_of(shown_keys) + "\" ?",
+                                    with_cancel);
+}
+
 void TForm1::autosave_or_MessageDlg() {
     if (!modified) return;
     if (autosave != 1) {
-        const Answer answer = setup_.prompts->question(
-            this, "Save changes in \"" + text_of(shown_keys) + "\" ?", false);
+        const Answer answer = ask_save_changes(false);
         if (answer == Answer::no) reset_all_modified_to_false();
         if (answer != Answer::yes) return;
     }

@@ -69,11 +69,6 @@ class TaskPanel : public WindowTest {
         yellow_days = find<QLineEdit>("EditYellow");
         red_days = find<QLineEdit>("EditRed");
     }
-    // The user picks a date in a picker's calendar (or just closes it).
-    static void pick(DatePicker* picker, QDate date) {
-        picker->setDate(date);
-        emit picker->calendarClosed();
-    }
     static void type_days(QLineEdit* edit, const QString& text) {
         edit->clear();
         edit->setFocus();

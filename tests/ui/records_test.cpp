@@ -67,14 +67,6 @@ class AddingTasks : public WindowTest {
         write("tasks.pdlt", kTasks);
         start();
     }
-    static void pick(DatePicker* picker, QDate date) {
-        picker->setDate(date);
-        emit picker->calendarClosed();
-    }
-    std::string last_line() const {
-        const std::string file = read("tasks.pdlt");
-        return file.substr(file.rfind("~^~^~^~"));
-    }
 };
 
 TEST_F(AddingTasks, AddSwitchesToAllTasksAndStartsNoEarlierThanToday) {
@@ -86,7 +78,7 @@ TEST_F(AddingTasks, AddSwitchesToAllTasksAndStartsNoEarlierThanToday) {
     find<DatePicker>("DateTimePickerCompleted")->setDate(QDate(2024, 5, 8));
     click(find<QCheckBox>("CheckBoxWeekly"));
     click("SpeedButtonAdd");
-    EXPECT_EQ(last_line(), "~^~^~^~gym~-~-~-~20240515,3,,3,1,0,0,0,0,0,,,,,,\r\n");
+    EXPECT_EQ(last_record("tasks.pdlt"), "~^~^~^~gym~-~-~-~20240515,3,,3,1,0,0,0,0,0,,,,,,\r\n");
     EXPECT_EQ(window->filterColor(), 4);
     EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
     EXPECT_TRUE(find<QToolButton>("SpeedButtonW")->isEnabled());
@@ -99,7 +91,8 @@ TEST_F(AddingTasks, AFarCompletionDateStoresAtMost999DaysLeft) {
     type_keys("passport");
     pick(find<DatePicker>("DateTimePickerCompleted"), QDate(2028, 5, 15));
     click("SpeedButtonAdd");
-    EXPECT_EQ(last_line(), "~^~^~^~passport~-~-~-~20280515,,,0,1,0,0,0,0,999,,,,,,\r\n");
+    EXPECT_EQ(last_record("tasks.pdlt"),
+              "~^~^~^~passport~-~-~-~20280515,,,0,1,0,0,0,0,999,,,,,,\r\n");
 }
 
 TEST_F(WindowTest, DeletingAsksThenRemovesTheSelectedRecordOnly) {

@@ -310,14 +310,6 @@ TEST_F(SavingNotes, AStoreThatCannotBeWrittenIsReported) {
 class SavingTasks : public WindowTest {
   protected:
     void SetUp() override { write("pdl.ini", "[Misc]\ntask_mode=1\n"); }
-    static void pick(DatePicker* picker, QDate date) {
-        picker->setDate(date);
-        emit picker->calendarClosed();
-    }
-    std::string last_header() const {
-        const std::string file = read("tasks.pdlt");
-        return file.substr(file.rfind("~^~^~^~"));
-    }
 };
 
 TEST_F(SavingTasks, RecurrenceDaysComeFromTheCompletionDate) {
@@ -335,7 +327,7 @@ TEST_F(SavingTasks, RecurrenceDaysComeFromTheCompletionDate) {
         pick(find<DatePicker>("DateTimePickerCompleted"), QDate(2024, 5, 15));
         click(find<QCheckBox>(c.box));
         click("SpeedButtonSaveArt");
-        EXPECT_EQ(last_header(), c.header);
+        EXPECT_EQ(last_record("tasks.pdlt"), c.header);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "support/temp_dir.h"
+#include "ui/date_picker.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
@@ -163,6 +164,16 @@ class WindowTest : public ::testing::Test {
     void type_text(const QString& text) {
         editor()->selectAll();
         editor()->insertPlainText(text);
+    }
+    // The user picks a date in a picker's calendar (or just closes it).
+    static void pick(DatePicker* picker, QDate date) {
+        picker->setDate(date);
+        emit picker->calendarClosed();
+    }
+    // A store file from its last header line on: where a save or Add puts the record.
+    std::string last_record(std::string_view name) const {
+        const std::string file = read(name);
+        return file.substr(file.rfind("~^~^~^~"));
     }
     // Whether the shown record is marked changed: the Save button, File > Save, the window's
     // flag and the editor's own mark always agree.
