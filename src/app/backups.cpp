@@ -15,11 +15,20 @@ std::string two_digits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
 }
 
+void write_copy(const std::string& backup_dir, const std::string& prefix,
+                const BackupSource& source, const FileAccess& access) {
+    const std::string copy = backup_dir + prefix + file_name_of(source.path);
+    if (source.read_whole)
+        (void)save_store(copy, *source.store, access);
+    else
+        (void)copy_file_bytes(source.path, copy, access);
+}
+
 // Notes first, then tasks: with two stores of one file name the tasks copy wins.
 void write_copies(const std::string& backup_dir, const std::string& prefix,
-                  const BackupSources& sources) {
-    save_store(backup_dir + prefix + file_name_of(sources.notes_path), *sources.notes);
-    save_store(backup_dir + prefix + file_name_of(sources.tasks_path), *sources.tasks);
+                  const BackupSources& sources, const FileAccess& access) {
+    write_copy(backup_dir, prefix, sources.notes, access);
+    write_copy(backup_dir, prefix, sources.tasks, access);
 }
 
 }  // namespace
@@ -35,23 +44,24 @@ std::vector<int> daily_copies_to_delete(int day) {
 }
 
 Status make_backups(const std::string& backup_dir, std::string_view today_text,
-                    const BackupSources& sources, IniFile& ini, const Settings& defaults) {
+                    const BackupSources& sources, IniFile& ini, const Settings& defaults,
+                    const FileAccess& access) {
     if (today_text.size() != 8 || !create_folders(backup_dir)) return Status::ok();
     const std::string day(today_text.substr(6, 2));
     const std::string decade = std::string(1, today_text[6]) + "0";
 
     if (read_setting(ini, &Settings::daybak, defaults) != day) {
-        write_copies(backup_dir, day + "_", sources);
+        write_copies(backup_dir, day + "_", sources, access);
         if (Status s = write_setting(ini, &Settings::daybak, day); !s) return s;
         const int d = (day[0] - '0') * 10 + (day[1] - '0');
         for (int n : daily_copies_to_delete(d)) {
             const std::string prefix = backup_dir + two_digits(n) + "_";
-            ::unlink((prefix + file_name_of(sources.notes_path)).c_str());
-            ::unlink((prefix + file_name_of(sources.tasks_path)).c_str());
+            ::unlink((prefix + file_name_of(sources.notes.path)).c_str());
+            ::unlink((prefix + file_name_of(sources.tasks.path)).c_str());
         }
     }
     if (read_setting(ini, &Settings::decbak, defaults) != decade) {
-        write_copies(backup_dir, decade + "__", sources);
+        write_copies(backup_dir, decade + "__", sources, access);
         if (Status s = write_setting(ini, &Settings::decbak, decade); !s) return s;
     }
     return Status::ok();

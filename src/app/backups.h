@@ -15,11 +15,17 @@
 
 namespace pindrel {
 
+// One store to copy. A store that holds less than its file (not read whole) is not copied: the
+// file's own bytes are, so the copy keeps what the program could not show.
+struct BackupSource {
+    const Store* store = nullptr;
+    std::string path;
+    bool read_whole = true;
+};
+
 struct BackupSources {
-    const Store* notes = nullptr;
-    std::string notes_path;
-    const Store* tasks = nullptr;
-    std::string tasks_path;
+    BackupSource notes;
+    BackupSource tasks;
 };
 
 // The day numbers (1 to 31) whose daily copies are deleted on day d of the month: all but d and
@@ -30,6 +36,7 @@ std::vector<int> daily_copies_to_delete(int day);
 // cannot be written and old copies that cannot be deleted are skipped without a word; a failed
 // write of daybak or decbak ends the step and is returned, for the window to report.
 Status make_backups(const std::string& backup_dir, std::string_view today_text,
-                    const BackupSources& sources, IniFile& ini, const Settings& defaults);
+                    const BackupSources& sources, IniFile& ini, const Settings& defaults,
+                    const FileAccess& access = system_file_access());
 
 }  // namespace pindrel

@@ -91,9 +91,12 @@ bool parse_ini_integer(std::string_view text, std::int32_t& value) {
     return true;
 }
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {
+IniFile::IniFile(std::string path, const FileAccess& access)
+    : path_(std::move(path)), access_(access) {
+    if (!file_exists(path_)) return;
     FileBytes bytes;
-    if (!read_whole_file(path_, bytes)) return;
+    read_status_ = read_whole_file(path_, bytes, access_);
+    if (!read_status_) return;
     // CR LF, LF and CR end lines; unlike the stores, a NUL is just another byte here.
     const std::string_view text = bytes.view();
     std::size_t start = 0;
@@ -182,10 +185,15 @@ Status IniFile::set_string(std::string_view section, std::string_view key, std::
 
 Status IniFile::flush() {
     if (lines_ == saved_) return Status::ok();
+    // Writing now would replace settings this program never saw.
+    if (!read_status_) {
+        lines_ = saved_;
+        return read_status_;
+    }
     std::string text;
     for (const std::string& l : lines_)
         text.append(l).append("\n");
-    if (Status s = write_file_atomically(path_, text); !s) {
+    if (Status s = write_file_atomically(path_, text, access_); !s) {
         lines_ = saved_;
         return s;
     }

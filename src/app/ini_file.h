@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/file_access.h"
 #include "io/status.h"
 
 namespace pindrel {
@@ -18,11 +19,14 @@ inline constexpr std::size_t kMaxIniString = 2047;
 
 class IniFile {
   public:
-    // Reads the file when it exists; a missing or unreadable file reads as empty, and is created
-    // by the first write.
-    explicit IniFile(std::string path);
+    // Reads the file when it exists; a missing file reads as empty and is created by the first
+    // write. A file that exists but cannot be read also reads as empty, and is never written
+    // over: every write then fails with the reason it could not be read.
+    explicit IniFile(std::string path, const FileAccess& access = system_file_access());
 
     const std::string& path() const { return path_; }
+    // Ok, or why the existing file could not be read.
+    const Status& read_status() const { return read_status_; }
 
     // Signed decimal, or hexadecimal after "0x"/"0X" (when longer than two characters) or "$";
     // anything that is not a valid 32-bit integer gives the default.
@@ -51,6 +55,8 @@ class IniFile {
     Found find(std::string_view section, std::string_view key) const;
 
     std::string path_;
+    const FileAccess& access_;
+    Status read_status_;
     std::vector<std::string> lines_;  // the text to be written
     std::vector<std::string> saved_;  // the text as last read or written
 };

@@ -107,15 +107,15 @@ Settings read_settings(const IniFile& ini, const Settings& defaults) {
 }
 
 Status write_settings_at_close(IniFile& ini, const Settings& values) {
-    // One rewrite of the file for all keys; a value that cannot be kept ends the list there.
+    // One rewrite of the file for all keys. A value the file cannot hold keeps its old value
+    // and the other keys are still written.
+    Status first_failure;
     for (const KeyDef& k : kKeys) {
         if (!k.written_at_close) continue;
-        if (Status s = set_key(ini, k, values); !s) {
-            ini.flush();
-            return s;
-        }
+        if (Status s = set_key(ini, k, values); !s && first_failure) first_failure = s;
     }
-    return ini.flush();
+    if (Status s = ini.flush(); !s) return s;
+    return first_failure;
 }
 
 std::string read_setting(const IniFile& ini, std::string Settings::*member,

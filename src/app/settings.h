@@ -64,7 +64,8 @@ Settings default_settings(ScreenSize screen, const std::string& data_dir);
 Settings read_settings(const IniFile& ini, const Settings& defaults);
 
 // Every key written at close (all but daybak, decbak and the code page), in the file's table
-// order; the first failure ends the writing there and is returned.
+// order, with one rewrite of the file. A value the file cannot hold (one with a line break) keeps
+// the key's old value while the other keys are written; the first failure is returned.
 Status write_settings_at_close(IniFile& ini, const Settings& values);
 
 // One key, by its member.

@@ -15,11 +15,11 @@ std::int32_t full_width_of_window(std::int32_t window_width, std::int32_t task_m
 }
 
 StartupStores load_stores_at_startup(const std::string& notes_path, const std::string& tasks_path,
-                                     const Now& now) {
+                                     const Now& now, const FileAccess& access) {
     StartupStores stores;
     // A missing or unreadable file leaves its store empty; it then gets its default record.
-    (void)load_store(notes_path, stores.notes);
-    (void)load_store(tasks_path, stores.tasks);
+    stores.notes_read = read_store(notes_path, stores.notes, access);
+    stores.tasks_read = read_store(tasks_path, stores.tasks, access);
     stores.today_text = weekly_monthly_shift_SFdb_tasks(stores.tasks, now);
     add_default_record_if_empty(stores.notes, default_note_record());
     add_default_record_if_empty(stores.tasks,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/store.h"
+#include "store/store_file.h"
 #include "tasks/calendar.h"
 
 namespace pindrel {
@@ -23,13 +24,15 @@ std::int32_t full_width_of_window(std::int32_t window_width, std::int32_t task_m
 struct StartupStores {
     Store notes;
     Store tasks;
-    std::string today_text;  // set by the recurrence pass
+    StoreRead notes_read, tasks_read;  // what reading each file gave
+    std::string today_text;            // set by the recurrence pass
 };
 
-// Loads whichever store files can be read (a missing or unreadable one starts empty, without a
-// word), runs the recurrence pass over the tasks and adds the default records to empty stores;
-// nothing is written.
+// Loads both store files (a missing or unreadable one starts empty; the reads say which), runs
+// the recurrence pass over the tasks and adds the default records to empty stores; nothing is
+// written.
 StartupStores load_stores_at_startup(const std::string& notes_path, const std::string& tasks_path,
-                                     const Now& now);
+                                     const Now& now,
+                                     const FileAccess& access = system_file_access());
 
 }  // namespace pindrel

@@ -48,7 +48,8 @@ std::string file_name_of(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-Status read_whole_file(const std::string& path, FileBytes& out) {
+Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess& access) {
+    if (Status s = access.may_read(path); !s) return s;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Status::error(path, errno_text(errno));
     struct stat st {};
@@ -99,7 +100,8 @@ std::string resolve_symlinks(const std::string& path) {
     return current;
 }
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
+AtomicFileWriter::AtomicFileWriter(std::string path, const FileAccess& access)
+    : path_(std::move(path)), access_(access) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     discard();
@@ -124,6 +126,11 @@ Status AtomicFileWriter::fail(const std::string& what, int error_number) {
 
 Status AtomicFileWriter::open() {
     target_ = resolve_symlinks(path_);
+    // The rename would replace a read-only file in a writable folder: ask as the user first.
+    if (Status s = access_.may_write(target_); !s) {
+        status_ = Status::error(path_, s.reason());
+        return status_;
+    }
     const std::string dir = folder_of(target_);
     std::string pattern = dir + "." + file_name_of(target_) + ".XXXXXX";
     const int fd = ::mkstemp(pattern.data());
@@ -188,8 +195,9 @@ Status AtomicFileWriter::commit() {
     return status_;
 }
 
-Status write_file_atomically(const std::string& path, std::string_view bytes) {
-    AtomicFileWriter writer(path);
+Status write_file_atomically(const std::string& path, std::string_view bytes,
+                             const FileAccess& access) {
+    AtomicFileWriter writer(path, access);
     if (Status s = writer.open(); !s) return s;
     if (Status s = writer.write(bytes); !s) return s;
     return writer.commit();

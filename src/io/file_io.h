@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "io/big_buffer.h"
+#include "io/file_access.h"
 #include "io/status.h"
 
 namespace pindrel {
@@ -20,16 +21,19 @@ struct FileBytes {
     std::string_view view() const { return {data.get(), size}; }
 };
 
-// Reads a regular file whole. A directory, a missing file or a read error gives an error Status.
-Status read_whole_file(const std::string& path, FileBytes& out);
+// Reads a regular file whole. A directory, a missing file, a file this user may not read or a
+// read error gives an error Status.
+Status read_whole_file(const std::string& path, FileBytes& out,
+                       const FileAccess& access = system_file_access());
 
 // Writes a new version of a file beside it and renames it over the old one on commit().
 // The old file's permissions are kept; a symbolic link is kept and its target is replaced.
+// A file this user may not write is not replaced, although the folder would allow the rename.
 // Destroying the writer without a successful commit() removes the new file and leaves the
 // old one untouched.
 class AtomicFileWriter {
   public:
-    explicit AtomicFileWriter(std::string path);
+    explicit AtomicFileWriter(std::string path, const FileAccess& access = system_file_access());
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -45,6 +49,7 @@ class AtomicFileWriter {
     void discard();
 
     std::string path_;
+    const FileAccess& access_;
     std::string target_;
     std::string temp_path_;
     std::string buffer_;
@@ -53,7 +58,8 @@ class AtomicFileWriter {
 };
 
 // One call: open, write, commit.
-Status write_file_atomically(const std::string& path, std::string_view bytes);
+Status write_file_atomically(const std::string& path, std::string_view bytes,
+                             const FileAccess& access = system_file_access());
 
 // The folder part of a path, ending with "/" ("./" when the path has no folder); case is kept.
 std::string folder_of(std::string_view path);

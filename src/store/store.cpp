@@ -77,13 +77,15 @@ Store& Store::operator=(const Store& other) {
     return *this;
 }
 
-Store Store::from_file_bytes(FileBytes bytes) {
+Store Store::from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at) {
     Store store;
+    if (nul_at) nul_at->reset();
     if (bytes.size == 0) return store;
     const char* text = bytes.data.get();
     const void* nul = std::memchr(text, '\0', bytes.size);
     const std::size_t size =
         nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : bytes.size;
+    if (nul && nul_at) *nul_at = size;
     // Room for lines of 32 bytes on average, and for the empty line a reload may add; stores
     // of shorter lines grow the list as they go.
     store.lines_.reserve(size / 32 + 2);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,8 @@ class Store {
     Store& operator=(Store&&) noexcept = default;
 
     // Splits file bytes into lines: CR LF, lone LF and lone CR end a line, a final break adds
-    // no empty line, and a NUL ends the text.
-    static Store from_file_bytes(FileBytes bytes);
+    // no empty line, and a NUL ends the text (its offset goes to nul_at when given).
+    static Store from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at = nullptr);
     static Store from_bytes(std::string_view bytes);
 
     std::size_t size() const { return lines_.size(); }

@@ -1,8 +1,31 @@
 #include "store/store_file.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
 #include "io/file_io.h"
 
 namespace pindrel {
+
+StoreRead read_store(const std::string& path, Store& store, const FileAccess& access) {
+    StoreRead read;
+    if (!file_exists(path)) {
+        read.reason = std::strerror(ENOENT);
+        return read;
+    }
+    FileBytes bytes;
+    if (Status s = read_whole_file(path, bytes, access); !s) {
+        read.outcome = StoreRead::Outcome::unreadable;
+        read.reason = s.reason();
+        return read;
+    }
+    std::optional<std::size_t> nul_at;
+    store = Store::from_file_bytes(std::move(bytes), &nul_at);
+    read.outcome = nul_at ? StoreRead::Outcome::cut : StoreRead::Outcome::whole;
+    read.nul_offset = nul_at.value_or(0);
+    return read;
+}
 
 Status load_store(const std::string& path, Store& store) {
     FileBytes bytes;
@@ -11,14 +34,33 @@ Status load_store(const std::string& path, Store& store) {
     return Status::ok();
 }
 
-Status save_store(const std::string& path, const Store& store) {
-    AtomicFileWriter writer(path);
+Status save_store(const std::string& path, const Store& store, const FileAccess& access) {
+    AtomicFileWriter writer(path, access);
     if (Status s = writer.open(); !s) return s;
     for (std::string_view line : store) {
         writer.write(line);
         writer.write("\r\n");
     }
     return writer.commit();
+}
+
+Status save_store(const std::string& path, const StoreRead& read, const Store& store,
+                  const FileAccess& access) {
+    switch (read.outcome) {
+        case StoreRead::Outcome::unreadable:
+            return Status::error(path, read.reason);
+        case StoreRead::Outcome::cut:
+            return Status::error(path,
+                                 "holds a NUL byte at offset " + std::to_string(read.nul_offset));
+        default:
+            return save_store(path, store, access);
+    }
+}
+
+Status copy_file_bytes(const std::string& from, const std::string& to, const FileAccess& access) {
+    FileBytes bytes;
+    if (Status s = read_whole_file(from, bytes, access); !s) return s;
+    return write_file_atomically(to, bytes.view(), access);
 }
 
 void add_default_record_if_empty(Store& store, std::string_view default_record) {

@@ -1,20 +1,47 @@
-// Loading a store from its file and saving it back, with every byte kept.
+// Loading a store from its file and saving it back, with every byte kept. What reading a file
+// gave is kept beside its store: a store that holds less than its whole file (the file could not
+// be read, or a NUL byte ended its text early) is never written over that file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "io/file_access.h"
 #include "io/status.h"
 #include "store/store.h"
 
 namespace pindrel {
 
-// Replaces the store's lines by the file's lines. When the file cannot be read the store keeps
-// its previous lines and the Status says why.
+struct StoreRead {
+    enum class Outcome { missing, whole, unreadable, cut };
+    Outcome outcome = Outcome::missing;
+    std::string reason;          // missing or unreadable: why, in the system's words
+    std::size_t nul_offset = 0;  // cut: where the NUL byte that ends the text stands
+
+    // Writing the store over the file loses nothing of it: it was read whole, or there is none.
+    bool may_write_back() const { return outcome == Outcome::missing || outcome == Outcome::whole; }
+};
+
+// Reads the file into the store. A missing or unreadable file leaves the store as it was; a file
+// with a NUL byte gives the store the text before it.
+StoreRead read_store(const std::string& path, Store& store,
+                     const FileAccess& access = system_file_access());
+
+// The same, for callers that only need to know whether the whole file was read.
 Status load_store(const std::string& path, Store& store);
 
 // Writes every line followed by CR LF through the crash-safe writer.
-Status save_store(const std::string& path, const Store& store);
+Status save_store(const std::string& path, const Store& store,
+                  const FileAccess& access = system_file_access());
+// The same over the file the store was read from, refused when the store holds less than that
+// file: the Status then says why.
+Status save_store(const std::string& path, const StoreRead& read, const Store& store,
+                  const FileAccess& access = system_file_access());
+
+// Copies a file's bytes as they are (for a backup of a store that was not read whole).
+Status copy_file_bytes(const std::string& from, const std::string& to,
+                       const FileAccess& access = system_file_access());
 
 // Gives an empty store its default record.
 void add_default_record_if_empty(Store& store, std::string_view default_record);

@@ -21,6 +21,7 @@
 #include "search/headline_rows.h"
 #include "store/record_index.h"
 #include "store/store.h"
+#include "store/store_file.h"
 #include "tasks/calendar.h"
 #include "tasks/task_status.h"
 #include "ui/prompts.h"
@@ -57,6 +58,8 @@ struct WindowSetup {
     std::function<Now()> clock;
     Prompts* prompts = nullptr;
     Desktop* desktop = nullptr;
+    // Who may read and write which file; the system's answer when not given.
+    const FileAccess* file_access = nullptr;
 };
 
 class TForm1 : public QMainWindow {
@@ -69,6 +72,8 @@ class TForm1 : public QMainWindow {
     int taskMode() const { return task_mode; }
     int filterColor() const { return filter_color; }
     bool isModified() const { return modified; }
+    // The shown record's edits, or changes of the current store that did not reach its file.
+    bool hasUnsavedChanges() const;
     std::size_t lvInd() const { return LV_ind; }
     const std::string& shownKeys() const { return shown_keys; }
     std::size_t sfdbKeysInd() const { return SFdb_keys_ind; }
@@ -108,6 +113,8 @@ class TForm1 : public QMainWindow {
     void MenuExitClick();
     void set_list_mode_captions();
     void show_unable_to_write(const std::string& path);
+    bool unwritten_stores_let_go();
+    const FileAccess& file_access() const;
 
     // Listing, search box, colour filters and record display (main_window_search.cpp).
     Store& current_store();
@@ -135,6 +142,7 @@ class TForm1 : public QMainWindow {
     // Change marking (main_window_edit.cpp).
     void any_modification_to_buttons_display();
     void reset_all_modified_to_false();
+    void show_save_state();
     void RichEditArticleChange();
     void EditHeadLinesFullChange();
     void SpeedButtonUndoClick();
@@ -155,6 +163,10 @@ class TForm1 : public QMainWindow {
     std::vector<std::string> editor_lines() const;
     std::string saved_header(const std::string& typed_keys, bool& recurs);
     bool write_current_store();
+    // What reading the current store's file gave, and whether its store holds changes that did
+    // not reach that file.
+    StoreRead& current_read();
+    bool& current_unwritten();
 
     // Adding and deleting records, and the mode switch (main_window_records.cpp).
     void SpeedButtonAddClick();
@@ -164,12 +176,13 @@ class TForm1 : public QMainWindow {
 
     // File commands (main_window_files.cpp).
     FileChoice store_file_choice(const QString& title) const;
-    bool Save_dialog_for_pdlt_path(const QString& title);
+    std::optional<std::string> Save_dialog_for_pdlt_path(const QString& title);
+    bool write_store_to_new_file(const std::string& path, const Store& store);
     void set_current_store_path(const std::string& path);
     void MenuNewClick();
     void OpenFile();
     void MenuSaveasClick();
-    void show_unable_to_read(const std::string& path);
+    void show_unable_to_read(const std::string& path, const StoreRead& read);
 
     // Task panel (main_window_tasks.cpp).
     PanelValues panel_values() const;
@@ -207,6 +220,8 @@ class TForm1 : public QMainWindow {
     int filter_color = 4;
     std::string notes_path, tasks_path;
     Store SFdb_notes, SFdb_tasks;
+    StoreRead notes_read, tasks_read;
+    bool notes_unwritten = false, tasks_unwritten = false;
     RecordIndex SFdb_keys;
     std::vector<std::string> SFin_keys;
     HeadlineRows LV_rows;

@@ -15,24 +15,28 @@ void TForm1::any_modification_to_buttons_display() {
     // With no record shown (an empty list, or after a re-rating) there is nothing to change.
     if (LV_rows.empty() || !record_shown) return;
     modified = true;
-    RichEditArticle->document()->setModified(true);
-    SpeedButtonSaveArt->setEnabled(true);
-    MenuSave->setEnabled(true);
+    show_save_state();
     SpeedButtonAdd->setEnabled(true);
 }
 
 void TForm1::reset_all_modified_to_false() {
     modified = false;
-    RichEditArticle->document()->setModified(false);
-    SpeedButtonSaveArt->setEnabled(false);
-    MenuSave->setEnabled(false);
+    show_save_state();
+}
+
+void TForm1::show_save_state() {
+    // Changes of the store that did not reach its file keep Save enabled until they do.
+    const bool unsaved = modified || current_unwritten();
+    RichEditArticle->document()->setModified(unsaved);
+    SpeedButtonSaveArt->setEnabled(unsaved);
+    MenuSave->setEnabled(unsaved);
 }
 
 void TForm1::RichEditArticleChange() {
     if (!editor_change_attached) return;
     any_modification_to_buttons_display();
     // The editor marks itself on every edit; its mark follows ours.
-    RichEditArticle->document()->setModified(modified);
+    show_save_state();
 }
 
 void TForm1::EditHeadLinesFullChange() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
+#include <filesystem>
 
 #include "app/settings.h"
 #include "store/header_line.h"
@@ -38,30 +39,51 @@ FileChoice TForm1::store_file_choice(const QString& title) const {
 
 void TForm1::set_current_store_path(const std::string& path) {
     (task_mode == 1 ? tasks_path : notes_path) = path;
+    current_read() = {StoreRead::Outcome::whole, {}, 0};
+    current_unwritten() = false;
     auto key = task_mode == 1 ? &Settings::pdlt_path : &Settings::pdln_path;
     if (!write_setting(ini, key, path)) show_unable_to_write(ini_path);
 }
 
-bool TForm1::Save_dialog_for_pdlt_path(const QString& title) {
+std::optional<std::string> TForm1::Save_dialog_for_pdlt_path(const QString& title) {
     const std::optional<QString> chosen = setup_.prompts->save_file(this, store_file_choice(title));
-    if (!chosen) return false;
-    set_current_store_path(local_path(*chosen));
-    return true;
+    if (!chosen) return std::nullopt;
+    return local_path(*chosen);
+}
+
+bool TForm1::write_store_to_new_file(const std::string& path, const Store& store) {
+    // Save as onto the file the store came from must not write a store that holds less than it.
+    std::error_code ec;
+    const std::string& current = task_mode == 1 ? tasks_path : notes_path;
+    if (!current_read().may_write_back() && std::filesystem::equivalent(path, current, ec)) {
+        show_unable_to_read(current, current_read());
+        return false;
+    }
+    if (save_store(path, store, file_access())) return true;
+    show_unable_to_write(path);
+    return false;
 }
 
 void TForm1::MenuNewClick() {
     autosave_or_MessageDlg();
-    if (Save_dialog_for_pdlt_path("Enter new file name")) {
-        current_store().clear();
-        add_default_record_to_current_store();
-        write_current_store();
+    // The path switches only once the new file is written, so a failure changes nothing.
+    if (const auto path = Save_dialog_for_pdlt_path("Enter new file name")) {
+        Store fresh;
         if (task_mode == 1)
-            reload_SFdb_tasks({}, {});
+            fresh.push_back(default_task_record_short(date_text(setup_.clock().today)));
         else
-            reload_SFdb_notes({});
-        if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
-        set_search_box({});
-        EditInput->selectAll();
+            fresh.push_back(default_note_record());
+        if (write_store_to_new_file(*path, fresh)) {
+            set_current_store_path(*path);
+            current_store() = std::move(fresh);
+            if (task_mode == 1)
+                reload_SFdb_tasks({}, {});
+            else
+                reload_SFdb_notes({});
+            if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+            set_search_box({});
+            EditInput->selectAll();
+        }
     }
     reset_all_modified_to_false();
 }
@@ -74,13 +96,17 @@ void TForm1::OpenFile() {
     if (const std::optional<QString> chosen = setup_.prompts->open_file(this, choice)) {
         const std::string path = local_path(*chosen);
         Store loaded;
+        const StoreRead read = read_store(path, loaded, file_access());
         // A file that cannot be read changes nothing: switching the path while keeping the old
         // lines would later write one file's records into another.
-        if (!load_store(path, loaded)) {
-            show_unable_to_read(path);
+        if (read.outcome == StoreRead::Outcome::missing ||
+            read.outcome == StoreRead::Outcome::unreadable) {
+            show_unable_to_read(path, read);
         } else {
             set_current_store_path(path);
+            current_read() = read;
             current_store() = std::move(loaded);
+            if (!read.may_write_back()) show_unable_to_read(path, read);
             // Emptied before the listing, which remembers the box's text as the mode's search.
             set_search_box({});
             if (current_store().empty()) add_default_record_to_current_store();
@@ -103,13 +129,25 @@ void TForm1::OpenFile() {
 
 void TForm1::MenuSaveasClick() {
     // The shown record's unsaved changes stay unsaved and reach the new file with its next save.
-    if (!Save_dialog_for_pdlt_path({})) return;
-    write_current_store();
+    const auto path = Save_dialog_for_pdlt_path({});
+    if (!path || !write_store_to_new_file(*path, current_store())) return;
+    set_current_store_path(*path);
     set_caption();
+    show_save_state();
 }
 
-void TForm1::show_unable_to_read(const std::string& path) {
-    setup_.prompts->message(this, "Unable to read " + shown_path(path));
+void TForm1::show_unable_to_read(const std::string& path, const StoreRead& read) {
+    const QString file = shown_path(path);
+    if (read.outcome == StoreRead::Outcome::cut) {
+        setup_.prompts->message(this, file + " holds a NUL byte at offset " +
+                                          QString::number(read.nul_offset) +
+                                          "; what follows is not shown. The file is not written "
+                                          "over, so nothing after it is lost.");
+    } else {
+        setup_.prompts->message(this, "Unable to read " + file + ": " +
+                                          QString::fromStdString(read.reason) +
+                                          ". It is not written over until it can be read.");
+    }
 }
 
 }  // namespace pindrel

@@ -28,7 +28,7 @@ namespace pindrel {
 TForm1::TForm1(WindowSetup setup, QWidget* parent)
     : QMainWindow(parent),
       setup_(std::move(setup)),
-      ini(setup_.files.ini_path),
+      ini(setup_.files.ini_path, setup_.file_access ? *setup_.file_access : system_file_access()),
       code_page(CodePage::latin1()) {
     setWindowTitle(kWindowTitle);
     build_controls();
@@ -37,6 +37,14 @@ TForm1::TForm1(WindowSetup setup, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+bool TForm1::hasUnsavedChanges() const {
+    return modified || (task_mode == 1 ? tasks_unwritten : notes_unwritten);
+}
+
+const FileAccess& TForm1::file_access() const {
+    return setup_.file_access ? *setup_.file_access : system_file_access();
+}
 
 QString TForm1::text_of(std::string_view bytes) const {
     return to_qstring(bytes, code_page);
@@ -125,6 +133,11 @@ void TForm1::FormCreate() {
     ini_path = setup_.files.ini_path;
 
     defaults = default_settings(setup_.screen, setup_.files.data_dir);
+    // Settings that cannot be read are not written over at close either.
+    if (const Status& s = ini.read_status(); !s)
+        setup_.prompts->message(this, "Unable to read " + QString::fromStdString(ini_path) + ": " +
+                                          QString::fromStdString(s.reason()) +
+                                          ". It is not written over until it can be read.");
     settings = read_settings(ini, defaults);
     code_page = choose_code_page(settings.code_page, setup_.locale_name);
     task_mode = settings.task_mode;
@@ -137,10 +150,16 @@ void TForm1::FormCreate() {
 
     notes_path = settings.pdln_path;
     tasks_path = settings.pdlt_path;
-    StartupStores stores = load_stores_at_startup(notes_path, tasks_path, setup_.clock());
+    StartupStores stores =
+        load_stores_at_startup(notes_path, tasks_path, setup_.clock(), file_access());
     SFdb_notes = std::move(stores.notes);
     SFdb_tasks = std::move(stores.tasks);
+    notes_read = stores.notes_read;
+    tasks_read = stores.tasks_read;
     today_text = std::move(stores.today_text);
+    // A store that holds less than its file is shown, and never written over that file.
+    if (!notes_read.may_write_back()) show_unable_to_read(notes_path, notes_read);
+    if (!tasks_read.may_write_back()) show_unable_to_read(tasks_path, tasks_read);
 
     filtern.clear();
     filtert.clear();
@@ -157,8 +176,9 @@ void TForm1::FormCreate() {
     EditInput->selectAll();
     reset_all_modified_to_false();
 
-    const BackupSources sources{&SFdb_notes, notes_path, &SFdb_tasks, tasks_path};
-    if (!make_backups(backup_dir, today_text, sources, ini, defaults))
+    const BackupSources sources{{&SFdb_notes, notes_path, notes_read.may_write_back()},
+                                {&SFdb_tasks, tasks_path, tasks_read.may_write_back()}};
+    if (!make_backups(backup_dir, today_text, sources, ini, defaults, file_access()))
         show_unable_to_write(ini_path);
 }
 
@@ -237,17 +257,41 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::FormCloseQuery() {
-    if (!modified) return true;
-    if (autosave != 1) {
-        const Answer answer = ask_save_changes(true);
-        if (answer == Answer::no) return true;
-        if (answer != Answer::yes) return false;
+    if (modified) {
+        const Answer answer = autosave == 1 ? Answer::yes : ask_save_changes(true);
+        if (answer == Answer::yes) {
+            // A refused save keeps the window open with the changes still marked.
+            const std::string keys = keys_field_bytes();
+            if (refuse_duplicate_keys(keys, SFdb_keys_ind) || refuse_short_keys(keys)) return false;
+            SaveArt_reload_db(LV_ind);
+        } else if (answer != Answer::no) {
+            return false;
+        }
     }
-    // A refused save keeps the window open with the changes still marked, and so does a store
-    // that could not be written: closing would lose them.
-    const std::string keys = keys_field_bytes();
-    if (refuse_duplicate_keys(keys, SFdb_keys_ind) || refuse_short_keys(keys)) return false;
-    return SaveArt_reload_db(LV_ind) == SaveResult::saved;
+    return unwritten_stores_let_go();
+}
+
+bool TForm1::unwritten_stores_let_go() {
+    // Either store may hold changes that a write failed to keep (the other one from before the
+    // last mode switch): they are written now, or the user agrees to lose them.
+    struct Slot {
+        const std::string& path;
+        const StoreRead& read;
+        const Store& store;
+        bool& unwritten;
+    };
+    for (const Slot& slot : {Slot{notes_path, notes_read, SFdb_notes, notes_unwritten},
+                             Slot{tasks_path, tasks_read, SFdb_tasks, tasks_unwritten}}) {
+        if (!slot.unwritten) continue;
+        if (save_store(slot.path, slot.read, slot.store, file_access())) {
+            slot.unwritten = false;
+            continue;
+        }
+        const QString question = "The changes to " + QString::fromStdString(slot.path) +
+                                 " could not be written. Close anyway and lose them?";
+        if (setup_.prompts->question(this, question, false) != Answer::yes) return false;
+    }
+    return true;
 }
 
 void TForm1::FormClose() {

@@ -46,11 +46,28 @@ bool TForm1::refuse_short_keys(const std::string& keys) {
     return true;
 }
 
+StoreRead& TForm1::current_read() {
+    return task_mode == 1 ? tasks_read : notes_read;
+}
+
+bool& TForm1::current_unwritten() {
+    return task_mode == 1 ? tasks_unwritten : notes_unwritten;
+}
+
 bool TForm1::write_current_store() {
     const std::string& path = task_mode == 1 ? tasks_path : notes_path;
-    if (save_store(path, current_store())) return true;
-    // The store in memory keeps the change; the file keeps its previous content.
-    show_unable_to_write(path);
+    if (!current_read().may_write_back()) {
+        show_unable_to_read(path, current_read());
+    } else if (!save_store(path, current_store(), file_access())) {
+        show_unable_to_write(path);
+    } else {
+        current_unwritten() = false;
+        current_read() = {StoreRead::Outcome::whole, {}, 0};
+        return true;
+    }
+    // The store in memory keeps the change, marked unsaved until it reaches the file; the file
+    // keeps its previous content.
+    current_unwritten() = true;
     return false;
 }
 
@@ -86,8 +103,9 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r) {
         return SaveResult::too_short;
     }
     SaveResult result = SaveResult::saved;
-    // A row beyond the list, or a record the lookup does not find, writes nothing.
-    if (r < LV_rows.size() &&
+    // A row beyond the list, or a record the lookup does not find, changes nothing; the store is
+    // still written when an earlier change of it did not reach its file.
+    if (record_shown && r < LV_rows.size() &&
         remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[r]))) {
         bool recurs = false;
         const std::string header = saved_header(typed_keys, recurs);
@@ -105,6 +123,8 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r) {
         } else {
             reload_SFdb_notes(search_text);
         }
+    } else if (current_unwritten() && !write_current_store()) {
+        result = SaveResult::not_written;
     }
     set_search_box(search_text);
     EditInput->selectAll();

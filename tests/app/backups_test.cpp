@@ -52,7 +52,7 @@ class BackupStarts : public ::testing::Test {
     Status start_on(const std::string& today, const std::string& notes_name = "notes.pdln") {
         IniFile ini(dir.file("pdl.ini"));
         return make_backups(backup_dir(), today,
-                            {&notes, dir.file(notes_name), &tasks, dir.file("tasks.pdlt")}, ini,
+                            {{&notes, dir.file(notes_name)}, {&tasks, dir.file("tasks.pdlt")}}, ini,
                             default_settings({1024, 768}, dir.path().string() + "/"));
     }
 
@@ -111,13 +111,29 @@ TEST_F(BackupStarts, TasksCopyReplacesANotesCopyOfTheSameName) {
 
 TEST_F(BackupStarts, AFailedSettingsWriteEndsTheStep) {
     IniFile unwritable(dir.file("no-folder/pdl.ini"));
-    const Status s = make_backups(backup_dir(), "20261215",
-                                  {&notes, dir.file("notes.pdln"), &tasks, dir.file("tasks.pdlt")},
-                                  unwritable, default_settings({1024, 768}, "/"));
+    const Status s =
+        make_backups(backup_dir(), "20261215",
+                     {{&notes, dir.file("notes.pdln")}, {&tasks, dir.file("tasks.pdlt")}},
+                     unwritable, default_settings({1024, 768}, "/"));
     EXPECT_FALSE(s);
     EXPECT_EQ(s.path(), dir.file("no-folder/pdl.ini"));
     // The daily copies were written before daybak; the ten-day copies were skipped.
     EXPECT_EQ(copies(), (std::set<std::string>{"15_notes.pdln", "15_tasks.pdlt"}));
+}
+
+// A store that holds less than its file (a NUL byte cut its text) is backed up as the file's
+// own bytes; one whose file could not be read at all has no copy.
+TEST_F(BackupStarts, AStoreNotReadWholeIsCopiedAsItsFilesBytes) {
+    using namespace std::string_literals;
+    const std::string cut_file = "~^~^~^~note\r\nbefore\0after\r\n~^~^~^~later\r\n"s;
+    test::write_bytes(dir.file("notes.pdln"), cut_file);
+    IniFile ini(dir.file("pdl.ini"));
+    ASSERT_TRUE(make_backups(
+        backup_dir(), "20261207",
+        {{&notes, dir.file("notes.pdln"), false}, {&tasks, dir.file("no-such.pdlt"), false}}, ini,
+        default_settings({1024, 768}, "/")));
+    EXPECT_EQ(copies(), (std::set<std::string>{"07_notes.pdln"}));
+    EXPECT_EQ(read_bytes(backup_dir() + "07_notes.pdln"), cut_file);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "store/store_file.h"
+#include "support/file_access_for_tests.h"
 #include "support/temp_dir.h"
 
 namespace pindrel {
@@ -77,6 +79,72 @@ TEST(StoreFile, AnUnreadableFileKeepsThePreviousLines) {
     EXPECT_FALSE(load_store(dir.file("missing.pdln"), store));
     EXPECT_FALSE(load_store(dir.path().string(), store));  // a directory given as a file
     EXPECT_EQ(lines_of(store), Lines{"kept"});
+}
+
+// What reading gave decides whether the store may be written back: a missing file may be
+// created, while a file that could not be read, or whose text a NUL byte cut short, is never
+// written over, and keeps every byte.
+TEST(StoreFile, OnlyAStoreReadWholeIsWrittenBackOverItsFile) {
+    using namespace std::string_literals;
+    using Outcome = StoreRead::Outcome;
+    TempDir dir;
+    const std::string with_nul = "~^~^~^~a\r\nkept\0lost?\r\n~^~^~^~b\r\n"s;
+    write_bytes(dir.file("nul.pdln"), with_nul);
+    write_bytes(dir.file("locked.pdln"), "~^~^~^~locked\r\n");
+    test::DeniedAccess access;
+    access.unreadable.insert(dir.file("locked.pdln"));
+
+    Store store{"before"};
+    const StoreRead missing = read_store(dir.file("missing.pdln"), store, access);
+    EXPECT_EQ(missing.outcome, Outcome::missing);
+    EXPECT_EQ(lines_of(store), Lines{"before"});
+
+    const StoreRead locked = read_store(dir.file("locked.pdln"), store, access);
+    EXPECT_EQ(locked.outcome, Outcome::unreadable);
+    EXPECT_EQ(locked.reason, "Permission denied");
+    EXPECT_EQ(lines_of(store), Lines{"before"});
+
+    const StoreRead cut = read_store(dir.file("nul.pdln"), store, access);
+    EXPECT_EQ(cut.outcome, Outcome::cut);
+    EXPECT_EQ(cut.nul_offset, 14u);
+    EXPECT_EQ(lines_of(store), (Lines{"~^~^~^~a", "kept"}));
+
+    const Status refused_cut = save_store(dir.file("nul.pdln"), cut, store, access);
+    EXPECT_FALSE(refused_cut);
+    EXPECT_EQ(refused_cut.reason(), "holds a NUL byte at offset 14");
+    EXPECT_FALSE(save_store(dir.file("locked.pdln"), locked, store, access));
+    EXPECT_EQ(read_bytes(dir.file("nul.pdln")), with_nul);
+    EXPECT_EQ(read_bytes(dir.file("locked.pdln")), "~^~^~^~locked\r\n");
+
+    ASSERT_TRUE(save_store(dir.file("missing.pdln"), missing, store, access));
+    EXPECT_EQ(read_bytes(dir.file("missing.pdln")), "~^~^~^~a\r\nkept\r\n");
+}
+
+// The system's own answer, asked as a user without root's rights: a store file that user may not
+// read is reported unreadable, and one the user may not write is not replaced, although the
+// folder would let a new file be renamed over it.
+TEST(StoreFile, TheSystemsPermissionsAreHeldForAUserWithoutRootsRights) {
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const std::string secret = dir.file("secret.pdln"), read_only = dir.file("read-only.pdln");
+    write_bytes(secret, "~^~^~^~secret\r\n");
+    write_bytes(read_only, "~^~^~^~read-only\r\n");
+    std::filesystem::permissions(secret, std::filesystem::perms::owner_write);
+    std::filesystem::permissions(read_only, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+
+    EXPECT_TRUE(test::as_another_user([&] {
+        Store store;
+        return read_store(secret, store).outcome == StoreRead::Outcome::unreadable;
+    }));
+    EXPECT_TRUE(test::as_another_user([&] {
+        Store store;
+        const StoreRead read = read_store(read_only, store);
+        const Status s = save_store(read_only, read, Store{"~^~^~^~replaced"});
+        return read.outcome == StoreRead::Outcome::whole && !s && s.reason() == "Permission denied";
+    }));
+    EXPECT_EQ(read_bytes(read_only), "~^~^~^~read-only\r\n");
 }
 
 TEST(StoreFile, LoadsHugeLinesAndFilesOfOnlyLineBreaks) {

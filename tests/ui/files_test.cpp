@@ -121,12 +121,15 @@ TEST_F(FileCommands, AFileThatCannotBeReadLeavesPathStoreAndSettingsAsTheyWere) 
     start_in(0);
     const std::string settings = read("pdl.ini");
     type_search("al");
-    for (const char* name : {"missing.pdln", "folder.pdln"}) {
+    for (const auto& [name, reason] : {std::pair{"missing.pdln", "No such file or directory"},
+                                       std::pair{"folder.pdln", "Is a directory"}}) {
         SCOPED_TRACE(name);
         prompts.messages.clear();
         prompts.chosen_files = {qpath(name)};
         trigger("MenuOpen");
-        EXPECT_EQ(prompts.messages, std::vector<QString>{"Unable to read " + qpath(name)});
+        EXPECT_EQ(prompts.messages,
+                  std::vector<QString>{"Unable to read " + qpath(name) + ": " + reason +
+                                       ". It is not written over until it can be read."});
         EXPECT_EQ(caption_path(), path("notes.pdln"));
         EXPECT_EQ(listed(), QStringList{"alpha"});
         EXPECT_EQ(read("pdl.ini"), settings);
@@ -163,7 +166,10 @@ TEST_F(FileCommands, ANewFileThatCannotBeWrittenIsReported) {
         trigger(command);
         EXPECT_EQ(prompts.messages,
                   std::vector<QString>{"Unable to write to " + qpath("gone/new.pdln")});
-        EXPECT_EQ(caption_path(), path("gone/new.pdln"));  // the path has changed already
+        // Nothing switches to a file that was not written.
+        EXPECT_EQ(caption_path(), path("notes.pdln"));
+        EXPECT_EQ(read("pdl.ini").find("new.pdln"), std::string::npos);
+        EXPECT_EQ(listed(), (QStringList{"bravo", "alpha"}));
     }
 }
 

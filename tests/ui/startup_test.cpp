@@ -200,15 +200,18 @@ TEST_F(WindowTest, APathSectionInCapitalsIsReadAndWrittenBack) {
 }
 
 TEST_F(WindowTest, ASettingsFileThatCannotBeWrittenIsReported) {
-    // A folder in the settings file's place cannot be written, not even by root.
+    // A folder in the settings file's place can be neither read nor written, not even by root.
     std::filesystem::create_directory(path("pdl.ini"));
     start();
+    const QString unreadable =
+        QString::fromStdString("Unable to read " + path("pdl.ini") +
+                               ": Is a directory. It is not written over until it can be read.");
     const QString message = QString::fromStdString("Unable to write to " + path("pdl.ini"));
-    // The backups' record of the day fails first; the copies themselves were made.
-    EXPECT_EQ(prompts.messages, std::vector<QString>{message});
+    // The backups' record of the day fails next; the copies themselves were made.
+    EXPECT_EQ(prompts.messages, (std::vector<QString>{unreadable, message}));
     EXPECT_TRUE(std::filesystem::exists(path("Backup/15_notes.pdln")));
     close();
-    EXPECT_EQ(prompts.messages, (std::vector<QString>{message, message}));
+    EXPECT_EQ(prompts.messages, (std::vector<QString>{unreadable, message, message}));
 }
 
 TEST_F(WindowTest, ExitFromTheFileMenuClosesAndWritesTheSettings) {

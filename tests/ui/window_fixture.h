@@ -17,6 +17,7 @@
 #include <deque>
 #include <memory>
 
+#include "support/file_access_for_tests.h"
 #include "support/temp_dir.h"
 #include "ui/date_picker.h"
 #include "ui/desktop.h"
@@ -84,6 +85,7 @@ class WindowTest : public ::testing::Test {
     TempDir dir;
     ScriptedPrompts prompts;
     RecordingDesktop desktop;
+    DeniedAccess access;  // permissions as another user than root would meet them
     Now now = kFixedNow;
     ScreenSize screen{1280, 1024};
     std::unique_ptr<TForm1> window;
@@ -103,6 +105,7 @@ class WindowTest : public ::testing::Test {
         setup.clock = [this] { return now; };
         setup.prompts = &prompts;
         setup.desktop = &desktop;
+        setup.file_access = &access;
         window = std::make_unique<TForm1>(std::move(setup));
         window->show();
         // Let the layouts settle as they would before the user's first action.
@@ -175,12 +178,12 @@ class WindowTest : public ::testing::Test {
         const std::string file = read(name);
         return file.substr(file.rfind("~^~^~^~"));
     }
-    // Whether the shown record is marked changed: the Save button, File > Save, the window's
-    // flag and the editor's own mark always agree.
+    // Whether something is marked unsaved: the Save button, File > Save, the window's state and
+    // the editor's own mark always agree.
     bool save_enabled() const {
         const bool button = find<QToolButton>("SpeedButtonSaveArt")->isEnabled();
         EXPECT_EQ(button, find<QAction>("MenuSave")->isEnabled());
-        EXPECT_EQ(button, window->isModified());
+        EXPECT_EQ(button, window->hasUnsavedChanges());
         EXPECT_EQ(button, editor()->document()->isModified());
         return button;
     }
