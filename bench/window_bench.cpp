@@ -5,9 +5,9 @@
 // Usage: pindrel_window_bench [records...]   (default 100000 1000000)
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
@@ -131,7 +131,7 @@ void run(std::size_t records) {
 
     auto* input = window->findChild<QLineEdit*>("EditInput");
     auto* list = window->findChild<QTableView*>("ListViewHeadLinesRating");
-    auto* editor = window->findChild<QTextEdit*>("RichEditArticle");
+    auto* editor = window->findChild<QPlainTextEdit*>("RichEditArticle");
     const std::string word = bench::common_word().substr(0, 4);
     constexpr int kRounds = 7;
     std::vector<std::vector<double>> key_ms(word.size()), paint_ms(word.size()),

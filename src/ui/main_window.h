@@ -35,7 +35,7 @@ class QLineEdit;
 class QMenu;
 class QSplitter;
 class QTableView;
-class QTextEdit;
+class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
 
@@ -126,7 +126,7 @@ class TForm1 : public QMainWindow {
     void select_by_EditHeadLinesFull_sav(const std::string& keys);
     void fill_task_panel(std::string_view options_text);
     void highlight_search_words(const std::string& text);
-    void RE_SetSelBgColor(QTextEdit* editor, const QColor& colour);
+    void RE_SetSelBgColor(QPlainTextEdit* editor, const QColor& colour);
     void ListViewHeadLinesRatingClick();
     void ListViewHeadLinesRatingKeyUp();
     void show_chosen_row(int row);
@@ -272,7 +272,7 @@ class TForm1 : public QMainWindow {
     QWidget* PanelArticle = nullptr;
     QWidget* PanelArticleKeys = nullptr;
     QLineEdit* EditHeadLinesFull = nullptr;
-    QTextEdit* RichEditArticle = nullptr;
+    QPlainTextEdit* RichEditArticle = nullptr;
     QWidget* PanelTaskOpt = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* LabelStatus_by_color = nullptr;

@@ -3,8 +3,8 @@
 // and the editor's pop-up commands.
 #include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include "ui/main_window.h"

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTableView>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -238,11 +238,12 @@ void TForm1::build_article_panel() {
     EditHeadLinesFull->setToolTip("Keywords editor");
     layout->addWidget(PanelArticleKeys);
 
-    RichEditArticle = new QTextEdit(PanelArticle);
+    // Plain text only: a record of millions of lines shows at once, and no rich-text conversion
+    // stands between the stored bytes and what the user edits.
+    RichEditArticle = new QPlainTextEdit(PanelArticle);
     RichEditArticle->setObjectName("RichEditArticle");
     // Records are stored as plain lines: what is pasted or dropped comes in as plain text.
-    RichEditArticle->setAcceptRichText(false);
-    RichEditArticle->setLineWrapMode(QTextEdit::NoWrap);
+    RichEditArticle->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEditArticle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEditArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEditArticle->setContextMenuPolicy(Qt::CustomContextMenu);

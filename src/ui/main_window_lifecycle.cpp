@@ -7,9 +7,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTableView>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include "app/backups.h"
@@ -72,11 +72,12 @@ void TForm1::connect_handlers() {
 
     connect(EditHeadLinesFull, &QLineEdit::textChanged, this,
             [this] { EditHeadLinesFullChange(); });
-    connect(RichEditArticle, &QTextEdit::textChanged, this, [this] { RichEditArticleChange(); });
+    connect(RichEditArticle, &QPlainTextEdit::textChanged, this,
+            [this] { RichEditArticleChange(); });
     connect(SpeedButtonUndo, &QToolButton::clicked, this, [this] { SpeedButtonUndoClick(); });
     connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, this,
             [this] { PopPasteClick(); });
-    connect(RichEditArticle, &QTextEdit::customContextMenuRequested, this, [this](QPoint at) {
+    connect(RichEditArticle, &QPlainTextEdit::customContextMenuRequested, this, [this](QPoint at) {
         PopupMenuArticle->popup(RichEditArticle->viewport()->mapToGlobal(at));
     });
     connect(PopPaste, &QAction::triggered, this, [this] { PopPasteClick(); });

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include "app/startup.h"

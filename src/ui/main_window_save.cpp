@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
-#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "io/file_io.h"
 #include "store/header_line.h"
@@ -23,12 +25,14 @@ std::string TForm1::keys_field_bytes() const {
 }
 
 std::vector<std::string> TForm1::editor_lines() const {
-    // Shift+Enter puts a line separator in the editor's text; it ends a stored line too.
-    QString text = RichEditArticle->toPlainText();
-    text.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+    // Read block by block: the document's plain-text form would turn no-break spaces into
+    // blanks. Shift+Enter puts a line separator inside a block; it ends a stored line too.
     std::vector<std::string> lines;
-    for (const QString& line : text.split(u'\n'))
-        lines.push_back(bytes_of(line));
+    for (QTextBlock block = RichEditArticle->document()->begin(); block.isValid();
+         block = block.next()) {
+        for (const QString& line : block.text().split(QChar::LineSeparator))
+            lines.push_back(bytes_of(line));
+    }
     return lines;
 }
 

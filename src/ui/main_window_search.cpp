@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -104,8 +105,9 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
             if (task_mode == 1) fill_task_panel(row_task_options(SFdb_keys, row));
             const std::string text = join_editor_lines(
                 record_text_lines(current_store(), row_header_line(SFdb_keys, row)));
-            // The program's own filling and highlighting are not steps the user can undo.
+            // The program's own filling is not a step the user can undo.
             RichEditArticle->document()->setUndoRedoEnabled(false);
+            RichEditArticle->setExtraSelections({});
             RichEditArticle->setPlainText(text_of(text));
             if (CheckBoxArtSearch->isChecked()) highlight_search_words(text);
             RichEditArticle->document()->setUndoRedoEnabled(true);
@@ -151,10 +153,15 @@ void TForm1::highlight_search_words(const std::string& text) {
     }
 }
 
-void TForm1::RE_SetSelBgColor(QTextEdit* editor, const QColor& colour) {
-    QTextCharFormat format;
-    format.setBackground(colour);
-    editor->textCursor().mergeCharFormat(format);
+void TForm1::RE_SetSelBgColor(QPlainTextEdit* editor, const QColor& colour) {
+    // A mark drawn over the text, not a format in it: the text stays plain, and what is typed
+    // next never takes the colour on.
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = editor->textCursor();
+    mark.format.setBackground(colour);
+    QList<QTextEdit::ExtraSelection> marks = editor->extraSelections();
+    marks.append(mark);
+    editor->setExtraSelections(marks);
 }
 
 void TForm1::ListViewHeadLinesRatingClick() {

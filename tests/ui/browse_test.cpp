@@ -100,7 +100,12 @@ TEST_F(NotesWindow, AClickBelowTheLastLineKeepsTheShownRecord) {
     EXPECT_EQ(window->lvInd(), 1u);
 }
 
-QColor background_at(QTextEdit* editor, int position) {
+// The background the character at a position is drawn with: a search-word mark over it, else
+// its own format (which the plain editor never colours).
+QColor background_at(QPlainTextEdit* editor, int position) {
+    for (const QTextEdit::ExtraSelection& mark : editor->extraSelections())
+        if (mark.cursor.selectionStart() <= position && position < mark.cursor.selectionEnd())
+            return mark.format.background().color();
     QTextCursor cursor(editor->document());
     cursor.setPosition(position + 1);  // the format of the character before the cursor
     return cursor.charFormat().background().color();

@@ -10,9 +10,9 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTextEdit>
 #include <QToolButton>
 #include <deque>
 #include <memory>
@@ -130,7 +130,7 @@ class WindowTest : public ::testing::Test {
     QTableView* list() const { return find<QTableView>("ListViewHeadLinesRating"); }
     QLineEdit* search_box() const { return find<QLineEdit>("EditInput"); }
     QLineEdit* keys_field() const { return find<QLineEdit>("EditHeadLinesFull"); }
-    QTextEdit* editor() const { return find<QTextEdit>("RichEditArticle"); }
+    QPlainTextEdit* editor() const { return find<QPlainTextEdit>("RichEditArticle"); }
 
     QString cell(int row, int column) const {
         return list()->model()->index(row, column).data().toString();
