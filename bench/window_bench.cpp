@@ -1,7 +1,8 @@
 // The window's speed, offscreen: start-up to the first row shown, and one keystroke in the search
 // box to the list's new row count and row 0 shown, against the rating alone for the same words;
 // and saving a changed record (the store written and listed again), against writing the store
-// and building its index alone.
+// and building its index alone; and showing one record of millions of empty lines, with a repaint
+// and a keystroke in it afterwards, and the peak memory.
 // Usage: pindrel_window_bench [records...]   (default 100000 1000000)
 #include <QApplication>
 #include <QLineEdit>
@@ -43,6 +44,8 @@ class SilentPrompts : public QtPrompts {
     void message(QWidget*, const QString& text) override {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
+    // Changes made to measure are not kept.
+    Answer question(QWidget*, const QString&, bool) override { return Answer::no; }
 };
 
 // Loading, indexing and rating with an empty search: what start-up cannot avoid.
@@ -192,6 +195,72 @@ void run(std::size_t records) {
     std::filesystem::remove_all(dir);
 }
 
+long peak_rss_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+    return 0;
+}
+
+// A store of two records, one of them `lines` empty lines long; the long one is clicked.
+void run_long_record(std::size_t lines) {
+    const auto dir = std::filesystem::temp_directory_path() / "pindrel-window-bench-long";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "notes.pdln", std::ios::binary);
+        out << "~^~^~^~short\r\ntext\r\n~^~^~^~long\r\n";
+        constexpr std::size_t kChunk = 100000;
+        const std::string empty_lines(kChunk, '\n');
+        for (std::size_t done = 0; done < lines; done += kChunk)
+            out.write(empty_lines.data(),
+                      static_cast<std::streamsize>(std::min(kChunk, lines - done)));
+    }
+    SilentPrompts prompts;
+    QtDesktop desktop;
+    WindowSetup setup;
+    setup.files = locate_files(dir.string() + "/", true, "", "");
+    setup.screen = {1280, 1024};
+    setup.locale_name = "en_US.UTF-8";
+    setup.clock = local_now;
+    setup.prompts = &prompts;
+    setup.desktop = &desktop;
+    auto window = std::make_unique<TForm1>(std::move(setup));
+    window->show();
+    QApplication::processEvents();
+    auto* list = window->findChild<QTableView*>("ListViewHeadLinesRating");
+    auto* editor = window->findChild<QPlainTextEdit*>("RichEditArticle");
+    const auto start = Clock::now();
+    const QRect row = list->visualRect(list->model()->index(1, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    const double show = ms_since(start);
+    const auto paint_start = Clock::now();
+    editor->viewport()->repaint();
+    const double paint = ms_since(paint_start);
+    // The rest fills in between events: the longest wait an event meets is the window's answer
+    // time meanwhile.
+    double longest_wait = 0;
+    while (editor->isReadOnly()) {
+        const auto slice = Clock::now();
+        QApplication::processEvents();
+        longest_wait = std::max(longest_wait, ms_since(slice));
+    }
+    const double complete = ms_since(start);
+    const auto key_start = Clock::now();
+    QTest::keyClick(editor, Qt::Key_X);
+    const double key = ms_since(key_start);
+    std::printf(
+        "\nrecord of %zu lines: first lines shown in %.0f ms (repaint %.1f ms); "
+        "complete (%d lines) in %.0f ms, events answered within %.0f ms meanwhile; "
+        "keystroke %.1f ms; peak memory %ld MB\n",
+        lines, show, paint, editor->document()->blockCount(), complete, longest_wait, key,
+        peak_rss_mb());
+    window->close();
+    window.reset();
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,5 +272,7 @@ int main(int argc, char** argv) {
     if (sizes.empty()) sizes = {100000, 1000000};
     for (std::size_t records : sizes)
         run(records);
+    for (std::size_t lines : {1000000, 5000000})
+        run_long_record(lines);
     return 0;
 }

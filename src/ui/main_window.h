@@ -43,6 +43,7 @@ namespace pindrel {
 
 class DatePicker;
 class Desktop;
+class EditorFiller;
 class HeadlineListModel;
 
 inline constexpr const char* kWindowTitle = "Pindrel 1.03";
@@ -273,6 +274,7 @@ class TForm1 : public QMainWindow {
     QWidget* PanelArticleKeys = nullptr;
     QLineEdit* EditHeadLinesFull = nullptr;
     QPlainTextEdit* RichEditArticle = nullptr;
+    EditorFiller* editor_filler = nullptr;
     QWidget* PanelTaskOpt = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* LabelStatus_by_color = nullptr;

@@ -18,6 +18,7 @@
 
 #include "app/startup.h"
 #include "ui/date_picker.h"
+#include "ui/editor_filler.h"
 #include "ui/headline_list_model.h"
 #include "ui/main_window.h"
 #include "ui/status_colours.h"
@@ -247,6 +248,7 @@ void TForm1::build_article_panel() {
     RichEditArticle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEditArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEditArticle->setContextMenuPolicy(Qt::CustomContextMenu);
+    editor_filler = new EditorFiller(RichEditArticle, this);
     layout->addWidget(RichEditArticle, 1);
     Splitter->addWidget(PanelArticle);
 

@@ -16,6 +16,7 @@
 #include "store/text_bytes.h"
 #include "tasks/task_header_options.h"
 #include "ui/date_picker.h"
+#include "ui/editor_filler.h"
 #include "ui/main_window.h"
 
 namespace pindrel {
@@ -27,6 +28,7 @@ std::string TForm1::keys_field_bytes() const {
 std::vector<std::string> TForm1::editor_lines() const {
     // Read block by block: the document's plain-text form would turn no-break spaces into
     // blanks. Shift+Enter puts a line separator inside a block; it ends a stored line too.
+    editor_filler->finish();  // a long record may still be filling in
     std::vector<std::string> lines;
     for (QTextBlock block = RichEditArticle->document()->begin(); block.isValid();
          block = block.next()) {

@@ -19,6 +19,7 @@
 #include "tasks/task_panel_fill.h"
 #include "ui/date_picker.h"
 #include "ui/detached.h"
+#include "ui/editor_filler.h"
 #include "ui/headline_list_model.h"
 #include "ui/main_window.h"
 #include "ui/status_colours.h"
@@ -88,7 +89,9 @@ void TForm1::rerate_ListViewHeadLines() {
     {
         Detached keys(keys_change_attached), editor(editor_change_attached);
         EditHeadLinesFull->clear();
+        editor_filler->cancel();
         RichEditArticle->clear();
+        RichEditArticle->document()->setUndoRedoEnabled(true);
     }
     reset_all_modified_to_false();
 }
@@ -105,12 +108,15 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
             if (task_mode == 1) fill_task_panel(row_task_options(SFdb_keys, row));
             const std::string text = join_editor_lines(
                 record_text_lines(current_store(), row_header_line(SFdb_keys, row)));
-            // The program's own filling is not a step the user can undo.
+            // The program's own filling is not a step the user can undo. A long text may still
+            // be filling in after this returns; the words are marked once it is complete.
             RichEditArticle->document()->setUndoRedoEnabled(false);
             RichEditArticle->setExtraSelections({});
-            RichEditArticle->setPlainText(text_of(text));
-            if (CheckBoxArtSearch->isChecked()) highlight_search_words(text);
-            RichEditArticle->document()->setUndoRedoEnabled(true);
+            editor_filler->fill(text_of(text), [this, text] {
+                if (CheckBoxArtSearch->isChecked()) highlight_search_words(text);
+                RichEditArticle->document()->setUndoRedoEnabled(true);
+                show_save_state();  // the filling marked the document itself
+            });
             record_shown = true;
         }
     }

@@ -2,6 +2,7 @@
 // with its highlighting, and the colour filters.
 #include <QDateEdit>
 #include <QLabel>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -138,6 +139,57 @@ TEST_F(NotesWindow, SearchTextHighlightsTheWordsInTheShownText) {
     click_row(0);
     EXPECT_NE(background_at(editor(), static_cast<int>(editor()->toPlainText().indexOf("AbC"))),
               yellow);
+}
+
+// Typing a word letter by letter with "Search Text" ticked marks only the words found, and
+// nothing stays marked once the box is cleared.
+TEST_F(NotesWindow, OnlyTheFoundWordsAreMarkedWhileSearchTextIsTicked) {
+    const auto marked = [this] {
+        QString marks;
+        const QString text = editor()->toPlainText();
+        for (int i = 0; i < text.size(); ++i)
+            if (background_at(editor(), i) == QColor(255, 255, 0)) marks += text[i];
+        return marks;
+    };
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    type_search("xa");
+    for (const QString found : {"xAb", "xAbC", "xAbCd", "xAbCdx"}) {
+        type_search(found.right(1).toLower());
+        ASSERT_EQ(keys_field()->text(), "beta alpha");
+        EXPECT_EQ(marked(), found);
+    }
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "typed after the marks");
+    EXPECT_EQ(marked(), "xAbCdx");
+
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    for (int row = 0; row < list()->model()->rowCount(); ++row) {
+        click_row(row);
+        EXPECT_EQ(marked(), "") << row;
+    }
+}
+
+// A record of many lines shows its first lines at once and fills in between events, the editor
+// read-only meanwhile; a save before it is complete still writes every line.
+TEST_F(WindowTest, ALongRecordFillsInBetweenEventsAndIsSavedWhole) {
+    std::string lines;
+    for (int i = 0; i < 60000; ++i)
+        lines += "line " + std::to_string(i) + "\r\n";
+    write("notes.pdln", "~^~^~^~long\r\n" + lines);
+    start();
+    ASSERT_EQ(keys_field()->text(), "long");
+    EXPECT_TRUE(editor()->isReadOnly());
+    EXPECT_LT(editor()->document()->blockCount(), 60000);
+    type_keys("longer");
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~longer\r\n" + lines);
+
+    // Shown again, and left alone, the record fills in by itself.
+    while (editor()->isReadOnly())
+        QApplication::processEvents();
+    EXPECT_EQ(editor()->document()->blockCount(), 60000);
+    EXPECT_EQ(editor()->document()->lastBlock().text(), "line 59999");
+    EXPECT_FALSE(save_enabled());
 }
 
 TEST_F(NotesWindow, SearchTextAppendsRecordsFoundByTheirText) {
