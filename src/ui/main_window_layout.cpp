@@ -21,6 +21,7 @@
 #include "ui/editor_filler.h"
 #include "ui/headline_list_model.h"
 #include "ui/main_window.h"
+#include "ui/one_line_validator.h"
 #include "ui/status_colours.h"
 #include "ui/tool_pictures.h"
 
@@ -110,6 +111,8 @@ void TForm1::build_controls() {
     notes_layout->addWidget(PanelTaskOpt);
     setCentralWidget(PanelMain);
     build_menus();
+    for (QLineEdit* field : {EditInput, EditHeadLinesFull, EditYellow, EditRed})
+        keep_on_one_line(field);
 }
 
 void TForm1::build_tool_bar() {

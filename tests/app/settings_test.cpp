@@ -98,5 +98,20 @@ TEST(Settings, CloseStopsAtTheFirstKeyThatCannotBeWritten) {
     EXPECT_EQ(s.path(), dir.file("missing/pdl.ini"));
 }
 
+// A value the file cannot hold keeps that key's old value, and every other key is still written.
+TEST(Settings, AValueWithALineBreakDoesNotStopTheOtherKeys) {
+    TempDir dir;
+    const std::string path = dir.file("pdl.ini");
+    write_bytes(path, "[Misc]\nfiltern=before\n");
+    IniFile ini(path);
+    Settings values = default_settings({800, 600}, "/d/");
+    values.filtern = "two\nlines";
+    values.editor_bg_color = 123;
+    EXPECT_FALSE(write_settings_at_close(ini, values));
+    const Settings read = read_settings(IniFile(path), default_settings({800, 600}, "/d/"));
+    EXPECT_EQ(read.filtern, "before");
+    EXPECT_EQ(read.editor_bg_color, 123);
+}
+
 }  // namespace
 }  // namespace pindrel

@@ -18,7 +18,9 @@ TEST_P(EveryCodePageWindow, BytesTheUserDidNotChangeAreWrittenBackAsTheyWere) {
     std::string every_byte;
     for (int b = 1; b <= 0xFF; ++b)
         if (b != '\n' && b != '\r') every_byte.push_back(static_cast<char>(b));
-    const std::string header = "~^~^~^~no\xA0" "break \xE9\x80\xFF keys";
+    const std::string header =
+        "~^~^~^~no\xA0"
+        "break \xE9\x80\xFF keys";
     write("pdl.ini", "[Misc]\r\nCodePage=" + std::to_string(GetParam()) + "\r\n");
     write("notes.pdln", header + "\r\n" + every_byte + "\r\n\t \xA0\xA0\r\nedit me\r\n");
     start();
@@ -26,14 +28,44 @@ TEST_P(EveryCodePageWindow, BytesTheUserDidNotChangeAreWrittenBackAsTheyWere) {
     editor()->moveCursor(QTextCursor::End);
     QTest::keyClicks(editor(), "!");
     click("SpeedButtonSaveArt");
-    EXPECT_EQ(read("notes.pdln"),
-              header + "\r\n" + every_byte + "\r\n\t \xA0\xA0\r\nedit me!\r\n");
+    EXPECT_EQ(read("notes.pdln"), header + "\r\n" + every_byte + "\r\n\t \xA0\xA0\r\nedit me!\r\n");
     EXPECT_TRUE(prompts.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, EveryCodePageWindow,
                          ::testing::Values(874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257,
                                            1258));
+
+// Line breaks pasted into a one-line field become blanks: the keywords stay one header line,
+// a day count stays in the header, and the search text is kept with every setting after it.
+TEST_F(WindowTest, LineBreaksPastedIntoOneLineFieldsBecomeBlanks) {
+    write("pdl.ini", "[Misc]\r\ntask_mode=1\r\n");
+    write("tasks.pdlt", "~^~^~^~task~-~-~-~20240520,,,3,1,0,0,0,0,5,,,,,,\r\ntext\r\n");
+    start();
+    const auto paste = [](QLineEdit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    };
+    paste(keys_field(), "ab\ncd\r\nef\u2028gh\u2029ij");
+    EXPECT_EQ(keys_field()->text(), "ab cd  ef gh ij");
+    // The day count's own pop-up menu pastes without a key release.
+    QLineEdit* yellow_days = find<QLineEdit>("EditYellow");
+    QGuiApplication::clipboard()->setText("4\n");
+    yellow_days->selectAll();
+    yellow_days->paste();
+    EXPECT_EQ(yellow_days->text(), "4 ");
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(read("tasks.pdlt"),
+              "~^~^~^~ab cd  ef gh ij~-~-~-~20240520,,,4 ,1,0,0,0,0,5,,,,,,\r\ntext\r\n");
+
+    paste(search_box(), "ab\nzz");
+    EXPECT_EQ(search_box()->text(), "ab zz");
+    close();
+    const std::string ini = read("pdl.ini");
+    EXPECT_NE(ini.find("filtert=ab zz"), std::string::npos);
+    EXPECT_NE(ini.find("BGColor=16777215"), std::string::npos);  // the last key of all
+}
 
 }  // namespace
 }  // namespace pindrel
