@@ -130,6 +130,7 @@ class TForm1 : public QMainWindow {
     void RE_SetSelBgColor(QPlainTextEdit* editor, const QColor& colour);
     void ListViewHeadLinesRatingClick();
     void ListViewHeadLinesRatingKeyUp();
+    void ListViewHeadLinesRatingCurrentChanged();
     void show_chosen_row(int row);
     void EditInputChange();
     void EditInputDblClick();
@@ -232,6 +233,8 @@ class TForm1 : public QMainWindow {
     // A record is shown in the editor: set by showing a row, cleared by every re-rating, so that
     // text typed into the emptied editor is never taken for a change of an earlier record.
     bool record_shown = false;
+    // A key is held down in the headline list: the record is shown when it is released.
+    bool list_key_down = false;
     std::string filtern, filtert;
     bool done_clicked = false;
     CurrentOptions current_options;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,6 +59,11 @@ void TForm1::connect_handlers() {
     connect(ListViewHeadLinesRating, &QTableView::clicked, this,
             [this] { ListViewHeadLinesRatingClick(); });
     ListViewHeadLinesRating->installEventFilter(this);
+    // Queued: the view finishes its own handling of the press or key first, and the handler
+    // then sees where the current row ended up.
+    connect(
+        ListViewHeadLinesRating->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] { ListViewHeadLinesRatingCurrentChanged(); }, Qt::QueuedConnection);
     connect(EditInput, &QLineEdit::textChanged, this, [this] { EditInputChange(); });
     EditInput->installEventFilter(this);
     connect(CheckBoxArtSearch, &QCheckBox::clicked, this, [this] { CheckBoxArtSearchClick(); });
@@ -114,9 +120,14 @@ void TForm1::connect_handlers() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListViewHeadLinesRating && event->type() == QEvent::KeyPress)
+        list_key_down = true;
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         // A held key repeats; only its final release shows the record reached.
-        if (watched == ListViewHeadLinesRating) ListViewHeadLinesRatingKeyUp();
+        if (watched == ListViewHeadLinesRating) {
+            list_key_down = false;
+            ListViewHeadLinesRatingKeyUp();
+        }
         if (watched == EditYellow) EditYellowKeyUp();
         if (watched == EditRed) EditRedKeyUp();
     }

@@ -58,14 +58,15 @@ void TForm1::add_default_record_to_current_store() {
 }
 
 void TForm1::SpeedButtonDelClick() {
+    // The record removed is the one the question names: the shown one, which is also the
+    // selected line's. With none shown there is nothing to delete.
+    if (!record_shown) return;
     const QString kind = task_mode == 1 ? "task" : "note";
     if (setup_.prompts->question(this, "Delete the " + kind + " \"" + text_of(shown_keys) + "\" ?",
                                  false) != Answer::yes)
         return;
     const std::string search_text = search_box_bytes();
-    // The record removed is the selected line's; showing a row selects it, so it is the shown one.
-    const QModelIndexList selected = ListViewHeadLinesRating->selectionModel()->selectedRows();
-    const std::size_t row = selected.isEmpty() ? LV_rows.size() : selected.front().row();
+    const std::size_t row = LV_ind;
     if (row < LV_rows.size() &&
         remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[row]))) {
         if (current_store().empty()) add_default_record_to_current_store();

@@ -182,6 +182,15 @@ void TForm1::ListViewHeadLinesRatingKeyUp() {
     show_chosen_row(selected.front().row());
 }
 
+void TForm1::ListViewHeadLinesRatingCurrentChanged() {
+    // However the current row moved (a right-click, a press released on another line), the
+    // record shown is the row selected. Keys show theirs when released.
+    if (list_key_down) return;
+    const int row = ListViewHeadLinesRating->currentIndex().row();
+    if (row < 0 || (record_shown && static_cast<std::size_t>(row) == LV_ind)) return;
+    show_chosen_row(row);
+}
+
 void TForm1::show_chosen_row(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= LV_rows.size()) return;
     // Taken before the ask-or-autosave step, whose save may move the rows.

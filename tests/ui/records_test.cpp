@@ -117,6 +117,47 @@ TEST_F(WindowTest, DeletingAsksThenRemovesTheSelectedRecordOnly) {
     EXPECT_FALSE(save_enabled());
 }
 
+// However the selection moves, the record of the selected row is shown, through the same
+// question as a click; Delete then removes exactly the record its question names.
+TEST_F(WindowTest, TheShownRecordFollowsEveryMoveOfTheSelectionAndIsTheOneDeleted) {
+    write("notes.pdln", kNotes);
+    start();
+    ASSERT_EQ(listed(), (QStringList{"charlie", "bravo", "alpha"}));
+    const auto centre = [this](int row) {
+        return list()->visualRect(list()->model()->index(row, 1)).center();
+    };
+    const auto selected_row = [this] {
+        const QModelIndexList rows = list()->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows.front().row() : -1;
+    };
+
+    QTest::mouseClick(list()->viewport(), Qt::RightButton, {}, centre(1));
+    QApplication::processEvents();
+    EXPECT_EQ(keys_field()->text(), "bravo");
+    EXPECT_EQ(selected_row(), 1);
+
+    // Pressed on one line, released on another.
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, centre(1));
+    QTest::mouseMove(list()->viewport(), centre(2));
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, centre(2));
+    QApplication::processEvents();
+    EXPECT_EQ(keys_field()->text(), "alpha");
+    EXPECT_EQ(selected_row(), 2);
+
+    type_text("changed");
+    prompts.answers = {Answer::no};
+    QTest::mouseClick(list()->viewport(), Qt::RightButton, {}, centre(0));
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.questions, std::vector<QString>{"Save changes in \"alpha\" ?"});
+    EXPECT_EQ(keys_field()->text(), "charlie");
+    EXPECT_EQ(selected_row(), 0);
+
+    prompts.answers = {Answer::yes};
+    click("SpeedButtonDel");
+    EXPECT_EQ(prompts.questions.back(), "Delete the note \"charlie\" ?");
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB1\r\nB2\r\n");
+}
+
 TEST_F(WindowTest, DeletingTheOnlyRecordLeavesTheDefaultRecord) {
     const struct {
         const char* ini;
