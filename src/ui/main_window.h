@@ -163,6 +163,7 @@ class TForm1 : public QMainWindow {
     bool refuse_short_keys(const std::string& keys);
     std::string keys_field_bytes() const;
     std::vector<std::string> editor_lines() const;
+    void tell_characters_stored_as_question_marks();
     std::string saved_header(const std::string& typed_keys, bool& recurs);
     bool write_current_store();
     // What reading the current store's file gave, and whether its store holds changes that did

@@ -27,6 +27,7 @@ void TForm1::SpeedButtonAddClick() {
     const std::string typed_keys = keys_field_bytes();
     if (refuse_short_keys(typed_keys)) return;
     if (refuse_duplicate_keys(typed_keys, std::nullopt)) return;
+    tell_characters_stored_as_question_marks();
     if (task_mode != 1) {
         append_record(SFdb_notes, build_note_header(typed_keys), editor_lines());
         write_current_store();

@@ -18,6 +18,7 @@
 #include "ui/date_picker.h"
 #include "ui/editor_filler.h"
 #include "ui/main_window.h"
+#include "ui/text_codec.h"
 
 namespace pindrel {
 
@@ -36,6 +37,22 @@ std::vector<std::string> TForm1::editor_lines() const {
             lines.push_back(bytes_of(line));
     }
     return lines;
+}
+
+void TForm1::tell_characters_stored_as_question_marks() {
+    // The store keeps its code page; what it cannot hold is said once, before it is written.
+    QString text = EditHeadLinesFull->text();
+    if (task_mode == 1) text += EditYellow->text() + EditRed->text();
+    editor_filler->finish();
+    for (QTextBlock block = RichEditArticle->document()->begin(); block.isValid();
+         block = block.next())
+        text += block.text().replace(QChar::LineSeparator, u'\n');  // a line end, not a character
+    const QString lacking = characters_lacking(text, code_page);
+    if (lacking.isEmpty()) return;
+    setup_.prompts->message(this, "Code page " + QString::number(code_page.number()) +
+                                      " has no place for these characters; they are stored "
+                                      "as \"?\": " +
+                                      lacking);
 }
 
 bool TForm1::refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except) {
@@ -113,6 +130,7 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r) {
     // still written when an earlier change of it did not reach its file.
     if (record_shown && r < LV_rows.size() &&
         remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[r]))) {
+        tell_characters_stored_as_question_marks();
         bool recurs = false;
         const std::string header = saved_header(typed_keys, recurs);
         append_record(current_store(), header, editor_lines());

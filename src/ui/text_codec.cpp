@@ -21,3 +21,15 @@ std::string to_bytes(const QString& text, const CodePage& code_page) {
 }
 
 }  // namespace pindrel
+
+namespace pindrel {
+
+QString characters_lacking(const QString& text, const CodePage& code_page) {
+    QList<char32_t> lacking;
+    for (char32_t c : text.toUcs4())
+        if (c != U'?' && code_page.from_unicode(c) == '?' && !lacking.contains(c))
+            lacking.append(c);
+    return QString::fromUcs4(lacking.constData(), lacking.size());
+}
+
+}  // namespace pindrel

@@ -13,4 +13,7 @@ QString to_qstring(std::string_view bytes, const CodePage& code_page);
 // Characters the code page lacks become "?".
 std::string to_bytes(const QString& text, const CodePage& code_page);
 
+// The characters of the text that the code page lacks, each once, in order of appearance.
+QString characters_lacking(const QString& text, const CodePage& code_page);
+
 }  // namespace pindrel

@@ -67,5 +67,26 @@ TEST_F(WindowTest, LineBreaksPastedIntoOneLineFieldsBecomeBlanks) {
     EXPECT_NE(ini.find("BGColor=16777215"), std::string::npos);  // the last key of all
 }
 
+// What the store's code page cannot hold is stored as "?", and said once before it is. Line and
+// paragraph separators end lines instead, and so does U+FDD0, which the editor takes for a break.
+TEST_F(WindowTest, CharactersTheCodePageLacksAreNamedBeforeTheyAreStoredAsQuestionMarks) {
+    write("notes.pdln", "~^~^~^~note\r\nold\r\n");
+    start();
+    keys_field()->selectAll();
+    keys_field()->insert(u"note \u4E2D"_qs);  // as pasted
+    type_text(u"emoji \U0001F600 \u4E2D\u6587? obj\uFFFC frame\uFDD0\u2028next\u2029last"_qs);
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(prompts.messages,
+              std::vector<QString>{u"Code page 1252 has no place for these characters; they are "
+                                   u"stored as \"?\": \u4E2D\U0001F600\u6587\uFFFC"_qs});
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~note ?\r\nemoji ? ??? obj? frame\r\n\r\nnext\r\nlast\r\n");
+    // Saved again as shown, nothing is lacking any more.
+    prompts.messages.clear();
+    type_text("plain");
+    click("SpeedButtonSaveArt");
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 }  // namespace
 }  // namespace pindrel
