@@ -19,9 +19,10 @@ constexpr int kCompletedTaskScore = 1;
 constexpr std::int64_t kGreen = 3;
 
 bool keyword_matches(std::string_view lowered_keyword, std::string_view lowered_word) {
-    // The first-byte test settles most pairs without a call to memcmp.
-    return !lowered_word.empty() && lowered_keyword.size() >= lowered_word.size() &&
-           lowered_keyword[0] == lowered_word[0] &&
+    // An empty word compares no characters, so every keyword that is not empty itself begins with
+    // it. The first-byte test settles most other pairs without a call to memcmp.
+    if (lowered_word.empty()) return !lowered_keyword.empty();
+    return lowered_keyword.size() >= lowered_word.size() && lowered_keyword[0] == lowered_word[0] &&
            std::memcmp(lowered_keyword.data(), lowered_word.data(), lowered_word.size()) == 0;
 }
 
@@ -63,8 +64,12 @@ bool passes_colour_filter(const RecordIndex::Entry& e, int filter_color) {
 
 KeywordScorer::KeywordScorer(const std::vector<std::string>& lowered_words)
     : words_(lowered_words), contributions_(lowered_words.size()) {
-    for (const std::string& w : words_)
-        if (!w.empty()) word_starts_[static_cast<unsigned char>(w[0])] = true;
+    for (const std::string& w : words_) {
+        if (w.empty())
+            word_starts_.fill(true);
+        else
+            word_starts_[static_cast<unsigned char>(w[0])] = true;
+    }
 }
 
 int KeywordScorer::score(const RecordIndex& index, std::size_t entry) const {

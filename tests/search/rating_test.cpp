@@ -48,8 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"k1 k2 k3 k4 k5 k6 k7 k8 k9 apple", "w1 w2 w3 w4 app", 0},  // 50 - 50
         ScoreCase{"a a a a a a a a a a", "a a a a a a a a", 2000},            // 2020, capped
         ScoreCase{"\"new york\" trip", "\"new y\"", 49},
-        ScoreCase{"a,,b", "b", 47},        // an empty keyword takes a place
-        ScoreCase{"apple", "app,", 49}));  // an empty word matches nothing
+        ScoreCase{"a,,b", "b", 47},  // an empty keyword takes a place
+        // An empty word compares no characters: it matches every keyword but an empty one.
+        ScoreCase{"apple", "app,", 97},     // 49 + 48
+        ScoreCase{"apple pear", "\"", 97},  // 49 + 48
+        ScoreCase{"a,,b", "\"\"", 96}));    // 49 + 47
 
 TEST(Rating, NotesWithoutSearchWordsStandInDescendingCaseInsensitiveOrder) {
     const auto r = rate({note("Alpha"), note("zeta"), note("beta"), note("Beta")}, "");

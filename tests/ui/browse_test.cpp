@@ -23,6 +23,16 @@ class NotesWindow : public WindowTest {
     }
 };
 
+// An empty search word (a lone double quote, or what a second comma leaves) matches every
+// keyword: the first keyword scores 49, the second 48.
+TEST_F(NotesWindow, AnEmptySearchWordMatchesEveryKeyword) {
+    type_search("\"");
+    EXPECT_EQ(listed(), (QStringList{"beta alpha", "alpha beta", "gamma"}));
+    search_box()->setText("gam,,");  // as pasted: the box drops the first comma only
+    EXPECT_EQ(search_box()->text(), "gam,");
+    EXPECT_EQ(listed(), (QStringList{"gamma", "beta alpha", "alpha beta"}));
+}
+
 TEST_F(NotesWindow, TypingASearchListsTheMatchesBestFirstAndShowsTheFirst) {
     type_search("bet");
     EXPECT_EQ(listed(), (QStringList{"beta alpha", "alpha beta"}));
