@@ -28,14 +28,16 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     // The calendar lives in a pop-up window made on first use; make it now to watch it close.
     popup_ = calendarWidget()->window();
     popup_->installEventFilter(this);
+    connect(this, &QDateEdit::dateChanged, this, [this] { kept_.reset(); });
 }
 
 Date DatePicker::day() const {
-    return from_qdate(date());
+    return kept_.value_or(from_qdate(date()));
 }
 
 void DatePicker::setDay(Date day) {
     setDate(to_qdate(day));
+    if (to_qdate(day) < minimumDate()) kept_ = day;
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,11 @@
 // A date edit with a drop-down calendar that says when its calendar has closed, whether or not a
-// date was picked: the moment the task panel reacts to a picked date.
+// date was picked: the moment the task panel reacts to a picked date. A date edit cannot go below
+// the year 100; a stored date before it is kept exactly (and shown as the earliest day) until the
+// user picks another, so that saving writes it back unchanged.
 #pragma once
 
 #include <QDateEdit>
+#include <optional>
 
 #include "tasks/calendar.h"
 
@@ -24,6 +27,7 @@ class DatePicker : public QDateEdit {
 
   private:
     QWidget* popup_ = nullptr;
+    std::optional<Date> kept_;  // a date set below the edit's range, until the date changes
 };
 
 QDate to_qdate(Date day);

@@ -331,6 +331,19 @@ TEST_F(SavingTasks, RecurrenceDaysComeFromTheCompletionDate) {
     }
 }
 
+// A date edit reaches back to the year 100 only; earlier stored dates still come back as they
+// were, until the user picks another.
+TEST_F(SavingTasks, DatesBeforeTheYear100RoundTrip) {
+    write("tasks.pdlt", "~^~^~^~old~-~-~-~00500310,,,3,1,1,1,0,2,0,,,,,,\r\n");
+    start();
+    type_text("text");
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(read("tasks.pdlt"), "~^~^~^~old~-~-~-~00500310,,,3,1,1,1,0,2,0,,,,,,\r\ntext\r\n");
+    pick(find<DatePicker>("DateTimePickerCompleted"), QDate(2024, 5, 20));
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(last_record("tasks.pdlt").substr(0, 26), "~^~^~^~old~-~-~-~20240520,");
+}
+
 TEST_F(SavingTasks, ADoneClickOnARecurringTaskListsItMovedOnWhileTheFileKeepsTheSave) {
     // Monday 13 May, weekly on Mondays, not done yet.
     write("tasks.pdlt", "~^~^~^~gym~-~-~-~20240513,1,,0,0,1,1,0,2,0,,,,,,\r\n");
