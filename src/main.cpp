@@ -28,8 +28,10 @@ int main(int argc, char* argv[]) {
     setup.files =
         locate_files(prog_dir, is_writable_dir(prog_dir), env("XDG_DATA_HOME"), env("HOME"));
     (void)create_folders(setup.files.data_dir);
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    setup.screen = {screen.width(), screen.height()};
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    setup.screen = {primary->size().width(), primary->size().height()};
+    const QRect available = primary->availableGeometry();
+    setup.available = {available.x(), available.y(), available.width(), available.height()};
     const std::string lc_all = env("LC_ALL"), lc_ctype = env("LC_CTYPE"), lang = env("LANG");
     setup.locale_name = std::string(effective_locale(lc_all, lc_ctype, lang));
     setup.temp_dir = !env("TEMP").empty() ? env("TEMP") : QDir::tempPath().toStdString();

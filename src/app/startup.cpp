@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <algorithm>
+
 #include "store/header_line.h"
 #include "store/store_file.h"
 #include "tasks/recurrence.h"
@@ -12,6 +14,24 @@ std::int32_t window_width_for_mode(std::int32_t full_width, std::int32_t task_mo
 
 std::int32_t full_width_of_window(std::int32_t window_width, std::int32_t task_mode) {
     return task_mode == 0 ? window_width + kTaskPanelWidth : window_width;
+}
+
+Settings fitted_to_screen(Settings s, ScreenArea area, std::int32_t task_mode) {
+    constexpr std::int32_t kMinWidth = 400, kMinHeight = 300, kMinPanel = 20;
+    const auto fit = [](std::int64_t v, std::int64_t low, std::int64_t high) {
+        return static_cast<std::int32_t>(std::clamp(v, low, std::max(low, high)));
+    };
+    // In 64 bits: a remembered width near the 32-bit limits must not wrap.
+    const std::int64_t remembered = std::int64_t{s.widtht} - (task_mode == 0 ? kTaskPanelWidth : 0);
+    const std::int32_t width = fit(remembered, std::min(kMinWidth, area.width), area.width);
+    s.widtht = full_width_of_window(width, task_mode);
+    s.height = fit(s.height, std::min(kMinHeight, area.height), area.height);
+    s.left = fit(s.left, area.left, std::int64_t{area.left} + area.width - width);
+    s.top = fit(s.top, area.top, std::int64_t{area.top} + area.height - s.height);
+    s.HLinesW = fit(s.HLinesW, kMinPanel, width - kMinPanel);
+    s.KeysW = fit(s.KeysW, 0, area.width);
+    s.Col2W = fit(s.Col2W, 0, area.width);
+    return s;
 }
 
 StartupStores load_stores_at_startup(const std::string& notes_path, const std::string& tasks_path,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/settings.h"
 #include "store/store.h"
 #include "store/store_file.h"
 #include "tasks/calendar.h"
@@ -20,6 +21,17 @@ inline constexpr std::int32_t kTaskPanelWidth = 167;
 std::int32_t window_width_for_mode(std::int32_t full_width, std::int32_t task_mode);
 // full_width from the window's width in a mode.
 std::int32_t full_width_of_window(std::int32_t window_width, std::int32_t task_mode);
+
+// Where a window may stand on the screen, in pixels.
+struct ScreenArea {
+    std::int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
+// The remembered geometry fitted to the screen: the window at most the area's size (and at least
+// a usable one), wholly inside it; the headline panel within the window and the columns at most
+// the area's width. Values that already fit are kept. A settings file with a width of 99999999
+// would otherwise have the window allocate gigabytes at every start.
+Settings fitted_to_screen(Settings settings, ScreenArea area, std::int32_t task_mode);
 
 struct StartupStores {
     Store notes;

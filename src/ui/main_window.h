@@ -18,6 +18,7 @@
 #include "app/file_locations.h"
 #include "app/ini_file.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "search/headline_rows.h"
 #include "store/record_index.h"
 #include "store/store.h"
@@ -54,6 +55,8 @@ inline constexpr const char* kWindowTitle = "Pindrel 1.03";
 struct WindowSetup {
     FileLocations files;
     ScreenSize screen;
+    // Where the window may stand; the whole screen when empty.
+    ScreenArea available;
     std::string locale_name;
     std::string temp_dir;
     std::function<Now()> clock;

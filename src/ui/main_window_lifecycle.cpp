@@ -150,7 +150,11 @@ void TForm1::FormCreate() {
         setup_.prompts->message(this, "Unable to read " + QString::fromStdString(ini_path) + ": " +
                                           QString::fromStdString(s.reason()) +
                                           ". It is not written over until it can be read.");
+    ScreenArea area = setup_.available;
+    if (area.width <= 0 || area.height <= 0)
+        area = {0, 0, setup_.screen.width, setup_.screen.height};
     settings = read_settings(ini, defaults);
+    settings = fitted_to_screen(settings, area, settings.task_mode);
     code_page = choose_code_page(settings.code_page, setup_.locale_name);
     task_mode = settings.task_mode;
     move(settings.left, settings.top);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <tuple>
+
 #include "support/temp_dir.h"
 
 namespace pindrel {
@@ -46,6 +49,36 @@ TEST(WindowWidth, IsNarrowerByTheTaskPanelInNotesMode) {
     EXPECT_EQ(window_width_for_mode(1100, 2), 1100);
     EXPECT_EQ(full_width_of_window(933, 0), 1100);
     EXPECT_EQ(full_width_of_window(1000, 1), 1000);
+}
+
+// Remembered geometry that fits the screen is kept; anything else is brought onto it.
+TEST(FittedToScreen, KeepsWhatFitsAndBringsTheRestOntoTheScreen) {
+    const ScreenArea area{0, 0, 1280, 1000};
+    const Settings defaults = default_settings({1280, 1024}, "/d/");
+    const Settings kept = fitted_to_screen(defaults, area, 0);
+    EXPECT_EQ(std::tie(kept.left, kept.top, kept.widtht, kept.height, kept.HLinesW, kept.KeysW),
+              std::tie(defaults.left, defaults.top, defaults.widtht, defaults.height,
+                       defaults.HLinesW, defaults.KeysW));
+
+    Settings absurd = defaults;
+    absurd.widtht = absurd.height = absurd.HLinesW = absurd.KeysW = absurd.Col2W = 99999999;
+    absurd.left = absurd.top = 99999999;
+    Settings fitted = fitted_to_screen(absurd, area, 0);
+    EXPECT_EQ(fitted.widtht, 1280 + 167);  // the notes window is the screen's width
+    EXPECT_EQ(fitted.height, 1000);
+    EXPECT_EQ(std::tie(fitted.left, fitted.top), std::tie(area.left, area.top));
+    EXPECT_EQ(fitted.HLinesW, 1280 - 20);
+    EXPECT_EQ(std::tie(fitted.KeysW, fitted.Col2W), std::tie(area.width, area.width));
+
+    absurd.widtht = absurd.height = absurd.left = absurd.top = INT32_MIN;
+    absurd.HLinesW = absurd.KeysW = -5;
+    fitted = fitted_to_screen(absurd, {100, 50, 1000, 700}, 1);
+    EXPECT_EQ(fitted.widtht, 400);  // tasks mode: the window's own width
+    EXPECT_EQ(fitted.height, 300);
+    EXPECT_EQ(fitted.left, 100);
+    EXPECT_EQ(fitted.top, 50);
+    EXPECT_EQ(fitted.HLinesW, 20);
+    EXPECT_EQ(fitted.KeysW, 0);
 }
 
 }  // namespace

@@ -199,6 +199,22 @@ TEST_F(WindowTest, APathSectionInCapitalsIsReadAndWrittenBack) {
     EXPECT_EQ(ini.find("[Path]"), std::string::npos);
 }
 
+// A settings file with absurd sizes and positions opens the window on the screen, at most the
+// screen's size, and the next close writes what was used.
+TEST_F(WindowTest, AbsurdRememberedSizesAreFittedToTheScreen) {
+    write("pdl.ini",
+          "[Position]\nleft=-99999999\ntop=99999999\nwidtht=99999999\nheight=99999999\n"
+          "HLinesW=99999999\nKeysW=99999999\n");
+    start();
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+    EXPECT_EQ(window->size(), QSize(1280, 1024));
+    close();
+    const std::string ini = read("pdl.ini");
+    EXPECT_NE(ini.find("widtht=1447\n"), std::string::npos);  // 1280 + the task panel
+    EXPECT_NE(ini.find("height=1024\n"), std::string::npos);
+    EXPECT_EQ(ini.find("99999999"), std::string::npos);
+}
+
 TEST_F(WindowTest, ASettingsFileThatCannotBeWrittenIsReported) {
     // A folder in the settings file's place can be neither read nor written, not even by root.
     std::filesystem::create_directory(path("pdl.ini"));
