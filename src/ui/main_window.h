@@ -178,7 +178,7 @@ class TForm1 : public QMainWindow {
     void SpeedButtonAddClick();
     void SpeedButtonDelClick();
     void SpeedButtonNotes_TasksClick();
-    void add_default_record_to_current_store();
+    void add_default_record(Store& store) const;
 
     // File commands (main_window_files.cpp).
     FileChoice store_file_choice(const QString& title) const;

@@ -69,10 +69,7 @@ void TForm1::MenuNewClick() {
     // The path switches only once the new file is written, so a failure changes nothing.
     if (const auto path = Save_dialog_for_pdlt_path("Enter new file name")) {
         Store fresh;
-        if (task_mode == 1)
-            fresh.push_back(default_task_record_short(date_text(setup_.clock().today)));
-        else
-            fresh.push_back(default_note_record());
+        add_default_record(fresh);
         if (write_store_to_new_file(*path, fresh)) {
             set_current_store_path(*path);
             current_store() = std::move(fresh);
@@ -109,7 +106,7 @@ void TForm1::OpenFile() {
             if (!read.may_write_back()) show_unable_to_read(path, read);
             // Emptied before the listing, which remembers the box's text as the mode's search.
             set_search_box({});
-            if (current_store().empty()) add_default_record_to_current_store();
+            if (current_store().empty()) add_default_record(current_store());
             if (task_mode == 1) {
                 filtert.clear();
                 today_text = weekly_monthly_shift_SFdb_tasks(SFdb_tasks, setup_.clock());
@@ -136,6 +133,7 @@ void TForm1::MenuSaveasClick() {
     show_save_state();
 }
 
+// Said of a file the program could not read whole: it is never written over.
 void TForm1::show_unable_to_read(const std::string& path, const StoreRead& read) {
     const QString file = shown_path(path);
     if (read.outcome == StoreRead::Outcome::cut) {

@@ -51,11 +51,11 @@ void TForm1::SpeedButtonAddClick() {
     reset_all_modified_to_false();
 }
 
-void TForm1::add_default_record_to_current_store() {
+void TForm1::add_default_record(Store& store) const {
     if (task_mode == 1)
-        SFdb_tasks.push_back(default_task_record_short(date_text(setup_.clock().today)));
+        store.push_back(default_task_record_short(date_text(setup_.clock().today)));
     else
-        SFdb_notes.push_back(default_note_record());
+        store.push_back(default_note_record());
 }
 
 void TForm1::SpeedButtonDelClick() {
@@ -70,7 +70,7 @@ void TForm1::SpeedButtonDelClick() {
     const std::size_t row = LV_ind;
     if (row < LV_rows.size() &&
         remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[row]))) {
-        if (current_store().empty()) add_default_record_to_current_store();
+        if (current_store().empty()) add_default_record(current_store());
         write_current_store();
         if (task_mode == 1)
             reload_SFdb_tasks(search_text, {});
