@@ -48,6 +48,19 @@ class SilentPrompts : public QtPrompts {
     Answer question(QWidget*, const QString&, bool) override { return Answer::no; }
 };
 
+// The window's files in `dir`, on a 1280 x 1024 screen, with the real clock.
+WindowSetup window_setup(const std::filesystem::path& dir, Prompts& prompts, Desktop& desktop) {
+    WindowSetup setup;
+    setup.files = locate_files(dir.string() + "/", true, "", "");
+    setup.screen = {1280, 1024};
+    setup.locale_name = "en_US.UTF-8";
+    setup.temp_dir = dir.string();
+    setup.clock = local_now;
+    setup.prompts = &prompts;
+    setup.desktop = &desktop;
+    return setup;
+}
+
 // Loading, indexing and rating with an empty search: what start-up cannot avoid.
 double core_startup_ms(const std::string& path, const LowerTable& lower) {
     const auto start = Clock::now();
@@ -105,14 +118,7 @@ void run(std::size_t records) {
 
     SilentPrompts prompts;
     QtDesktop desktop;
-    WindowSetup setup;
-    setup.files = locate_files(dir.string() + "/", true, "", "");
-    setup.screen = {1280, 1024};
-    setup.locale_name = "en_US.UTF-8";
-    setup.temp_dir = dir.string();
-    setup.clock = local_now;
-    setup.prompts = &prompts;
-    setup.desktop = &desktop;
+    WindowSetup setup = window_setup(dir, prompts, desktop);
 
     std::vector<double> window_start, first_paint;
     std::unique_ptr<TForm1> window;
@@ -219,13 +225,7 @@ void run_long_record(std::size_t lines) {
     }
     SilentPrompts prompts;
     QtDesktop desktop;
-    WindowSetup setup;
-    setup.files = locate_files(dir.string() + "/", true, "", "");
-    setup.screen = {1280, 1024};
-    setup.locale_name = "en_US.UTF-8";
-    setup.clock = local_now;
-    setup.prompts = &prompts;
-    setup.desktop = &desktop;
+    WindowSetup setup = window_setup(dir, prompts, desktop);
     auto window = std::make_unique<TForm1>(std::move(setup));
     window->show();
     QApplication::processEvents();
