@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -165,6 +166,7 @@ class TForm1 : public QMainWindow {
     bool refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except);
     bool refuse_short_keys(const std::string& keys);
     std::string keys_field_bytes() const;
+    QStringList editor_text_lines() const;
     std::vector<std::string> editor_lines() const;
     void tell_characters_stored_as_question_marks();
     std::string saved_header(const std::string& typed_keys, bool& recurs);

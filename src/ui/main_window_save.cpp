@@ -26,16 +26,21 @@ std::string TForm1::keys_field_bytes() const {
     return bytes_of(EditHeadLinesFull->text());
 }
 
-std::vector<std::string> TForm1::editor_lines() const {
+QStringList TForm1::editor_text_lines() const {
     // Read block by block: the document's plain-text form would turn no-break spaces into
     // blanks. Shift+Enter puts a line separator inside a block; it ends a stored line too.
     editor_filler->finish();  // a long record may still be filling in
-    std::vector<std::string> lines;
+    QStringList lines;
     for (QTextBlock block = RichEditArticle->document()->begin(); block.isValid();
-         block = block.next()) {
-        for (const QString& line : block.text().split(QChar::LineSeparator))
-            lines.push_back(bytes_of(line));
-    }
+         block = block.next())
+        lines.append(block.text().split(QChar::LineSeparator));
+    return lines;
+}
+
+std::vector<std::string> TForm1::editor_lines() const {
+    std::vector<std::string> lines;
+    for (const QString& line : editor_text_lines())
+        lines.push_back(bytes_of(line));
     return lines;
 }
 
@@ -43,10 +48,7 @@ void TForm1::tell_characters_stored_as_question_marks() {
     // The store keeps its code page; what it cannot hold is said once, before it is written.
     QString text = EditHeadLinesFull->text();
     if (task_mode == 1) text += EditYellow->text() + EditRed->text();
-    editor_filler->finish();
-    for (QTextBlock block = RichEditArticle->document()->begin(); block.isValid();
-         block = block.next())
-        text += block.text().replace(QChar::LineSeparator, u'\n');  // a line end, not a character
+    text += editor_text_lines().join(u'\n');
     const QString lacking = characters_lacking(text, code_page);
     if (lacking.isEmpty()) return;
     setup_.prompts->message(this, "Code page " + QString::number(code_page.number()) +
