@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTextEdit>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -131,7 +132,8 @@ class TForm1 : public QMainWindow {
     void select_by_EditHeadLinesFull_sav(const std::string& keys);
     void fill_task_panel(std::string_view options_text);
     void highlight_search_words(const std::string& text);
-    void RE_SetSelBgColor(QPlainTextEdit* editor, const QColor& colour);
+    static QTextEdit::ExtraSelection RE_SetSelBgColor(const QTextCursor& selection,
+                                                      const QColor& colour);
     void ListViewHeadLinesRatingClick();
     void ListViewHeadLinesRatingKeyUp();
     void ListViewHeadLinesRatingCurrentChanged();

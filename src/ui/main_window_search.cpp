@@ -150,24 +150,27 @@ void TForm1::fill_task_panel(std::string_view options_text) {
 }
 
 void TForm1::highlight_search_words(const std::string& text) {
+    // All marks are set in one call; the selection ends on the last word marked.
+    QList<QTextEdit::ExtraSelection> marks;
     QTextCursor cursor(RichEditArticle->document());
     for (const TextRange& range : highlight_ranges(text, SFin_keys, code_page.lower())) {
         cursor.setPosition(static_cast<int>(range.start));
         cursor.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
-        RichEditArticle->setTextCursor(cursor);
-        RE_SetSelBgColor(RichEditArticle, kSearchHighlightColour);
+        marks.append(RE_SetSelBgColor(cursor, kSearchHighlightColour));
     }
+    if (marks.isEmpty()) return;
+    RichEditArticle->setTextCursor(cursor);
+    RichEditArticle->setExtraSelections(marks);
 }
 
-void TForm1::RE_SetSelBgColor(QPlainTextEdit* editor, const QColor& colour) {
-    // A mark drawn over the text, not a format in it: the text stays plain, and what is typed
-    // next never takes the colour on.
+QTextEdit::ExtraSelection TForm1::RE_SetSelBgColor(const QTextCursor& selection,
+                                                   const QColor& colour) {
+    // A mark drawn over the selected text, not a format in it: the text stays plain, and what
+    // is typed next never takes the colour on.
     QTextEdit::ExtraSelection mark;
-    mark.cursor = editor->textCursor();
+    mark.cursor = selection;
     mark.format.setBackground(colour);
-    QList<QTextEdit::ExtraSelection> marks = editor->extraSelections();
-    marks.append(mark);
-    editor->setExtraSelections(marks);
+    return mark;
 }
 
 void TForm1::ListViewHeadLinesRatingClick() {
