@@ -163,6 +163,12 @@ TEST_F(FileSafety, AStoreCutShortByANulByteKeepsWhatFollowsIt) {
     EXPECT_EQ(prompts.messages.back(), cut);
     EXPECT_EQ(read("notes.pdln"), file);
 
+    // Save as onto the file itself is refused the same way.
+    prompts.chosen_files = {qpath("notes.pdln")};
+    trigger("MenuSaveas");
+    EXPECT_EQ(prompts.messages.back(), cut);
+    EXPECT_EQ(read("notes.pdln"), file);
+
     // Save as keeps what is shown in another file, which can then be saved to.
     prompts.chosen_files = {qpath("rescued.pdln")};
     trigger("MenuSaveas");
