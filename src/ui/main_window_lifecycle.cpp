@@ -122,6 +122,9 @@ void TForm1::connect_handlers() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListViewHeadLinesRating && event->type() == QEvent::KeyPress)
         list_key_down = true;
+    // A key that takes the focus away (Tab) is released elsewhere.
+    if (watched == ListViewHeadLinesRating && event->type() == QEvent::FocusOut)
+        list_key_down = false;
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         // A held key repeats; only its final release shows the record reached.
         if (watched == ListViewHeadLinesRating) {

@@ -131,6 +131,10 @@ TEST_F(WindowTest, TheShownRecordFollowsEveryMoveOfTheSelectionAndIsTheOneDelete
         return rows.size() == 1 ? rows.front().row() : -1;
     };
 
+    // A Tab pressed in the list is released in the next control.
+    list()->setFocus();
+    QTest::keyPress(list(), Qt::Key_Tab);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::mouseClick(list()->viewport(), Qt::RightButton, {}, centre(1));
     QApplication::processEvents();
     EXPECT_EQ(keys_field()->text(), "bravo");
