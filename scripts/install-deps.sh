@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl openbox
+  clang libclang-rt-dev
 )
 
 missing=()
