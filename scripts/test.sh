@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test without a screen; then runs the unit and
-# window tests once more built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# window tests once more built with AddressSanitizer and UndefinedBehaviorSanitizer, kills saves
+# at random moments, and fuzzes the core for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,3 +15,9 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZ
 cmake --build build-sanitize --parallel "$(nproc)"
 (cd build-sanitize &&
   ctest --output-on-failure --parallel "$(nproc)" --timeout 1200 -E window_end_to_end)
+
+echo "== crash consistency of saving"
+bash scripts/crash-test.sh 100
+
+echo "== fuzzing the core"
+bash scripts/fuzz.sh 20

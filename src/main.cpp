@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <csignal>
 #include <cstdlib>
 
 #include "app/file_locations.h"
@@ -20,6 +21,9 @@ std::string env(const char* name) {
 
 int main(int argc, char* argv[]) {
     using namespace pindrel;
+    // Past a file size limit a write fails like one on a full disk and is told, instead of the
+    // program being ended with the change unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName("pindrel");
 

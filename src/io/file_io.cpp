@@ -1,5 +1,6 @@
 #include "io/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,9 @@ namespace pindrel {
 namespace {
 
 constexpr std::size_t kWriteBufferSize = 1 << 20;
+// Between the file's name and the random part of a new version's name; a name no one else uses,
+// so that removing leftovers never touches another program's files.
+constexpr std::string_view kNewVersionMark = ".pdl-new-";
 
 std::string errno_text(int error_number) {
     return std::strerror(error_number);
@@ -126,13 +130,20 @@ Status AtomicFileWriter::fail(const std::string& what, int error_number) {
 
 Status AtomicFileWriter::open() {
     target_ = resolve_symlinks(path_);
+    // A loop of links leads nowhere: replacing the last link would turn it into a file.
+    if (struct stat st{}; ::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        status_ = Status::error(path_, errno_text(ELOOP));
+        return status_;
+    }
     // The rename would replace a read-only file in a writable folder: ask as the user first.
     if (Status s = access_.may_write(target_); !s) {
         status_ = Status::error(path_, s.reason());
         return status_;
     }
     const std::string dir = folder_of(target_);
-    std::string pattern = dir + "." + file_name_of(target_) + ".XXXXXX";
+    // The name is_new_version_name() knows, so that one left by a kill can be cleaned up.
+    std::string pattern =
+        dir + "." + file_name_of(target_) + std::string(kNewVersionMark) + "XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return fail("cannot create a file in " + dir, errno);
     fd_ = fd;
@@ -193,6 +204,64 @@ Status AtomicFileWriter::commit() {
         ::close(dir_fd);
     }
     return status_;
+}
+
+bool is_new_version_name(std::string_view candidate, std::string_view name) {
+    constexpr std::size_t kRandom = 6;
+    const std::size_t mark_at = 1 + name.size();
+    if (name.empty() || candidate.size() != mark_at + kNewVersionMark.size() + kRandom)
+        return false;
+    if (candidate[0] != '.' || candidate.substr(1, name.size()) != name ||
+        candidate.substr(mark_at, kNewVersionMark.size()) != kNewVersionMark)
+        return false;
+    for (char c : candidate.substr(mark_at + kNewVersionMark.size())) {
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Removes the entries of folder for which wanted(name) holds, when they are stale new versions.
+template <typename Wanted>
+std::size_t remove_stale_entries(const std::string& folder, std::int64_t older_than,
+                                 Wanted&& wanted) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::size_t removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!wanted(name)) continue;
+        const std::string path = folder + std::string(name);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (st.st_uid != ::geteuid() || st.st_mtime >= older_than) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+}  // namespace
+
+std::size_t remove_stale_new_versions(const std::string& path, std::int64_t older_than) {
+    const std::string target = resolve_symlinks(path);
+    const std::string name = file_name_of(target);
+    return remove_stale_entries(folder_of(target), older_than, [&](std::string_view candidate) {
+        return is_new_version_name(candidate, name);
+    });
+}
+
+std::size_t remove_stale_new_versions_in(const std::string& folder, std::int64_t older_than) {
+    std::string dir = folder;
+    if (dir.empty() || dir.back() != '/') dir.push_back('/');
+    return remove_stale_entries(dir, older_than, [](std::string_view candidate) {
+        const auto mark = candidate.rfind(kNewVersionMark);
+        return mark != std::string_view::npos && mark > 1 &&
+               is_new_version_name(candidate, candidate.substr(1, mark - 1));
+    });
 }
 
 Status write_file_atomically(const std::string& path, std::string_view bytes,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,17 @@ class AtomicFileWriter {
     int fd_ = -1;
     Status status_;
 };
+
+// Whether a file name is one the writer gives a new version of the file named `name`
+// (".name.pdl-new-XXXXXX", six letters or digits at the end).
+bool is_new_version_name(std::string_view candidate, std::string_view name);
+
+// Removes the new versions of the file at path that a writer left behind when its process was
+// killed mid-save: regular files of this user, beside the file a symbolic link leads to, last
+// changed before older_than (seconds since 1970). Returns how many it removed.
+std::size_t remove_stale_new_versions(const std::string& path, std::int64_t older_than);
+// The same for every file of a folder that only the program writes (the backup folder).
+std::size_t remove_stale_new_versions_in(const std::string& folder, std::int64_t older_than);
 
 // One call: open, write, commit.
 Status write_file_atomically(const std::string& path, std::string_view bytes,

@@ -12,9 +12,11 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
+#include <ctime>
 
 #include "app/backups.h"
 #include "app/startup.h"
+#include "io/file_io.h"
 #include "search/rating.h"
 #include "ui/date_picker.h"
 #include "ui/headline_list_model.h"
@@ -167,6 +169,12 @@ void TForm1::FormCreate() {
 
     notes_path = settings.pdln_path;
     tasks_path = settings.pdlt_path;
+    // Saves killed mid-write leave their new versions beside the files; no writer of these
+    // files runs now.
+    const std::int64_t started = std::time(nullptr);
+    for (const std::string& path : {notes_path, tasks_path, ini_path})
+        remove_stale_new_versions(path, started);
+    remove_stale_new_versions_in(backup_dir, started);
     StartupStores stores =
         load_stores_at_startup(notes_path, tasks_path, setup_.clock(), file_access());
     SFdb_notes = std::move(stores.notes);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "support/temp_dir.h"
@@ -85,6 +86,19 @@ TEST(AtomicWrite, WritesThroughASymbolicLinkAndKeepsTheLink) {
     EXPECT_EQ(files_in(dir.path() / "real"), 1u);
 }
 
+TEST(AtomicWrite, RefusesALoopOfSymbolicLinksAndKeepsTheLinks) {
+    TempDir dir;
+    const std::string a = dir.file("notes.pdln");
+    fs::create_symlink("loop.pdln", a);
+    fs::create_symlink("notes.pdln", dir.file("loop.pdln"));
+    const Status s = write_file_atomically(a, "data");
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.path(), a);
+    EXPECT_TRUE(fs::is_symlink(a));
+    EXPECT_TRUE(fs::is_symlink(dir.file("loop.pdln")));
+    EXPECT_EQ(files_in(dir.path()), 2u);
+}
+
 TEST(AtomicWrite, FailureLeavesTheOldFileUntouchedAndNamesThePath) {
     TempDir dir;
     // The target is a directory: nothing may replace it.
@@ -111,6 +125,67 @@ TEST(AtomicWrite, AnUncommittedWriterLeavesTheOldFile) {
     }
     EXPECT_EQ(read_bytes(path), "old");
     EXPECT_EQ(files_in(dir.path()), 1u);
+}
+
+TEST(NewVersionNames, AreTheWritersPatternForThatFileOnly) {
+    struct Case {
+        const char* candidate;
+        const char* name;
+        bool expected;
+    };
+    const Case cases[] = {
+        {".notes.pdln.pdl-new-Ab3xY9", "notes.pdln", true},
+        {".notes.pdln.pdl-new-Ab3xY", "notes.pdln", false},    // five random characters
+        {".notes.pdln.pdl-new-Ab3xY9z", "notes.pdln", false},  // seven
+        {".notes.pdln.pdl-new-Ab3-Y9", "notes.pdln", false},   // not a letter or digit
+        {"notes.pdln.pdl-new-Ab3xY9", "notes.pdln", false},    // no leading dot
+        {".tasks.pdlt.pdl-new-Ab3xY9", "notes.pdln", false},   // another file's
+        {".notes.pdln.Ab3xY9", "notes.pdln", false},           // no mark
+        {".bashrc.backup", "bashrc", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(is_new_version_name(c.candidate, c.name), c.expected) << c.candidate;
+}
+
+// A file's modification time set seconds ago.
+void age(const std::string& path, int seconds) {
+    const auto t = fs::last_write_time(path) - std::chrono::seconds(seconds);
+    fs::last_write_time(path, t);
+}
+
+TEST(StaleNewVersions, OnlyOldLeftoversOfThatFileAreRemovedAndThroughItsLink) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    const std::string store = dir.file("real/notes.pdln");
+    write_bytes(store, "kept");
+    const std::string link = dir.file("notes.pdln");
+    fs::create_symlink("real/notes.pdln", link);
+    for (const char* name :
+         {".notes.pdln.pdl-new-AAAAAA", ".notes.pdln.pdl-new-BBBBBB", ".notes.pdln.pdl-new-young1",
+          ".tasks.pdlt.pdl-new-CCCCCC", ".notes.pdln.keep"}) {
+        write_bytes(dir.file(std::string("real/") + name), "leftover");
+        if (std::string_view(name) != ".notes.pdln.pdl-new-young1")
+            age(dir.file(std::string("real/") + name), 60);
+    }
+    age(store, 60);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+
+    EXPECT_EQ(remove_stale_new_versions(link, now - 5), 2u);
+    EXPECT_FALSE(fs::exists(dir.file("real/.notes.pdln.pdl-new-AAAAAA")));
+    EXPECT_FALSE(fs::exists(dir.file("real/.notes.pdln.pdl-new-BBBBBB")));
+    // Younger than the start: another writer may be at work on it.
+    EXPECT_TRUE(fs::exists(dir.file("real/.notes.pdln.pdl-new-young1")));
+    EXPECT_TRUE(fs::exists(dir.file("real/.tasks.pdlt.pdl-new-CCCCCC")));
+    EXPECT_TRUE(fs::exists(dir.file("real/.notes.pdln.keep")));
+    EXPECT_EQ(read_bytes(store), "kept");
+    EXPECT_TRUE(fs::is_symlink(link));
+
+    // The backup folder: every file's leftovers.
+    EXPECT_EQ(remove_stale_new_versions_in(dir.file("real"), now - 5), 1u);
+    EXPECT_FALSE(fs::exists(dir.file("real/.tasks.pdlt.pdl-new-CCCCCC")));
+    EXPECT_TRUE(fs::exists(dir.file("real/.notes.pdln.keep")));
 }
 
 }  // namespace

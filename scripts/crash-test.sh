@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Crash consistency of saving: kills (SIGKILL) a process that saves a store over and over, at N
+# random moments (default 300), and checks after each kill that the store is byte for byte the
+# old or the new version. Then checks that the start-up clean-up removes every new version the
+# kills left behind, and that a full disk (a small tmpfs when this machine lets us mount one,
+# else a file size limit) leaves the old store intact and reports the failure.
+# Usage: scripts/crash-test.sh [N]. Expects the build in build/ (scripts/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kills=${1:-300}
+writer=$(realpath build/tests/pindrel_store_writer)
+[ -x "$writer" ] || { echo "build first: scripts/build.sh"; exit 1; }
+
+work=$(mktemp -d)
+mounted=""
+cleanup() {
+  [ -n "$mounted" ] && umount "$mounted" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Two versions of a store of about 6 MB each, so that kills land in every part of a save.
+make_version() {
+  awk -v tag="$1" 'BEGIN {
+    for (r = 0; r < 20000; r++) {
+      printf "~^~^~^~%s record %d\r\n", tag, r
+      for (l = 0; l < 5; l++) printf "line %d of record %d, version %s, some text to fill it\r\n", l, r, tag
+    }
+  }' > "$2"
+}
+make_version old "$work/old"
+make_version new "$work/new"
+store="$work/notes.pdln"
+cp "$work/old" "$store"
+
+survived=0
+for ((i = 1; i <= kills; i++)); do
+  "$writer" loop "$store" "$work/new" "$work/old" &
+  pid=$!
+  # Between 0 and 150 ms: before the first save ends, within one, between two.
+  sleep "0.$(printf '%03d' $((RANDOM % 150)))"
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if cmp -s "$store" "$work/old" || cmp -s "$store" "$work/new"; then
+    survived=$((survived + 1))
+  else
+    fail "after kill $i the store is neither version ($(stat -c %s "$store") bytes)"
+  fi
+done
+left=$(find "$work" -maxdepth 1 -name '.notes.pdln.pdl-new-*' | wc -l)
+left_mb=$(du -cm "$work"/.notes.pdln.pdl-new-* 2>/dev/null | tail -n1 | cut -f1)
+echo "kills survived: $survived of $kills; new versions left behind: $left (${left_mb:-0} MB)"
+
+sleep 1  # the clean-up removes only what is older than its start
+removed=$("$writer" clean "$store")
+remaining=$(find "$work" -maxdepth 1 -name '.notes.pdln.pdl-new-*' | wc -l)
+echo "start-up clean-up removed $removed; $remaining left"
+[ "$remaining" -eq 0 ] || fail "the clean-up left $remaining new versions"
+[ "$removed" -eq "$left" ] || fail "the clean-up removed $removed of $left"
+
+# A full disk: the save fails, says so, and the old store stays as it was.
+disk="$work/disk"
+mkdir "$disk"
+if mount -t tmpfs -o size=8m tmpfs "$disk" 2>/dev/null; then
+  mounted="$disk"
+  cp "$work/old" "$disk/notes.pdln"  # 6 MB of 8: no room for a second copy
+  how="a full 8 MB tmpfs"
+  if "$writer" save "$disk/notes.pdln" "$work/new" 2> "$work/full.err"; then
+    fail "a save onto $how reported success"
+  fi
+  cmp -s "$disk/notes.pdln" "$work/old" || fail "the store changed on $how"
+  [ -z "$(find "$disk" -name '.notes.pdln.pdl-new-*')" ] || fail "a new version was left on $how"
+else
+  cp "$work/old" "$disk/notes.pdln"
+  how="a file size limit of 1 MB"
+  if (ulimit -f 1024; "$writer" save "$disk/notes.pdln" "$work/new") 2> "$work/full.err"; then
+    fail "a save under $how reported success"
+  fi
+  cmp -s "$disk/notes.pdln" "$work/old" || fail "the store changed under $how"
+fi
+echo "full disk ($how): old store intact; reported: $(cat "$work/full.err")"
