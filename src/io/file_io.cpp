@@ -62,6 +62,7 @@ Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess
         ::close(fd);
         return Status::error(path, errno_text(err));
     }
+    out.stamp = stamp_of_open_file(fd);
     // Files such as pipes report no size: grow the buffer until end of file.
     std::size_t capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
     BigBytes data = make_big_bytes(capacity);
@@ -190,6 +191,8 @@ Status AtomicFileWriter::commit() {
     if (!status_ || fd_ < 0) return status_;
     if (!flush_buffer()) return status_;
     if (::fsync(fd_) != 0) return fail("cannot flush to disk", errno);
+    // Renaming keeps the file's identity and time: this is the stamp it will have.
+    written_ = stamp_of_open_file(fd_);
     if (::close(fd_) != 0) {
         fd_ = -1;
         return fail("close failed", errno);
@@ -265,11 +268,13 @@ std::size_t remove_stale_new_versions_in(const std::string& folder, std::int64_t
 }
 
 Status write_file_atomically(const std::string& path, std::string_view bytes,
-                             const FileAccess& access) {
+                             const FileAccess& access, FileStamp* written) {
     AtomicFileWriter writer(path, access);
     if (Status s = writer.open(); !s) return s;
     if (Status s = writer.write(bytes); !s) return s;
-    return writer.commit();
+    if (Status s = writer.commit(); !s) return s;
+    if (written) *written = writer.written_stamp();
+    return Status::ok();
 }
 
 }  // namespace pindrel

@@ -11,6 +11,7 @@
 
 #include "io/big_buffer.h"
 #include "io/file_access.h"
+#include "io/file_stamp.h"
 #include "io/status.h"
 
 namespace pindrel {
@@ -19,6 +20,7 @@ namespace pindrel {
 struct FileBytes {
     BigBytes data;
     std::size_t size = 0;
+    FileStamp stamp;  // the file's, as it was opened
     std::string_view view() const { return {data.get(), size}; }
 };
 
@@ -43,6 +45,8 @@ class AtomicFileWriter {
     // Buffered; the first failure sticks and is reported again by commit().
     Status write(std::string_view bytes);
     Status commit();
+    // After a successful commit: the stamp the file now has.
+    const FileStamp& written_stamp() const { return written_; }
 
   private:
     Status fail(const std::string& what, int error_number);
@@ -56,6 +60,7 @@ class AtomicFileWriter {
     std::string buffer_;
     int fd_ = -1;
     Status status_;
+    FileStamp written_;
 };
 
 // Whether a file name is one the writer gives a new version of the file named `name`
@@ -69,9 +74,10 @@ std::size_t remove_stale_new_versions(const std::string& path, std::int64_t olde
 // The same for every file of a folder that only the program writes (the backup folder).
 std::size_t remove_stale_new_versions_in(const std::string& folder, std::int64_t older_than);
 
-// One call: open, write, commit.
+// One call: open, write, commit. The stamp the file then has goes to written when given.
 Status write_file_atomically(const std::string& path, std::string_view bytes,
-                             const FileAccess& access = system_file_access());
+                             const FileAccess& access = system_file_access(),
+                             FileStamp* written = nullptr);
 
 // The folder part of a path, ending with "/" ("./" when the path has no folder); case is kept.
 std::string folder_of(std::string_view path);

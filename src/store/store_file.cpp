@@ -18,8 +18,10 @@ StoreRead read_store(const std::string& path, Store& store, const FileAccess& ac
     if (Status s = read_whole_file(path, bytes, access); !s) {
         read.outcome = StoreRead::Outcome::unreadable;
         read.reason = s.reason();
+        read.stamp = stamp_of(path);
         return read;
     }
+    read.stamp = bytes.stamp;
     std::optional<std::size_t> nul_at;
     store = Store::from_file_bytes(std::move(bytes), &nul_at);
     read.outcome = nul_at ? StoreRead::Outcome::cut : StoreRead::Outcome::whole;
@@ -34,18 +36,21 @@ Status load_store(const std::string& path, Store& store) {
     return Status::ok();
 }
 
-Status save_store(const std::string& path, const Store& store, const FileAccess& access) {
+Status save_store(const std::string& path, const Store& store, const FileAccess& access,
+                  FileStamp* written) {
     AtomicFileWriter writer(path, access);
     if (Status s = writer.open(); !s) return s;
     for (std::string_view line : store) {
         writer.write(line);
         writer.write("\r\n");
     }
-    return writer.commit();
+    if (Status s = writer.commit(); !s) return s;
+    if (written) *written = writer.written_stamp();
+    return Status::ok();
 }
 
 Status save_store(const std::string& path, const StoreRead& read, const Store& store,
-                  const FileAccess& access) {
+                  const FileAccess& access, FileStamp* written) {
     switch (read.outcome) {
         case StoreRead::Outcome::unreadable:
             return Status::error(path, read.reason);
@@ -53,7 +58,7 @@ Status save_store(const std::string& path, const StoreRead& read, const Store& s
             return Status::error(path,
                                  "holds a NUL byte at offset " + std::to_string(read.nul_offset));
         default:
-            return save_store(path, store, access);
+            return save_store(path, store, access, written);
     }
 }
 

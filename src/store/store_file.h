@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "io/file_access.h"
+#include "io/file_stamp.h"
 #include "io/status.h"
 #include "store/store.h"
 
@@ -18,6 +19,9 @@ struct StoreRead {
     Outcome outcome = Outcome::missing;
     std::string reason;          // missing or unreadable: why, in the system's words
     std::size_t nul_offset = 0;  // cut: where the NUL byte that ends the text stands
+    // The file as it was read (or last written): another stamp on disk means another program
+    // changed it since.
+    FileStamp stamp;
 
     // Writing the store over the file loses nothing of it: it was read whole, or there is none.
     bool may_write_back() const { return outcome == Outcome::missing || outcome == Outcome::whole; }
@@ -31,13 +35,14 @@ StoreRead read_store(const std::string& path, Store& store,
 // The same, for callers that only need to know whether the whole file was read.
 Status load_store(const std::string& path, Store& store);
 
-// Writes every line followed by CR LF through the crash-safe writer.
+// Writes every line followed by CR LF through the crash-safe writer. The stamp the file then
+// has goes to written when given.
 Status save_store(const std::string& path, const Store& store,
-                  const FileAccess& access = system_file_access());
+                  const FileAccess& access = system_file_access(), FileStamp* written = nullptr);
 // The same over the file the store was read from, refused when the store holds less than that
 // file: the Status then says why.
 Status save_store(const std::string& path, const StoreRead& read, const Store& store,
-                  const FileAccess& access = system_file_access());
+                  const FileAccess& access = system_file_access(), FileStamp* written = nullptr);
 
 // Copies a file's bytes as they are (for a backup of a store that was not read whole).
 Status copy_file_bytes(const std::string& from, const std::string& to,

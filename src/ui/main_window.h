@@ -30,6 +30,8 @@
 #include "ui/prompts.h"
 
 class QAction;
+class QFileSystemWatcher;
+class QTimer;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -159,10 +161,12 @@ class TForm1 : public QMainWindow {
     void PopDelClick();
 
     // Saving the shown record (main_window_save.cpp).
-    enum class SaveResult { saved, too_short, not_written };
+    // reloaded and kept: nothing written, and what was typed is on screen as it was.
+    enum class SaveResult { saved, too_short, not_written, reloaded, kept };
     void SpeedButtonSaveArtClick();
     void SaveNoteTask();
-    SaveResult SaveArt_reload_db(std::size_t r);
+    // moving_on: the shown record is about to leave the screen (the ask-or-autosave step).
+    SaveResult SaveArt_reload_db(std::size_t r, bool moving_on = true);
     void autosave_or_MessageDlg();
     Answer ask_save_changes(bool with_cancel);
     bool refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except);
@@ -187,12 +191,33 @@ class TForm1 : public QMainWindow {
     // File commands (main_window_files.cpp).
     FileChoice store_file_choice(const QString& title) const;
     std::optional<std::string> Save_dialog_for_pdlt_path(const QString& title);
-    bool write_store_to_new_file(const std::string& path, const Store& store);
-    void set_current_store_path(const std::string& path);
+    bool write_store_to_new_file(const std::string& path, const Store& store, FileStamp& written);
+    // The current store's file is now path, whose version on disk has the stamp given.
+    void set_current_store_path(const std::string& path, const FileStamp& written);
     void MenuNewClick();
     void OpenFile();
     void MenuSaveasClick();
     void show_unable_to_read(const std::string& path, const StoreRead& read);
+
+    // Files shared with other programs (main_window_disk.cpp).
+    const std::string& current_path() const;
+    void start_watching_files();
+    void watch_current_store();
+    void check_current_store_on_disk();
+    bool current_file_changed_on_disk() const;
+    // The current store's file is the version last read or written, or one the user chose to
+    // write over (or none at all).
+    bool current_file_is_ours() const;
+    // Reloads the current store's file, keeping the search and the shown record.
+    void reload_current_store();
+    // The same, with what the user typed in the keywords field and editor put back.
+    void reload_keeping_typed();
+    // Before a change of the current store is written: when another program changed its file
+    // since it was read, the user chooses to reload it, keeping what was typed on screen, or to
+    // write over it; or cancels, unless the change is about to leave the screen.
+    enum class DiskChoice { write, reloaded, cancelled };
+    DiskChoice may_write_over_changed_file(const QString& if_reloaded,
+                                           const QString& if_written_over, bool moving_on);
 
     // Task panel (main_window_tasks.cpp).
     PanelValues panel_values() const;
@@ -232,6 +257,10 @@ class TForm1 : public QMainWindow {
     Store SFdb_notes, SFdb_tasks;
     StoreRead notes_read, tasks_read;
     bool notes_unwritten = false, tasks_unwritten = false;
+    // The version of the current file another program wrote that the user chose to write over.
+    FileStamp overwrite_confirmed;
+    QFileSystemWatcher* store_watcher = nullptr;
+    QTimer* disk_check_timer = nullptr;
     RecordIndex SFdb_keys;
     std::vector<std::string> SFin_keys;
     HeadlineRows LV_rows;

@@ -12,6 +12,7 @@
 #include "store/store_file.h"
 #include "tasks/recurrence.h"
 #include "ui/main_window.h"
+#include "ui/text_codec.h"
 
 namespace pindrel {
 
@@ -19,10 +20,6 @@ namespace {
 
 std::string local_path(const QString& path) {
     return QFile::encodeName(path).toStdString();
-}
-
-QString shown_path(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 }  // namespace
@@ -37,10 +34,12 @@ FileChoice TForm1::store_file_choice(const QString& title) const {
     return choice;
 }
 
-void TForm1::set_current_store_path(const std::string& path) {
+void TForm1::set_current_store_path(const std::string& path, const FileStamp& written) {
     (task_mode == 1 ? tasks_path : notes_path) = path;
-    current_read() = {StoreRead::Outcome::whole, {}, 0};
+    current_read() = {StoreRead::Outcome::whole, {}, 0, written};
     current_unwritten() = false;
+    overwrite_confirmed = {};
+    watch_current_store();
     auto key = task_mode == 1 ? &Settings::pdlt_path : &Settings::pdln_path;
     if (!write_setting(ini, key, path)) show_unable_to_write(ini_path);
 }
@@ -51,7 +50,8 @@ std::optional<std::string> TForm1::Save_dialog_for_pdlt_path(const QString& titl
     return local_path(*chosen);
 }
 
-bool TForm1::write_store_to_new_file(const std::string& path, const Store& store) {
+bool TForm1::write_store_to_new_file(const std::string& path, const Store& store,
+                                     FileStamp& written) {
     // Save as onto the file the store came from must not write a store that holds less than it.
     std::error_code ec;
     const std::string& current = task_mode == 1 ? tasks_path : notes_path;
@@ -59,7 +59,7 @@ bool TForm1::write_store_to_new_file(const std::string& path, const Store& store
         show_unable_to_read(current, current_read());
         return false;
     }
-    if (save_store(path, store, file_access())) return true;
+    if (save_store(path, store, file_access(), &written)) return true;
     show_unable_to_write(path);
     return false;
 }
@@ -70,8 +70,9 @@ void TForm1::MenuNewClick() {
     if (const auto path = Save_dialog_for_pdlt_path("Enter new file name")) {
         Store fresh;
         add_default_record(fresh);
-        if (write_store_to_new_file(*path, fresh)) {
-            set_current_store_path(*path);
+        FileStamp written;
+        if (write_store_to_new_file(*path, fresh, written)) {
+            set_current_store_path(*path, written);
             current_store() = std::move(fresh);
             if (task_mode == 1)
                 reload_SFdb_tasks({}, {});
@@ -100,7 +101,7 @@ void TForm1::OpenFile() {
             read.outcome == StoreRead::Outcome::unreadable) {
             show_unable_to_read(path, read);
         } else {
-            set_current_store_path(path);
+            set_current_store_path(path, read.stamp);
             current_read() = read;
             current_store() = std::move(loaded);
             if (!read.may_write_back()) show_unable_to_read(path, read);
@@ -127,8 +128,9 @@ void TForm1::OpenFile() {
 void TForm1::MenuSaveasClick() {
     // The shown record's unsaved changes stay unsaved and reach the new file with its next save.
     const auto path = Save_dialog_for_pdlt_path({});
-    if (!path || !write_store_to_new_file(*path, current_store())) return;
-    set_current_store_path(*path);
+    FileStamp written;
+    if (!path || !write_store_to_new_file(*path, current_store(), written)) return;
+    set_current_store_path(*path, written);
     set_caption();
     show_save_state();
 }

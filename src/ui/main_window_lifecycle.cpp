@@ -205,6 +205,7 @@ void TForm1::FormCreate() {
                                 {&SFdb_tasks, tasks_path, tasks_read.may_write_back()}};
     if (!make_backups(backup_dir, today_text, sources, ini, defaults, file_access()))
         show_unable_to_write(ini_path);
+    start_watching_files();
 }
 
 void TForm1::set_list_mode_captions() {
@@ -308,11 +309,14 @@ bool TForm1::unwritten_stores_let_go() {
     for (const Slot& slot : {Slot{notes_path, notes_read, SFdb_notes, notes_unwritten},
                              Slot{tasks_path, tasks_read, SFdb_tasks, tasks_unwritten}}) {
         if (!slot.unwritten) continue;
-        if (save_store(slot.path, slot.read, slot.store, file_access())) {
+        // A file another program changed since is not written over unasked.
+        const FileStamp on_disk = stamp_of(slot.path);
+        const bool theirs = on_disk.exists && on_disk != slot.read.stamp;
+        if (!theirs && save_store(slot.path, slot.read, slot.store, file_access())) {
             slot.unwritten = false;
             continue;
         }
-        const QString question = "The changes to " + QString::fromStdString(slot.path) +
+        const QString question = "The changes to " + shown_path(slot.path) +
                                  " could not be written. Close anyway and lose them?";
         if (setup_.prompts->question(this, question, false) != Answer::yes) return false;
     }

@@ -27,6 +27,11 @@ void TForm1::SpeedButtonAddClick() {
     const std::string typed_keys = keys_field_bytes();
     if (refuse_short_keys(typed_keys)) return;
     if (refuse_duplicate_keys(typed_keys, std::nullopt)) return;
+    const QString record = "\"" + text_of(trim(typed_keys)) + "\"";
+    if (may_write_over_changed_file(record + " is not added yet; what you typed stays on screen.",
+                                    "it gets " + record + " and loses the other program's changes.",
+                                    false) != DiskChoice::write)
+        return;
     tell_characters_stored_as_question_marks();
     if (task_mode != 1) {
         append_record(SFdb_notes, build_note_header(typed_keys), editor_lines());
@@ -65,6 +70,11 @@ void TForm1::SpeedButtonDelClick() {
     const QString kind = task_mode == 1 ? "task" : "note";
     if (setup_.prompts->question(this, "Delete the " + kind + " \"" + text_of(shown_keys) + "\" ?",
                                  false) != Answer::yes)
+        return;
+    const QString record = "\"" + text_of(shown_keys) + "\"";
+    if (may_write_over_changed_file(record + " is not deleted.",
+                                    record + " is deleted and the other program's changes lost.",
+                                    false) != DiskChoice::write)
         return;
     const std::string search_text = search_box_bytes();
     const std::size_t row = LV_ind;
@@ -117,6 +127,9 @@ void TForm1::SpeedButtonNotes_TasksClick() {
     }
     reset_all_modified_to_false();
     ListViewHeadLinesRating->setFocus();
+    // The other store's file may have changed while it was not shown.
+    watch_current_store();
+    check_current_store_on_disk();
 }
 
 }  // namespace pindrel

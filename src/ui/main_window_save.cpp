@@ -80,14 +80,21 @@ bool& TForm1::current_unwritten() {
 }
 
 bool TForm1::write_current_store() {
-    const std::string& path = task_mode == 1 ? tasks_path : notes_path;
+    const std::string& path = current_path();
+    FileStamp written;
     if (!current_read().may_write_back()) {
         show_unable_to_read(path, current_read());
-    } else if (!save_store(path, current_store(), file_access())) {
+    } else if (!current_file_is_ours()) {
+        // Changed again after the user was asked: asked anew at the next save.
+        setup_.prompts->message(this, shown_path(path) +
+                                          " was changed by another program; it is "
+                                          "not written over.");
+    } else if (!save_store(path, current_store(), file_access(), &written)) {
         show_unable_to_write(path);
     } else {
         current_unwritten() = false;
-        current_read() = {StoreRead::Outcome::whole, {}, 0};
+        current_read() = {StoreRead::Outcome::whole, {}, 0, written};
+        overwrite_confirmed = {};
         return true;
     }
     // The store in memory keeps the change, marked unsaved until it reaches the file; the file
@@ -115,17 +122,33 @@ void TForm1::SaveNoteTask() {
     const std::string keys = keys_field_bytes();
     if (refuse_duplicate_keys(keys, SFdb_keys_ind)) return;
     // A refused short keyword text leaves what the user typed on screen.
-    if (SaveArt_reload_db(LV_ind) != SaveResult::too_short)
-        select_by_EditHeadLinesFull_sav(std::string(trim(keys)));
+    const SaveResult result = SaveArt_reload_db(LV_ind, false);
+    // What was typed stays on screen.
+    if (result == SaveResult::reloaded || result == SaveResult::kept) return;
+    if (result != SaveResult::too_short) select_by_EditHeadLinesFull_sav(std::string(trim(keys)));
     ListViewHeadLinesRating->setFocus();
 }
 
-TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r) {
+TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
     const std::string search_text = search_box_bytes();
     const std::string typed_keys = keys_field_bytes();
     if (refuse_short_keys(typed_keys)) {
         reset_all_modified_to_false();
         return SaveResult::too_short;
+    }
+    const QString record = "\"" + text_of(trim(typed_keys)) + "\"";
+    switch (may_write_over_changed_file(
+        moving_on ? "your change to " + record + " is then saved into it."
+                  : "your change to " + record + " stays on screen, to be saved again.",
+        "it gets your " + record + " and loses the other program's changes.", moving_on)) {
+        case DiskChoice::write:
+            break;
+        case DiskChoice::cancelled:
+            return SaveResult::kept;
+        case DiskChoice::reloaded:
+            // Leaving the record would lose the change: it goes into the file as reloaded.
+            if (moving_on && record_shown) return SaveArt_reload_db(LV_ind, true);
+            return SaveResult::reloaded;
     }
     SaveResult result = SaveResult::saved;
     // A row beyond the list, or a record the lookup does not find, changes nothing; the store is

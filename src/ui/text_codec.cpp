@@ -1,8 +1,14 @@
 #include "ui/text_codec.h"
 
+#include <QFile>
+
 #include <QList>
 
 namespace pindrel {
+
+QString shown_path(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 QString to_qstring(std::string_view bytes, const CodePage& code_page) {
     QString text;

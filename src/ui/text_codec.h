@@ -13,6 +13,9 @@ QString to_qstring(std::string_view bytes, const CodePage& code_page);
 // Characters the code page lacks become "?".
 std::string to_bytes(const QString& text, const CodePage& code_page);
 
+// A file path as the user reads it: the system's bytes decoded as file names are.
+QString shown_path(const std::string& path);
+
 // The characters of the text that the code page lacks, each once, in order of appearance.
 QString characters_lacking(const QString& text, const CodePage& code_page);
 

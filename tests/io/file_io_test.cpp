@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "support/temp_dir.h"
 
@@ -125,6 +126,31 @@ TEST(AtomicWrite, AnUncommittedWriterLeavesTheOldFile) {
     }
     EXPECT_EQ(read_bytes(path), "old");
     EXPECT_EQ(files_in(dir.path()), 1u);
+}
+
+TEST(FileStamps, TellAnotherProgramsWriteFromTheVersionReadOrWritten) {
+    TempDir dir;
+    const std::string path = dir.file("notes.pdln");
+    EXPECT_FALSE(stamp_of(path).exists);
+
+    FileStamp written;
+    ASSERT_TRUE(write_file_atomically(path, "one", system_file_access(), &written));
+    EXPECT_TRUE(written.exists);
+    EXPECT_EQ(stamp_of(path), written);
+    FileBytes bytes;
+    ASSERT_TRUE(read_whole_file(path, bytes));
+    EXPECT_EQ(bytes.stamp, written);
+
+    // Another program rewrites it in place with as many bytes, or replaces it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    write_bytes(path, "two");
+    EXPECT_NE(stamp_of(path), written);
+    const FileStamp in_place = stamp_of(path);
+    const std::string other = dir.file("other");
+    write_bytes(other, "two");
+    fs::last_write_time(other, fs::last_write_time(path));
+    fs::rename(other, path);
+    EXPECT_NE(stamp_of(path), in_place);
 }
 
 TEST(NewVersionNames, AreTheWritersPatternForThatFileOnly) {

@@ -86,5 +86,119 @@ TEST_F(SharedFiles, AFullDiskLeavesTheOldStoreTellsTheUserAndKeepsTheChangeUnsav
     EXPECT_EQ(last_record("notes.pdln"), "~^~^~^~alpha\r\nA2\r\n");
 }
 
+// What another program writes: the two notes and a third one.
+constexpr const char* kTheirVersion =
+    "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n";
+
+class ChangedByAnotherProgram : public SharedFiles {
+  protected:
+    void SetUp() override {
+        write("notes.pdln", kTwoNotes);
+        start();
+        click_row("alpha");
+        type_text("A2");
+        write("notes.pdln", kTheirVersion);
+    }
+    QString question() const {
+        return QString::fromStdString(path("notes.pdln")) +
+               " was changed by another program since Pindrel read it.\nYes reloads it: " +
+               "your change to \"alpha\" stays on screen, to be saved again.\nNo writes over " +
+               "it: it gets your \"alpha\" and loses the other program's changes.";
+    }
+};
+
+TEST_F(ChangedByAnotherProgram, ReloadingKeepsTheTypedChangeOnScreenToSaveAgain) {
+    prompts.answers = {Answer::yes};
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(prompts.questions, std::vector<QString>{question()});
+    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
+    EXPECT_TRUE(listed().contains("charlie"));
+    EXPECT_EQ(window->shownKeys(), "alpha");
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+    EXPECT_TRUE(save_enabled());
+
+    // Saved again, the change joins the other program's version.
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(ChangedByAnotherProgram, WritingOverItIsTheUsersChoiceAndCancelWritesNothing) {
+    prompts.answers = {Answer::cancel};
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+    EXPECT_TRUE(save_enabled());
+
+    prompts.answers = {Answer::no};
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(prompts.questions, std::vector<QString>(2, question()));
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~bravo\r\nB\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(ChangedByAnotherProgram, AChangeSavedOnLeavingTheRecordGoesIntoTheReloadedFile) {
+    // Save changes? Yes; then the file question: Yes reloads and the change is saved into it.
+    prompts.answers = {Answer::yes, Answer::yes};
+    click_row("bravo");
+    ASSERT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(SharedFiles, AddAndDeleteAskBeforeWritingOverAnotherProgramsChange) {
+    write("notes.pdln", kTwoNotes);
+    start();
+    write("notes.pdln", kTheirVersion);
+    click_row("bravo");
+    prompts.answers = {Answer::yes, Answer::yes};  // delete it? then: reload
+    click("SpeedButtonDel");
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
+    EXPECT_EQ(listed().size(), 3);
+
+    write("notes.pdln", kTwoNotes);
+    type_keys("delta");
+    prompts.answers = {Answer::yes};  // reload; what was typed stays
+    click("SpeedButtonAdd");
+    EXPECT_EQ(read("notes.pdln"), kTwoNotes);
+    EXPECT_EQ(keys_field()->text(), "delta");
+    prompts.answers = {};
+    click("SpeedButtonAdd");
+    EXPECT_EQ(last_record("notes.pdln"), "~^~^~^~delta\r\nB\r\n");
+    EXPECT_EQ(prompts.questions.size(), 3u);
+}
+
+TEST_F(SharedFiles, AChangeOnDiskWhileIdleShowsUpInTheListKeepingSearchAndShownRecord) {
+    write("notes.pdln", kTwoNotes);
+    start();
+    type_search("a");
+    click_row("alpha");
+    // Rewritten in place, as a simple editor does.
+    write("notes.pdln", "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~apple\r\nP\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("apple"); }, 3000));
+    EXPECT_EQ(search_box()->text(), "a");
+    EXPECT_EQ(window->shownKeys(), "alpha");
+
+    // Replaced by a rename, as careful writers (sync tools, this program) do.
+    write("new.tmp", "~^~^~^~avocado\r\nV\r\n~^~^~^~alpha\r\nA2\r\n");
+    fs::rename(path("new.tmp"), path("notes.pdln"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("avocado"); }, 3000));
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+    EXPECT_FALSE(save_enabled());
+
+    // A pending change is not reloaded over; its save asks.
+    type_text("mine");
+    write("notes.pdln", kTwoNotes);
+    QTest::qWait(1000);
+    EXPECT_TRUE(listed().contains("avocado"));
+    EXPECT_EQ(editor()->toPlainText(), "mine");
+    EXPECT_EQ(read("notes.pdln"), kTwoNotes);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
 }  // namespace
 }  // namespace pindrel

@@ -1,0 +1,33 @@
+#include "io/file_stamp.h"
+
+#include <sys/stat.h>
+
+namespace pindrel {
+namespace {
+
+FileStamp stamp_from(const struct stat& st) {
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modified_ns =
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+}  // namespace
+
+FileStamp stamp_of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return stamp_from(st);
+}
+
+FileStamp stamp_of_open_file(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    return stamp_from(st);
+}
+
+}  // namespace pindrel

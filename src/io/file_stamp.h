@@ -1,0 +1,27 @@
+// What identifies one version of a file on disk: which file it is (device and inode), its size
+// and the time it was last changed, to the nanosecond. A file another program wrote or replaced
+// since the program read it has another stamp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pindrel {
+
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file a path names, following symbolic links; exists is false when there is
+// none (or it cannot be looked at).
+FileStamp stamp_of(const std::string& path);
+// The stamp of an open file.
+FileStamp stamp_of_open_file(int fd);
+
+}  // namespace pindrel

@@ -1,0 +1,149 @@
+// The store files as other programs share them (a sync tool, an editor, a second machine): the
+// current store's file is watched, and reloaded when it changes while nothing is pending; a
+// change of the store is never written over a file changed since it was read without the user
+// choosing so.
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "io/file_io.h"
+#include "search/headline_rows.h"
+#include "store/store_file.h"
+#include "tasks/recurrence.h"
+#include "ui/detached.h"
+#include "ui/editor_filler.h"
+#include "ui/main_window.h"
+#include "ui/text_codec.h"
+
+namespace pindrel {
+
+namespace {
+
+// Events come in bursts (a write, then a rename); one look after the last of them.
+constexpr int kDiskCheckDelayMs = 300;
+
+}  // namespace
+
+const std::string& TForm1::current_path() const {
+    return task_mode == 1 ? tasks_path : notes_path;
+}
+
+void TForm1::start_watching_files() {
+    store_watcher = new QFileSystemWatcher(this);
+    disk_check_timer = new QTimer(this);
+    disk_check_timer->setSingleShot(true);
+    disk_check_timer->setInterval(kDiskCheckDelayMs);
+    connect(store_watcher, &QFileSystemWatcher::fileChanged, disk_check_timer,
+            qOverload<>(&QTimer::start));
+    connect(store_watcher, &QFileSystemWatcher::directoryChanged, disk_check_timer,
+            qOverload<>(&QTimer::start));
+    connect(disk_check_timer, &QTimer::timeout, this, [this] { check_current_store_on_disk(); });
+    watch_current_store();
+}
+
+void TForm1::watch_current_store() {
+    if (!store_watcher) return;
+    // The file itself for changes in place, its folder for a file replaced by a rename (as
+    // every careful writer, this program included, does).
+    const QString file = shown_path(resolve_symlinks(current_path()));
+    const QString folder = shown_path(folder_of(resolve_symlinks(current_path())));
+    const QStringList watched = store_watcher->files() + store_watcher->directories();
+    for (const QString& path : watched)
+        if (path != file && path != folder) store_watcher->removePath(path);
+    if (!store_watcher->files().contains(file) && QFile::exists(file)) store_watcher->addPath(file);
+    if (!store_watcher->directories().contains(folder)) store_watcher->addPath(folder);
+}
+
+bool TForm1::current_file_changed_on_disk() const {
+    const StoreRead& read = task_mode == 1 ? tasks_read : notes_read;
+    const FileStamp now = stamp_of(current_path());
+    // A file removed since is no one's newer version: the next write puts it back.
+    return now.exists && now != read.stamp;
+}
+
+void TForm1::check_current_store_on_disk() {
+    watch_current_store();  // a replaced file is a new one to watch
+    // A pending change is asked about when it is saved; until then the screen stays as it is.
+    if (hasUnsavedChanges() || !current_file_changed_on_disk()) return;
+    reload_current_store();
+}
+
+void TForm1::reload_current_store() {
+    const std::string& path = current_path();
+    Store fresh;
+    const StoreRead read = read_store(path, fresh, file_access());
+    if (read.outcome == StoreRead::Outcome::missing) return;
+    if (read.outcome == StoreRead::Outcome::unreadable) {
+        current_read() = read;
+        show_unable_to_read(path, read);
+        return;
+    }
+    current_store() = std::move(fresh);
+    current_read() = read;
+    current_unwritten() = false;
+    if (!read.may_write_back()) show_unable_to_read(path, read);
+    if (current_store().empty()) add_default_record(current_store());
+
+    // The search stays; the shown record stays shown when the file still has it.
+    const std::string search_text = search_box_bytes();
+    const std::string keys = shown_keys;
+    const bool was_shown = record_shown;
+    if (task_mode == 1) {
+        today_text = weekly_monthly_shift_SFdb_tasks(SFdb_tasks, setup_.clock());
+        reload_SFdb_tasks(search_text, {});
+    } else {
+        reload_SFdb_notes(search_text);
+    }
+    if (was_shown && row_of_keys(LV_rows, SFdb_keys, keys))
+        select_by_EditHeadLinesFull_sav(keys);
+    else if (!LV_rows.empty())
+        select_ListViewHeadLinesRating_by_LV_ind(0);
+}
+
+void TForm1::reload_keeping_typed() {
+    const QString typed_keys = EditHeadLinesFull->text();
+    const QString typed_text = editor_text_lines().join(u'\n');
+    reload_current_store();
+    {
+        Detached keys(keys_change_attached), editor(editor_change_attached);
+        editor_filler->cancel();
+        EditHeadLinesFull->setText(typed_keys);
+        RichEditArticle->setPlainText(typed_text);
+    }
+    // Marked unsaved when it belongs to a record still in the file; Add takes it either way.
+    any_modification_to_buttons_display();
+}
+
+TForm1::DiskChoice TForm1::may_write_over_changed_file(const QString& if_reloaded,
+                                                       const QString& if_written_over,
+                                                       bool moving_on) {
+    // A file that was not read whole is not written at all, whoever changed it.
+    if (!current_read().may_write_back() || !current_file_changed_on_disk())
+        return DiskChoice::write;
+    // Moving on leaves no way back to the change: there is no Cancel, and closing the box
+    // reloads, which loses nothing of either side.
+    const Answer answer = setup_.prompts->question(
+        this,
+        shown_path(current_path()) + " was changed by another program since Pindrel read it." +
+            "\nYes reloads it: " + if_reloaded + "\nNo writes over it: " + if_written_over,
+        !moving_on);
+    if (answer == Answer::no) {
+        overwrite_confirmed = stamp_of(current_path());
+        return DiskChoice::write;
+    }
+    if (answer == Answer::yes || moving_on) {
+        reload_keeping_typed();
+        return DiskChoice::reloaded;
+    }
+    return DiskChoice::cancelled;
+}
+
+bool TForm1::current_file_is_ours() const {
+    const FileStamp now = stamp_of(current_path());
+    const StoreRead& read = task_mode == 1 ? tasks_read : notes_read;
+    return !now.exists || now == read.stamp || now == overwrite_confirmed;
+}
+
+}  // namespace pindrel
