@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
+#include <QStandardPaths>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/file_locations.h"
@@ -9,6 +12,7 @@
 #include "ui/local_clock.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
+#include "ui/single_instance.h"
 
 namespace {
 
@@ -32,6 +36,22 @@ int main(int argc, char* argv[]) {
     setup.files =
         locate_files(prog_dir, is_writable_dir(prog_dir), env("XDG_DATA_HOME"), env("HOME"));
     (void)create_folders(setup.files.data_dir);
+
+    // A second start with the same files brings the running window forward instead.
+    const QString ini = QString::fromStdString(setup.files.ini_path);
+    const QString key = QFileInfo(ini).absoluteFilePath();
+    SingleInstance instance(key, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    switch (instance.start()) {
+        case SingleInstance::Role::first:
+            break;
+        case SingleInstance::Role::handed_over:
+            return 0;
+        case SingleInstance::Role::no_answer:
+            std::fprintf(stderr,
+                         "Pindrel is already running with %s but does not answer; not started.\n",
+                         qPrintable(ini));
+            return 1;
+    }
     const QScreen* primary = QGuiApplication::primaryScreen();
     setup.screen = {primary->size().width(), primary->size().height()};
     const QRect available = primary->availableGeometry();
@@ -47,5 +67,11 @@ int main(int argc, char* argv[]) {
 
     TForm1 window(std::move(setup));
     window.show();
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     return app.exec();
 }

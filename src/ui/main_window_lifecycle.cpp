@@ -152,7 +152,7 @@ void TForm1::FormCreate() {
     defaults = default_settings(setup_.screen, setup_.files.data_dir);
     // Settings that cannot be read are not written over at close either.
     if (const Status& s = ini.read_status(); !s)
-        show_unable_to_read(ini_path, {StoreRead::Outcome::unreadable, s.reason(), 0});
+        show_unable_to_read(ini_path, {StoreRead::Outcome::unreadable, s.reason(), 0, {}});
     ScreenArea area = setup_.available;
     if (area.width <= 0 || area.height <= 0)
         area = {0, 0, setup_.screen.width, setup_.screen.height};

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program as a user meets it: copied into a fresh program folder with sample stores and
-# a settings file, started on a virtual X display under a small window manager, given a search
-# by the keyboard, a record changed and saved with Ctrl+S, another change dropped at the close
-# question. Then the files it wrote are checked: the store, the settings, and the backups with
+# a settings file, started on a virtual X display under a small window manager, started a second
+# time (which hands over to the first and ends), given a search by the keyboard, a record changed
+# and saved with Ctrl+S, another change dropped at the close question. Then the files it wrote are checked: the store, the settings, and the backups with
 # the recurrence pass applied.
 # Usage: window_end_to_end.sh path/to/pindrel. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
@@ -65,6 +65,16 @@ done
 [ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Pindrel 1.03      $prog/tasks.pdlt" ] || fail "caption is '$title'"
+
+# A second start with the same files hands over to the running program and ends.
+"$prog/pindrel" >"$work/second.log" 2>&1 </dev/null &
+second=$!
+for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && fail "a second start did not end"
+wait "$second" || fail "a second start failed: $(cat "$work/second.log")"
+windows=$(xdotool search --onlyvisible --name '^Pindrel 1\.03' 2>/dev/null | wc -l)
+[ "$windows" -eq 1 ] || fail "$windows windows after a second start"
+kill -0 "$app" 2>/dev/null || fail "the first program ended at the second start"
 
 # Click into the search box (top left of the window, under the menu and tool bar) and type.
 sleep 1

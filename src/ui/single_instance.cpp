@@ -1,0 +1,81 @@
+#include "ui/single_instance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QThread>
+
+namespace pindrel {
+
+namespace {
+
+constexpr QByteArrayView kActivate = "activate\n";
+constexpr QByteArrayView kDone = "ok\n";
+
+QString name_for(const QString& key) {
+    return "pindrel-" +
+           QString::fromLatin1(
+               QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
+}
+
+}  // namespace
+
+QString SingleInstance::lock_path(const QString& key, const QString& folder) {
+    return QDir(folder).filePath(name_for(key) + ".lock");
+}
+
+SingleInstance::SingleInstance(const QString& key, const QString& folder, QObject* parent)
+    : QObject(parent),
+      socket_path_(QDir(folder).filePath(name_for(key) + ".socket")),
+      lock_(lock_path(key, folder)) {
+    // Only a lock whose process is gone is stale, however old it is.
+    lock_.setStaleLockTime(0);
+}
+
+bool SingleInstance::listen() {
+    // A socket left by a crash would refuse the new one.
+    QLocalServer::removeServer(socket_path_);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(socket_path_)) return false;
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* peer = server_.nextPendingConnection()) {
+            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+                if (!peer->canReadLine()) return;
+                if (peer->readLine() == kActivate.toByteArray()) {
+                    peer->write(kDone.data(), kDone.size());
+                    peer->flush();
+                    emit activationRequested();
+                }
+                peer->disconnectFromServer();
+            });
+        }
+    });
+    return true;
+}
+
+bool SingleInstance::ask_running_one() const {
+    QLocalSocket socket;
+    socket.connectToServer(socket_path_);
+    if (!socket.waitForConnected(500)) return false;
+    socket.write(kActivate.data(), kActivate.size());
+    if (!socket.waitForBytesWritten(1000)) return false;
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(2000)) return false;
+    return socket.readLine() == kDone.toByteArray();
+}
+
+SingleInstance::Role SingleInstance::start(int wait_ms) {
+    // The running one may be starting (lock taken, not listening yet) or ending (lock about to
+    // be freed): keep trying both for a while.
+    const QDeadlineTimer deadline(wait_ms);
+    do {
+        if (lock_.tryLock(0)) return listen() ? Role::first : Role::no_answer;
+        if (ask_running_one()) return Role::handed_over;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return Role::no_answer;
+}
+
+}  // namespace pindrel

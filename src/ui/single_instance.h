@@ -1,0 +1,43 @@
+// One running program per set of files. The first start takes a lock file and listens on a
+// local socket beside it; a later start with the same files finds the lock taken, asks the
+// running program to come to the front, and ends. A lock left by a program that crashed is
+// stale (its process is gone) and taken over.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+namespace pindrel {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+  public:
+    // key names the set of files (the settings file's path); the lock and the socket go into
+    // folder (the user's runtime folder).
+    SingleInstance(const QString& key, const QString& folder, QObject* parent = nullptr);
+
+    enum class Role {
+        first,        // this one runs; activationRequested tells of later starts
+        handed_over,  // the running one was asked to come to the front: end now
+        no_answer,    // another one holds the lock but does not answer
+    };
+    Role start(int wait_ms = 5000);
+
+    // Where the lock for key lives.
+    static QString lock_path(const QString& key, const QString& folder);
+
+  signals:
+    void activationRequested();
+
+  private:
+    bool listen();
+    bool ask_running_one() const;
+
+    QString socket_path_;
+    QLockFile lock_;
+    QLocalServer server_;
+};
+
+}  // namespace pindrel
