@@ -29,8 +29,9 @@ struct ScreenArea {
 
 // The remembered geometry fitted to the screen: the window at most the area's size (and at least
 // a usable one), wholly inside it; the headline panel within the window and the columns at most
-// the area's width. Values that already fit are kept. A settings file with a width of 99999999
-// would otherwise have the window allocate gigabytes at every start.
+// the area's width, and the fonts no taller than a quarter of its height. Values that already fit
+// are kept. A settings file with a width of 99999999 would otherwise have the window allocate
+// gigabytes at every start.
 Settings fitted_to_screen(Settings settings, ScreenArea area, std::int32_t task_mode);
 
 struct StartupStores {

@@ -1,5 +1,7 @@
 #include "store/store_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -10,8 +12,10 @@ namespace pindrel {
 
 StoreRead read_store(const std::string& path, Store& store, const FileAccess& access) {
     StoreRead read;
-    if (!file_exists(path)) {
-        read.reason = std::strerror(ENOENT);
+    if (struct stat st{}; ::stat(path.c_str(), &st) != 0) {
+        // A loop of links is no missing file: what the user named cannot be reached.
+        if (errno == ELOOP) read.outcome = StoreRead::Outcome::unreadable;
+        read.reason = std::strerror(errno == ELOOP ? ELOOP : ENOENT);
         return read;
     }
     FileBytes bytes;
