@@ -14,7 +14,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZ
   -DPINDREL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
 (cd build-sanitize &&
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 1200 -E window_end_to_end)
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 1200 -E end_to_end)
 
 echo "== crash consistency of saving"
 bash scripts/crash-test.sh 100

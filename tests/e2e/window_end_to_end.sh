@@ -2,24 +2,13 @@
 # The real program as a user meets it: copied into a fresh program folder with sample stores and
 # a settings file, started on a virtual X display under a small window manager, started a second
 # time (which hands over to the first and ends), given a search by the keyboard, a record changed
-# and saved with Ctrl+S, another change dropped at the close question. Then the files it wrote are checked: the store, the settings, and the backups with
-# the recurrence pass applied.
+# and saved with Ctrl+S, another change dropped at the close question. Then the files it wrote are
+# checked: the store, the settings, and the backups with the recurrence pass applied.
 # Usage: window_end_to_end.sh path/to/pindrel. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 binary=$(realpath "$1")
-for tool in Xvfb xdotool wmctrl openbox; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/x_session.sh"
 
 prog="$work/prog"
 mkdir "$prog"
@@ -36,21 +25,6 @@ printf '~^~^~^~weekly report~-~-~-~%s,%s,,2,1,1,1,1,3,0,,,,,,\r\nsend it\r\n~^~^
 printf '~^~^~^~linux shell\r\ngrep -i\r\n' > "$prog/notes.pdln"
 printf '[Misc]\ntask_mode=1\n' > "$prog/pdl.ini"
 cp "$prog/tasks.pdlt" "$work/tasks.before"
-
-# A free display number, chosen by the server itself.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
 
 "$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
 app=$!

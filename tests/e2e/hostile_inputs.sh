@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The real program handed files no one should hand it: a store of random bytes with NUL bytes, a
+# folder named like the store, a loop of symbolic links, a link to a store elsewhere, 200 MB
+# without a line break, five million empty lines, and a settings file of absurd values. Each
+# time it must start, say what it cannot use (its message boxes are counted and answered), open
+# its window on the screen, take typing and close when asked, and leave the files as they were.
+# Usage: hostile_inputs.sh path/to/pindrel. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+binary=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+
+# Starts the program in folder $1, answers its message boxes, and checks its window: on the
+# screen, responsive to typing and to a close. Prints how many messages it showed.
+run_program() {
+  local prog=$1 app window="" started
+  local -A boxes=()
+  started=$(date +%s%N)
+  "$prog/pindrel" >"$prog.log" 2>&1 </dev/null &
+  app=$!
+  pids+=($app)
+  for _ in $(seq 300); do
+    kill -0 "$app" 2>/dev/null || fail "$prog: the program ended: $(cat "$prog.log")"
+    # A message box is titled with the program's name alone.
+    local box
+    box=$(xdotool search --onlyvisible --name '^Pindrel 1\.03$' 2>/dev/null | head -n1 || true)
+    if [ -n "$box" ]; then
+      boxes[$box]=1
+      xdotool windowactivate --sync "$box" 2>/dev/null || true
+      xdotool key Return
+      for _ in $(seq 30); do
+        xdotool search --onlyvisible --name '^Pindrel 1\.03$' 2>/dev/null | grep -qx "$box" || break
+        sleep 0.1
+      done
+      continue
+    fi
+    window=$(xdotool search --onlyvisible --name '^Pindrel 1\.03 ' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "$prog: no window appeared"
+  local shown_ms=$((($(date +%s%N) - started) / 1000000))
+
+  # On the screen, at most its size; the frame the window manager adds (its title bar) may push
+  # a window as tall as the screen past its bottom edge.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$WIDTH" -le 1280 ] && [ "$HEIGHT" -le 1024 ] \
+    && [ $((X + WIDTH)) -le $((1280 + 40)) ] && [ $((Y + HEIGHT)) -le $((1024 + 40)) ] \
+    || fail "$prog: the window is not on the screen: ${WIDTH}x${HEIGHT}+${X}+${Y}"
+  [ "$WIDTH" -ge 300 ] && [ "$HEIGHT" -ge 200 ] || fail "$prog: the window is ${WIDTH}x${HEIGHT}"
+
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool mousemove --window "$window" 60 85 click 1 type --delay 30 "ab"
+  wmctrl -i -c "$window"
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "$prog: the program did not close within 10 s"
+  echo "${#boxes[@]} $shown_ms"
+}
+
+# A fresh program folder for case $1, in notes mode.
+new_case() {
+  local prog="$work/$1"
+  mkdir "$prog"
+  cp "$binary" "$prog/pindrel"
+  printf '[Misc]\ntask_mode=0\n' > "$prog/pdl.ini"
+  echo "$prog"
+}
+
+check_case() {  # name, messages expected (at least), what run_program printed
+  local name=$1 expected=$2 messages shown_ms
+  read -r messages shown_ms <<< "$3"
+  [ "$messages" -ge "$expected" ] || fail "$name: $messages messages, expected $expected"
+  echo "$name: started in $shown_ms ms, $messages message(s), files intact"
+}
+
+prog=$(new_case nul)
+head -c 1048576 /dev/urandom > "$prog/notes.pdln"
+printf '\0' | dd of="$prog/notes.pdln" bs=1 seek=100 conv=notrunc status=none
+cp "$prog/notes.pdln" "$work/nul.before"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+cmp -s "$prog/notes.pdln" "$work/nul.before" || fail "nul: the store was written"
+check_case "random bytes with NULs" 1 "$result"
+
+prog=$(new_case folder)
+mkdir "$prog/notes.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+[ -d "$prog/notes.pdln" ] && [ -z "$(ls -A "$prog/notes.pdln")" ] || fail "folder: it was changed"
+check_case "a folder named like the store" 1 "$result"
+
+prog=$(new_case loop)
+ln -s loop.pdln "$prog/notes.pdln"
+ln -s notes.pdln "$prog/loop.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+[ -L "$prog/notes.pdln" ] && [ -L "$prog/loop.pdln" ] || fail "loop: a link was replaced"
+check_case "a loop of symbolic links" 1 "$result"
+
+prog=$(new_case link)
+mkdir "$work/elsewhere"
+printf '~^~^~^~alpha\r\nA\r\n' > "$work/elsewhere/real.pdln"
+ln -s "$work/elsewhere/real.pdln" "$prog/notes.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+[ -L "$prog/notes.pdln" ] || fail "link: the link was replaced"
+printf '~^~^~^~alpha\r\nA\r\n' | cmp -s - "$work/elsewhere/real.pdln" || fail "link: the store changed"
+check_case "a link to a store elsewhere" 0 "$result"
+
+prog=$(new_case long-line)
+head -c 209715200 /dev/zero | tr '\0' 'x' > "$prog/notes.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+[ "$(stat -c %s "$prog/notes.pdln")" -eq 209715200 ] || fail "long-line: the store changed"
+[ -z "$(tr -d 'x' < "$prog/notes.pdln" | head -c 1)" ] || fail "long-line: the store changed"
+check_case "200 MB without a line break" 0 "$result"
+rm -f "$prog/notes.pdln" "$prog"/Backup/*
+
+prog=$(new_case empty-lines)
+awk 'BEGIN { for (n = 0; n < 5000000; n++) printf "\r\n" }' > "$prog/notes.pdln"
+cp "$prog/notes.pdln" "$work/empty.before"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+cmp -s "$prog/notes.pdln" "$work/empty.before" || fail "empty-lines: the store changed"
+check_case "five million empty lines" 0 "$result"
+
+prog=$(new_case settings)
+printf '[Position]\nleft=-99999999\ntop=abc\nwidtht=-5\nheight=0x7fffffff\nHLinesW=-1\nKeysW=1e9\n[Editor]\nSize=100000\n[Search]\nSize=-100000\n[Misc]\ntask_mode=0\nCodePage=99999\n' \
+  > "$prog/pdl.ini"
+printf '~^~^~^~alpha\r\nA\r\n' > "$prog/notes.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+printf '~^~^~^~alpha\r\nA\r\n' | cmp -s - "$prog/notes.pdln" || fail "settings: the store changed"
+check_case "absurd settings" 0 "$result"
+
+echo "hostile inputs: ok"
