@@ -93,10 +93,17 @@ bool parse_ini_integer(std::string_view text, std::int32_t& value) {
 
 IniFile::IniFile(std::string path, const FileAccess& access)
     : path_(std::move(path)), access_(access) {
-    if (!file_exists(path_)) return;
+    read_status_ = read_file();
+}
+
+Status IniFile::read_file() {
+    lines_.clear();
+    saved_.clear();
+    stamp_ = {};
+    if (!file_exists(path_)) return Status::ok();
     FileBytes bytes;
-    read_status_ = read_whole_file(path_, bytes, access_);
-    if (!read_status_) return;
+    if (Status s = read_whole_file(path_, bytes, access_); !s) return s;
+    stamp_ = bytes.stamp;
     // CR LF, LF and CR end lines; unlike the stores, a NUL is just another byte here.
     const std::string_view text = bytes.view();
     std::size_t start = 0;
@@ -108,6 +115,7 @@ IniFile::IniFile(std::string path, const FileAccess& access)
     }
     if (start < text.size()) lines_.emplace_back(text.substr(start));
     saved_ = lines_;
+    return Status::ok();
 }
 
 IniFile::Found IniFile::find(std::string_view section, std::string_view key) const {
@@ -170,6 +178,15 @@ Status IniFile::set_string(std::string_view section, std::string_view key, std::
     // of its own, so such a value is refused.
     if (value.find_first_of("\r\n") != std::string_view::npos)
         return Status::error(path_, "a value may not hold a line break");
+    std::erase_if(pending_, [&](const Pending& p) {
+        return same_name(p.section, section) && same_name(p.key, key);
+    });
+    pending_.push_back({std::string(section), std::string(key), std::string(value)});
+    apply(section, key, value);
+    return Status::ok();
+}
+
+void IniFile::apply(std::string_view section, std::string_view key, std::string_view value) {
     std::string line = std::string(key) + "=" + std::string(value);
     const Found f = find(section, key);
     if (f.key_line != npos) {
@@ -180,20 +197,31 @@ Status IniFile::set_string(std::string_view section, std::string_view key, std::
         lines_.push_back("[" + std::string(section) + "]");
         lines_.push_back(std::move(line));
     }
-    return Status::ok();
 }
 
 Status IniFile::flush() {
+    std::vector<Pending> pending = std::move(pending_);
+    pending_.clear();
     if (lines_ == saved_) return Status::ok();
     // Writing now would replace settings this program never saw.
     if (!read_status_) {
         lines_ = saved_;
         return read_status_;
     }
+    // Another program changed the file since: its text, with this program's changes made again.
+    if (stamp_of(path_) != stamp_) {
+        if (Status s = read_file(); !s) {
+            lines_ = saved_;
+            return s;
+        }
+        for (const Pending& p : pending)
+            apply(p.section, p.key, p.value);
+        if (lines_ == saved_) return Status::ok();
+    }
     std::string text;
     for (const std::string& l : lines_)
         text.append(l).append("\n");
-    if (Status s = write_file_atomically(path_, text, access_); !s) {
+    if (Status s = write_file_atomically(path_, text, access_, &stamp_); !s) {
         lines_ = saved_;
         return s;
     }

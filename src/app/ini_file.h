@@ -2,7 +2,8 @@
 // regard to case. A write replaces the value in place, appends a missing key at the end of its
 // section, or a missing section (named as the write names it) at the end of the file, and goes
 // to disk at once through the crash-safe writer. Reads come from the file's text as last read
-// or written. A write that fails leaves both the file and the text as they were.
+// or written. A write that fails leaves both the file and the text as they were. A file another
+// program changed since it was read is read again and gets only this program's changes.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "io/file_access.h"
+#include "io/file_stamp.h"
 #include "io/status.h"
 
 namespace pindrel {
@@ -53,12 +55,24 @@ class IniFile {
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     Found find(std::string_view section, std::string_view key) const;
+    // Reads the file into lines_ and saved_ (both empty when there is none).
+    Status read_file();
+    // Puts key=value into lines_.
+    void apply(std::string_view section, std::string_view key, std::string_view value);
+
+    // A change set since the last flush, made again over the file when another program
+    // changed it meanwhile.
+    struct Pending {
+        std::string section, key, value;
+    };
 
     std::string path_;
     const FileAccess& access_;
     Status read_status_;
     std::vector<std::string> lines_;  // the text to be written
     std::vector<std::string> saved_;  // the text as last read or written
+    FileStamp stamp_;                 // the file as last read or written
+    std::vector<Pending> pending_;
 };
 
 // The integer reading rule on its own.

@@ -76,6 +76,25 @@ TEST(IniFile, ToleratesBadFilesAndTakesTheFirstOfDuplicates) {
     EXPECT_EQ(ini.read_integer("A", std::string("bin\0ary\xff\x80", 9), 0), 7);
 }
 
+TEST(IniFile, AFileAnotherProgramChangedGetsOnlyThisProgramsChanges) {
+    TempDir dir;
+    const std::string path = dir.file("pdl.ini");
+    write_bytes(path, "[Misc]\ntask_mode=0\nautosave=0\n");
+    IniFile ini(path);
+    // Another program (or a second machine through a sync tool) changes the file meanwhile.
+    write_bytes(path, "[Misc]\ntask_mode=0\nautosave=1\nCodePage=1251\n");
+    ASSERT_TRUE(ini.set_integer("Misc", "task_mode", 1));
+    ASSERT_TRUE(ini.flush());
+    EXPECT_EQ(read_bytes(path), "[Misc]\ntask_mode=1\nautosave=1\nCodePage=1251\n");
+    EXPECT_EQ(ini.read_integer("Misc", "CodePage", 0), 1251);
+
+    // And again after this program's own write.
+    write_bytes(path, "[Misc]\ntask_mode=1\nautosave=1\nCodePage=1251\n[Fonts]\nSize=9\n");
+    ASSERT_TRUE(ini.write_string("Misc", "filtern", "shop"));
+    EXPECT_EQ(read_bytes(path),
+              "[Misc]\ntask_mode=1\nautosave=1\nCodePage=1251\nfiltern=shop\n[Fonts]\nSize=9\n");
+}
+
 TEST(IniFile, AFailedWriteNamesTheFileAndChangesNothing) {
     TempDir dir;
     const std::string path = dir.file("no-folder/pdl.ini");

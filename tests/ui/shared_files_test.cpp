@@ -200,5 +200,23 @@ TEST_F(SharedFiles, AChangeOnDiskWhileIdleShowsUpInTheListKeepingSearchAndShownR
     EXPECT_TRUE(prompts.questions.empty());
 }
 
+TEST_F(SharedFiles, TheOtherStoreChangedWhileNotShownIsReloadedAtTheModeSwitch) {
+    write("notes.pdln", kTwoNotes);
+    write("tasks.pdlt", "~^~^~^~pay rent~-~-~-~20240520,,,3,1,0,0,0,0,0,,,,,,\r\n");
+    start();
+    write("tasks.pdlt",
+          "~^~^~^~pay rent~-~-~-~20240520,,,3,1,0,0,0,0,0,,,,,,\r\n"
+          "~^~^~^~call the bank~-~-~-~20240530,,,3,1,0,0,0,0,0,,,,,,\r\n");
+    click("SpeedButtonNotes_Tasks");
+    EXPECT_TRUE(listed().contains("call the bank"));
+    // Adding a task then writes over nothing unseen: both tasks are in the file.
+    type_keys("water plants");
+    click("SpeedButtonAdd");
+    EXPECT_TRUE(prompts.questions.empty());
+    const std::string tasks = read("tasks.pdlt");
+    EXPECT_NE(tasks.find("call the bank"), std::string::npos);
+    EXPECT_NE(tasks.find("water plants"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pindrel
