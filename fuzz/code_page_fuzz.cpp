@@ -11,12 +11,7 @@ namespace {
 
 using namespace pindrel;
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::check;
 
 const CodePage& code_page(std::uint8_t choice) {
     static const int numbers[] = {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 0};

@@ -1,12 +1,22 @@
 // Splits one fuzz input into the parts a target needs: a few leading bytes as choices, then
-// texts separated by a byte the fuzzer learns to place.
+// texts separated by a byte the fuzzer learns to place; and the check of a target's properties.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace pindrel::fuzz {
+
+// A property that must hold: a failure ends the run as a crash, with the input kept.
+inline void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "check failed: %s\n", what);
+        std::abort();
+    }
+}
 
 class FuzzInput {
   public:

@@ -14,12 +14,7 @@ namespace {
 
 using namespace pindrel;
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::check;
 
 // Section and key names as the program uses them: letters, digits and underscores.
 std::string name_from(std::string_view text) {

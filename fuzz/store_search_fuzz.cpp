@@ -31,12 +31,7 @@ bool plain_find(std::string_view text, std::string_view word, const LowerTable& 
     return false;
 }
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::check;
 
 }  // namespace
 
