@@ -2,10 +2,12 @@
 // current store's file is watched, and reloaded when it changes while nothing is pending; a
 // change of the store is never written over a file changed since it was read without the user
 // choosing so.
+#include <QApplication>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "io/file_io.h"
@@ -65,6 +67,8 @@ bool TForm1::current_file_changed_on_disk() const {
 
 void TForm1::check_current_store_on_disk() {
     watch_current_store();  // a replaced file is a new one to watch
+    // Not under a question or a file chooser, whose answer is about what they show.
+    if (QApplication::activeModalWidget()) return disk_check_timer->start();
     // A pending change is asked about when it is saved; until then the screen stays as it is.
     if (hasUnsavedChanges() || !current_file_changed_on_disk()) return;
     reload_current_store();
@@ -105,12 +109,16 @@ void TForm1::reload_current_store() {
 void TForm1::reload_keeping_typed() {
     const QString typed_keys = EditHeadLinesFull->text();
     const QString typed_text = editor_text_lines().join(u'\n');
+    const int caret = RichEditArticle->textCursor().position();
     reload_current_store();
     {
         Detached keys(keys_change_attached), editor(editor_change_attached);
         editor_filler->cancel();
         EditHeadLinesFull->setText(typed_keys);
         RichEditArticle->setPlainText(typed_text);
+        QTextCursor cursor = RichEditArticle->textCursor();
+        cursor.setPosition(std::min(caret, static_cast<int>(typed_text.size())));
+        RichEditArticle->setTextCursor(cursor);
     }
     // Marked unsaved when it belongs to a record still in the file; Add takes it either way.
     any_modification_to_buttons_display();
