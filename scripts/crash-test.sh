@@ -20,10 +20,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Two versions of a store of about 6 MB each, so that kills land in every part of a save.
+# Two versions of a store of about 3 MB each, so that kills land in every part of a save.
 make_version() {
   awk -v tag="$1" 'BEGIN {
-    for (r = 0; r < 20000; r++) {
+    for (r = 0; r < 10000; r++) {
       printf "~^~^~^~%s record %d\r\n", tag, r
       for (l = 0; l < 5; l++) printf "line %d of record %d, version %s, some text to fill it\r\n", l, r, tag
     }
@@ -34,7 +34,20 @@ make_version new "$work/new"
 store="$work/notes.pdln"
 cp "$work/old" "$store"
 
-survived=0
+# The start-up clean-up runs after every 50 kills, so that the leftovers never fill the disk.
+clean_up() {
+  local left removed remaining
+  left=$(find "$work" -maxdepth 1 -name '.notes.pdln.pdl-new-*' | wc -l)
+  left_total=$((left_total + left))
+  sleep 1  # the clean-up removes only what is older than its start
+  removed=$("$writer" clean "$store")
+  remaining=$(find "$work" -maxdepth 1 -name '.notes.pdln.pdl-new-*' | wc -l)
+  [ "$remaining" -eq 0 ] || fail "the clean-up left $remaining new versions"
+  [ "$removed" -eq "$left" ] || fail "the clean-up removed $removed of $left"
+  removed_total=$((removed_total + removed))
+}
+
+survived=0 left_total=0 removed_total=0
 for ((i = 1; i <= kills; i++)); do
   "$writer" loop "$store" "$work/new" "$work/old" &
   pid=$!
@@ -47,25 +60,19 @@ for ((i = 1; i <= kills; i++)); do
   else
     fail "after kill $i the store is neither version ($(stat -c %s "$store") bytes)"
   fi
+  [ $((i % 50)) -eq 0 ] && clean_up
 done
-left=$(find "$work" -maxdepth 1 -name '.notes.pdln.pdl-new-*' | wc -l)
-left_mb=$(du -cm "$work"/.notes.pdln.pdl-new-* 2>/dev/null | tail -n1 | cut -f1)
-echo "kills survived: $survived of $kills; new versions left behind: $left (${left_mb:-0} MB)"
-
-sleep 1  # the clean-up removes only what is older than its start
-removed=$("$writer" clean "$store")
-remaining=$(find "$work" -maxdepth 1 -name '.notes.pdln.pdl-new-*' | wc -l)
-echo "start-up clean-up removed $removed; $remaining left"
-[ "$remaining" -eq 0 ] || fail "the clean-up left $remaining new versions"
-[ "$removed" -eq "$left" ] || fail "the clean-up removed $removed of $left"
+clean_up
+echo "kills survived: $survived of $kills; new versions left behind: $left_total," \
+  "all removed by the start-up clean-up ($removed_total)"
 
 # A full disk: the save fails, says so, and the old store stays as it was.
 disk="$work/disk"
 mkdir "$disk"
-if mount -t tmpfs -o size=8m tmpfs "$disk" 2>/dev/null; then
+if mount -t tmpfs -o size=5m tmpfs "$disk" 2>/dev/null; then
   mounted="$disk"
-  cp "$work/old" "$disk/notes.pdln"  # 6 MB of 8: no room for a second copy
-  how="a full 8 MB tmpfs"
+  cp "$work/old" "$disk/notes.pdln"  # 3.3 MB of 5: no room for a second copy
+  how="a full 5 MB tmpfs"
   if "$writer" save "$disk/notes.pdln" "$work/new" 2> "$work/full.err"; then
     fail "a save onto $how reported success"
   fi
