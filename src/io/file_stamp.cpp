@@ -24,6 +24,11 @@ FileStamp stamp_of(const std::string& path) {
     return stamp_from(st);
 }
 
+bool changed_since(const std::string& path, const FileStamp& known) {
+    const FileStamp now = stamp_of(path);
+    return now.exists && now != known;
+}
+
 FileStamp stamp_of_open_file(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return {};

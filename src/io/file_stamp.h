@@ -24,4 +24,8 @@ FileStamp stamp_of(const std::string& path);
 // The stamp of an open file.
 FileStamp stamp_of_open_file(int fd);
 
+// Whether another program wrote or replaced the file since the version known. A file removed
+// since is no one's newer version (writing puts it back), so it does not count.
+bool changed_since(const std::string& path, const FileStamp& known);
+
 }  // namespace pindrel

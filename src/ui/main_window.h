@@ -4,7 +4,8 @@
 // shutdown, main_window_search.cpp the list, the search box and the record display,
 // main_window_edit.cpp the change marking, main_window_save.cpp saving the shown record,
 // main_window_records.cpp Add, Delete and the mode switch, main_window_files.cpp the file
-// commands, main_window_tasks.cpp the task panel.
+// commands, main_window_disk.cpp the store files as other programs change them,
+// main_window_tasks.cpp the task panel.
 #pragma once
 
 #include <QMainWindow>
@@ -204,10 +205,9 @@ class TForm1 : public QMainWindow {
     void start_watching_files();
     void watch_current_store();
     void check_current_store_on_disk();
+    // Another program wrote the current store's file since the version last read, written or
+    // (the user's choice) to be written over.
     bool current_file_changed_on_disk() const;
-    // The current store's file is the version last read or written, or one the user chose to
-    // write over (or none at all).
-    bool current_file_is_ours() const;
     // Reloads the current store's file, keeping the search and the shown record.
     void reload_current_store();
     // The same, with what the user typed in the keywords field and editor put back.
@@ -257,8 +257,6 @@ class TForm1 : public QMainWindow {
     Store SFdb_notes, SFdb_tasks;
     StoreRead notes_read, tasks_read;
     bool notes_unwritten = false, tasks_unwritten = false;
-    // The version of the current file another program wrote that the user chose to write over.
-    FileStamp overwrite_confirmed;
     QFileSystemWatcher* store_watcher = nullptr;
     QTimer* disk_check_timer = nullptr;
     RecordIndex SFdb_keys;

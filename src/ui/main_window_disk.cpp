@@ -59,10 +59,7 @@ void TForm1::watch_current_store() {
 }
 
 bool TForm1::current_file_changed_on_disk() const {
-    const StoreRead& read = task_mode == 1 ? tasks_read : notes_read;
-    const FileStamp now = stamp_of(current_path());
-    // A file removed since is no one's newer version: the next write puts it back.
-    return now.exists && now != read.stamp;
+    return changed_since(current_path(), (task_mode == 1 ? tasks_read : notes_read).stamp);
 }
 
 void TForm1::check_current_store_on_disk() {
@@ -138,7 +135,8 @@ TForm1::DiskChoice TForm1::may_write_over_changed_file(const QString& if_reloade
             "\nYes reloads it: " + if_reloaded + "\nNo writes over it: " + if_written_over,
         !moving_on);
     if (answer == Answer::no) {
-        overwrite_confirmed = stamp_of(current_path());
+        // The other program's version is seen now; the user chose to write over it.
+        current_read().stamp = stamp_of(current_path());
         return DiskChoice::write;
     }
     if (answer == Answer::yes || moving_on) {
@@ -146,12 +144,6 @@ TForm1::DiskChoice TForm1::may_write_over_changed_file(const QString& if_reloade
         return DiskChoice::reloaded;
     }
     return DiskChoice::cancelled;
-}
-
-bool TForm1::current_file_is_ours() const {
-    const FileStamp now = stamp_of(current_path());
-    const StoreRead& read = task_mode == 1 ? tasks_read : notes_read;
-    return !now.exists || now == read.stamp || now == overwrite_confirmed;
 }
 
 }  // namespace pindrel

@@ -38,7 +38,6 @@ void TForm1::set_current_store_path(const std::string& path, const FileStamp& wr
     (task_mode == 1 ? tasks_path : notes_path) = path;
     current_read() = {StoreRead::Outcome::whole, {}, 0, written};
     current_unwritten() = false;
-    overwrite_confirmed = {};
     watch_current_store();
     auto key = task_mode == 1 ? &Settings::pdlt_path : &Settings::pdln_path;
     if (!write_setting(ini, key, path)) show_unable_to_write(ini_path);

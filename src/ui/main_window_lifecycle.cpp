@@ -310,9 +310,8 @@ bool TForm1::unwritten_stores_let_go() {
                              Slot{tasks_path, tasks_read, SFdb_tasks, tasks_unwritten}}) {
         if (!slot.unwritten) continue;
         // A file another program changed since is not written over unasked.
-        const FileStamp on_disk = stamp_of(slot.path);
-        const bool theirs = on_disk.exists && on_disk != slot.read.stamp;
-        if (!theirs && save_store(slot.path, slot.read, slot.store, file_access())) {
+        if (!changed_since(slot.path, slot.read.stamp) &&
+            save_store(slot.path, slot.read, slot.store, file_access())) {
             slot.unwritten = false;
             continue;
         }

@@ -84,7 +84,7 @@ bool TForm1::write_current_store() {
     FileStamp written;
     if (!current_read().may_write_back()) {
         show_unable_to_read(path, current_read());
-    } else if (!current_file_is_ours()) {
+    } else if (current_file_changed_on_disk()) {
         // Changed again after the user was asked: asked anew at the next save.
         setup_.prompts->message(this, shown_path(path) +
                                           " was changed by another program; it is "
@@ -94,7 +94,6 @@ bool TForm1::write_current_store() {
     } else {
         current_unwritten() = false;
         current_read() = {StoreRead::Outcome::whole, {}, 0, written};
-        overwrite_confirmed = {};
         return true;
     }
     // The store in memory keeps the change, marked unsaved until it reaches the file; the file

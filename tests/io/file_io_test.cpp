@@ -151,6 +151,11 @@ TEST(FileStamps, TellAnotherProgramsWriteFromTheVersionReadOrWritten) {
     fs::last_write_time(other, fs::last_write_time(path));
     fs::rename(other, path);
     EXPECT_NE(stamp_of(path), in_place);
+    EXPECT_TRUE(changed_since(path, in_place));
+    EXPECT_FALSE(changed_since(path, stamp_of(path)));
+    // Removed since: nothing newer to keep.
+    fs::remove(path);
+    EXPECT_FALSE(changed_since(path, in_place));
 }
 
 TEST(NewVersionNames, AreTheWritersPatternForThatFileOnly) {
