@@ -4,6 +4,7 @@
 // choosing so.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,7 +51,7 @@ void TForm1::watch_current_store() {
     // The file itself for changes in place, its folder for a file replaced by a rename (as
     // every careful writer, this program included, does).
     const QString file = shown_path(resolve_symlinks(current_path()));
-    const QString folder = shown_path(folder_of(resolve_symlinks(current_path())));
+    const QString folder = QFileInfo(file).absolutePath();  // as the watcher lists it
     const QStringList watched = store_watcher->files() + store_watcher->directories();
     for (const QString& path : watched)
         if (path != file && path != folder) store_watcher->removePath(path);
