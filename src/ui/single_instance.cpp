@@ -33,11 +33,11 @@ SingleInstance::SingleInstance(const QString& key, const QString& folder, QObjec
     lock_.setStaleLockTime(0);
 }
 
-bool SingleInstance::listen() {
+void SingleInstance::listen() {
     // A socket left by a crash would refuse the new one.
     QLocalServer::removeServer(socket_path_);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(socket_path_)) return false;
+    if (!server_.listen(socket_path_)) return;
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* peer = server_.nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
@@ -52,7 +52,6 @@ bool SingleInstance::listen() {
             });
         }
     });
-    return true;
 }
 
 bool SingleInstance::ask_running_one() const {
@@ -71,7 +70,13 @@ SingleInstance::Role SingleInstance::start(int wait_ms) {
     // be freed): keep trying both for a while.
     const QDeadlineTimer deadline(wait_ms);
     do {
-        if (lock_.tryLock(0)) return listen() ? Role::first : Role::no_answer;
+        // Running alone without being reachable beats not running: a later start then waits
+        // and gives up. A folder where no lock can be made at all guards nothing.
+        if (lock_.tryLock(0)) {
+            listen();
+            return Role::first;
+        }
+        if (lock_.error() != QLockFile::LockFailedError) return Role::first;
         if (ask_running_one()) return Role::handed_over;
         QThread::msleep(100);
     } while (!deadline.hasExpired());

@@ -19,7 +19,8 @@ class SingleInstance : public QObject {
     SingleInstance(const QString& key, const QString& folder, QObject* parent = nullptr);
 
     enum class Role {
-        first,        // this one runs; activationRequested tells of later starts
+        first,        // this one runs; activationRequested tells of later starts (when the lock
+                      // folder cannot be written, it runs unguarded)
         handed_over,  // the running one was asked to come to the front: end now
         no_answer,    // another one holds the lock but does not answer
     };
@@ -32,7 +33,7 @@ class SingleInstance : public QObject {
     void activationRequested();
 
   private:
-    bool listen();
+    void listen();
     bool ask_running_one() const;
 
     QString socket_path_;

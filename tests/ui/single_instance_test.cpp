@@ -78,5 +78,12 @@ TEST(SingleInstance, ALockLeftByACrashIsTakenOver) {
     EXPECT_EQ(next.start(2000), Role::first);
 }
 
+TEST(SingleInstance, AFolderWhereNoLockCanBeMadeDoesNotKeepTheProgramFromStarting) {
+    test::TempDir dir;
+    const QString missing = QString::fromStdString(dir.file("no/such/folder"));
+    SingleInstance unguarded("/opt/pindrel/pdl.ini", missing);
+    EXPECT_EQ(unguarded.start(300), Role::first);
+}
+
 }  // namespace
 }  // namespace pindrel
