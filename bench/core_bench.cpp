@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,8 +34,11 @@ const Fixture& fixture(StoreKind kind, std::size_t records) {
         slot->bytes = generate_store(kind, records);
         slot->path = "/tmp/pindrel-bench-" + std::to_string(::getpid()) + "-" +
                      std::to_string(static_cast<int>(kind)) + "-" + std::to_string(records);
-        save_store(slot->path, Store::from_bytes(slot->bytes));
-        load_store(slot->path, slot->store);
+        if (!save_store(slot->path, Store::from_bytes(slot->bytes)) ||
+            !load_store(slot->path, slot->store)) {
+            std::fprintf(stderr, "cannot write the benchmark store %s\n", slot->path.c_str());
+            std::exit(1);
+        }
         add_trailing_empty_line(slot->store);
         slot->index = RecordIndex::build(slot->store, kLower);
     }
@@ -50,7 +54,7 @@ void BM_Load(benchmark::State& state) {
     const Fixture& f = fixture(StoreKind::notes, static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         Store store;
-        load_store(f.path, store);
+        benchmark::DoNotOptimize(load_store(f.path, store).is_ok());
         benchmark::DoNotOptimize(store.size());
     }
     set_counters(state, f);

@@ -7,7 +7,7 @@
 
 namespace pindrel {
 
-class Status {
+class [[nodiscard]] Status {
   public:
     static Status ok() { return Status(); }
     static Status error(std::string path, std::string reason) {

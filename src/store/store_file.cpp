@@ -44,9 +44,10 @@ Status save_store(const std::string& path, const Store& store, const FileAccess&
                   FileStamp* written) {
     AtomicFileWriter writer(path, access);
     if (Status s = writer.open(); !s) return s;
+    // A failed write sticks in the writer; commit() reports it.
     for (std::string_view line : store) {
-        writer.write(line);
-        writer.write("\r\n");
+        (void)writer.write(line);
+        (void)writer.write("\r\n");
     }
     if (Status s = writer.commit(); !s) return s;
     if (written) *written = writer.written_stamp();

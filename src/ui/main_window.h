@@ -177,7 +177,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::string> editor_lines() const;
     void tell_characters_stored_as_question_marks();
     std::string saved_header(const std::string& typed_keys, bool& recurs);
-    bool write_current_store();
+    [[nodiscard]] bool write_current_store();
     // What reading the current store's file gave, and whether its store holds changes that did
     // not reach that file.
     StoreRead& current_read();

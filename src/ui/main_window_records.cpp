@@ -35,7 +35,7 @@ void TForm1::SpeedButtonAddClick() {
     tell_characters_stored_as_question_marks();
     if (task_mode != 1) {
         append_record(SFdb_notes, build_note_header(typed_keys), editor_lines());
-        write_current_store();
+        (void)write_current_store();  // a failure is told and stays marked unsaved
         reload_SFdb_notes({});
     } else {
         // The new task is listed whatever its colour.
@@ -47,7 +47,7 @@ void TForm1::SpeedButtonAddClick() {
             added_task_options(panel_values(), CheckBoxWeekly->isChecked(),
                                CheckBoxMonthly->isChecked(), setup_.clock().today);
         append_record(SFdb_tasks, build_task_header(typed_keys, options), editor_lines());
-        write_current_store();
+        (void)write_current_store();
         reload_SFdb_tasks({}, {});
     }
     select_ListViewHeadLinesRating_by_LV_ind(
@@ -81,7 +81,7 @@ void TForm1::SpeedButtonDelClick() {
     if (row < LV_rows.size() &&
         remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[row]))) {
         if (current_store().empty()) add_default_record(current_store());
-        write_current_store();
+        (void)write_current_store();
         if (task_mode == 1)
             reload_SFdb_tasks(search_text, {});
         else
