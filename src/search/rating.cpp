@@ -16,7 +16,6 @@ constexpr int kMaxScore = 9999;
 constexpr std::int64_t kTaskBaseScore = 9998;
 constexpr int kMinOpenTaskScore = 2;
 constexpr int kCompletedTaskScore = 1;
-constexpr std::int64_t kGreen = 3;
 
 bool keyword_matches(std::string_view lowered_keyword, std::string_view lowered_word) {
     // An empty word compares no characters, so every keyword that is not empty itself begins with
@@ -27,7 +26,7 @@ bool keyword_matches(std::string_view lowered_keyword, std::string_view lowered_
 }
 
 int task_score_without_words(const RecordIndex::Entry& e) {
-    if (e.status_value == kGreen) return kCompletedTaskScore;
+    if (e.status_value == static_cast<std::int32_t>(TaskStatus::green)) return kCompletedTaskScore;
     const std::int64_t score = kTaskBaseScore - e.days_left_value;
     return static_cast<int>(std::clamp<std::int64_t>(score, kMinOpenTaskScore, kMaxScore));
 }

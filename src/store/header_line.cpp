@@ -55,6 +55,11 @@ std::optional<std::string_view> header_keyword_text(std::string_view line) {
     return split_entry_text(*entry).keyword_text;
 }
 
+std::string_view status_text(TaskStatus status) {
+    static constexpr std::string_view kTexts[] = {"0", "1", "2", "3"};
+    return kTexts[static_cast<std::size_t>(status)];
+}
+
 TaskHeaderSplit split_task_header(std::string_view line) {
     TaskHeaderSplit split;
     const auto at = line.find(kOptionsMarker);

@@ -7,6 +7,7 @@
 //                  and six reserved fields
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,14 @@ inline constexpr std::string_view kOptionsMarker = "~-~-~-~";
 // Only this many characters after the header marker are significant.
 inline constexpr std::size_t kSignificantHeaderChars = 999;
 inline constexpr std::size_t kTaskOptionCount = 16;
+
+// A task's colour status (field 9). Its number is its text form, "0" to "3", and the filter
+// buttons' value.
+enum class TaskStatus : std::int32_t { white = 0, yellow = 1, red = 2, green = 3 };
+std::string_view status_text(TaskStatus status);
+
+// Day counts (fields 4 and 5) above this are leftovers of a layout that kept dates there.
+inline constexpr std::int64_t kMaxWarningDays = 1000;
 
 // Shown when a task's options are missing or do not have sixteen fields.
 inline constexpr std::string_view kFallbackOptions = "20200101,,,20200101,20200101,0,0,0,0,0,,,,,,";

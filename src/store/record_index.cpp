@@ -55,7 +55,9 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
         if (count == kTaskOptionCount) {
             if (is_digits(status_item)) e.status_value = saturated_int32(status_item);
             if (is_digits(days_item)) e.days_left_value = saturated_int32(days_item);
-            days_text = status_item == "3" ? std::string(kCompletedDaysText) : days_item;
+            days_text = status_item == status_text(TaskStatus::green)
+                            ? std::string(kCompletedDaysText)
+                            : days_item;
         }
     }
 

@@ -5,12 +5,11 @@
 #include "store/comma_text.h"
 #include "store/header_line.h"
 #include "store/text_bytes.h"
+#include "tasks/task_status.h"
 
 namespace pindrel {
 namespace {
 
-// Day counts above this are leftovers of a layout that kept dates in these fields.
-constexpr std::int64_t kMaxDayCount = 1000;
 // Weekday and month-day numbers beyond any calendar's: large enough to keep their meaning,
 // small enough that the date arithmetic cannot overflow.
 constexpr std::int64_t kMaxRecurrenceNumber = 1'000'000;
@@ -36,7 +35,7 @@ Date next_monthly(Date today, std::int64_t m) {
 // The warning date is reached when today is on or after the completion date less the count.
 bool warning_reached(std::string& days_field, DateTime completed, Date today) {
     std::int64_t y = IsDigit(days_field) ? digits_value(days_field) : 0;
-    if (y > kMaxDayCount) {
+    if (y > kMaxWarningDays) {
         days_field = "0";
         y = 0;
     }
@@ -73,10 +72,7 @@ std::string weekly_monthly_shift_one_task(std::string_view header, const Now& no
                        : "0";
     const bool yellow = warning_reached(f[yellow_days], completed, today);
     const bool red = warning_reached(f[red_days], completed, today);
-    f[status] = "0";
-    if (yellow) f[status] = "1";
-    if (red) f[status] = "2";
-    if (f[done_flag] == "1") f[status] = "3";
+    f[status] = status_text(status_from_flags(yellow, red, f[done_flag] == "1"));
     return result + pack_comma_text(f);
 }
 

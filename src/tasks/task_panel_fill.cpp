@@ -7,25 +7,23 @@ namespace pindrel {
 
 namespace {
 
-// Day counts above 1000 put the picker on the completion date.
-constexpr std::int64_t kLargestDayCount = 1000;
-
 std::string shown_day_count(std::string_view stored) {
     return IsDigit(stored) ? std::string(stored) : std::string("0");
 }
 
+// Day counts that are leftover dates put the picker on the completion date.
 Date warning_date(Date completed, std::string_view day_count) {
     std::int64_t n = digits_value(day_count);
-    if (n > kLargestDayCount) n = 0;
+    if (n > kMaxWarningDays) n = 0;
     return add_days(completed, -n);
 }
 
 }  // namespace
 
 StatusColour status_colour(std::string_view status) {
-    if (status == "3") return StatusColour::green;
-    if (status == "2") return StatusColour::red;
-    if (status == "1") return StatusColour::yellow;
+    if (status == status_text(TaskStatus::green)) return StatusColour::green;
+    if (status == status_text(TaskStatus::red)) return StatusColour::red;
+    if (status == status_text(TaskStatus::yellow)) return StatusColour::yellow;
     return StatusColour::window;
 }
 

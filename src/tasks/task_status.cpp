@@ -28,12 +28,15 @@ CurrentOptions recalc_dates_color01_Done_01_status03(const PanelValues& panel, D
     o.yellow_flag = o.today_text < o.yellow_date ? "0" : "1";
     o.red_flag = o.today_text < o.red_date ? "0" : "1";
     o.done_flag = panel.done ? "1" : "0";
-    // The later rule wins: done beats red, red beats yellow.
-    o.status = kStatusWhite;
-    if (o.yellow_flag == "1") o.status = kStatusYellow;
-    if (o.red_flag == "1") o.status = kStatusRed;
-    if (o.done_flag == "1") o.status = kStatusGreen;
+    o.status = status_text(status_from_flags(o.yellow_flag == "1", o.red_flag == "1", panel.done));
     return o;
+}
+
+TaskStatus status_from_flags(bool yellow, bool red, bool done) {
+    if (done) return TaskStatus::green;
+    if (red) return TaskStatus::red;
+    if (yellow) return TaskStatus::yellow;
+    return TaskStatus::white;
 }
 
 Date raise_completed_to_today(Date completed, Date today) {

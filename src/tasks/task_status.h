@@ -8,15 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "store/header_line.h"
 #include "tasks/calendar.h"
 
 namespace pindrel {
 
-// Colour status codes.
-inline constexpr std::string_view kStatusWhite = "0";
-inline constexpr std::string_view kStatusYellow = "1";
-inline constexpr std::string_view kStatusRed = "2";
-inline constexpr std::string_view kStatusGreen = "3";
+// The status a task's flags give: done beats red, red beats yellow.
+TaskStatus status_from_flags(bool yellow, bool red, bool done);
 
 // What the panel holds.
 struct PanelValues {

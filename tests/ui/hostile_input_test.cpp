@@ -72,8 +72,12 @@ TEST_F(HostileInput, StoresThatCannotBeReadAreToldAndLeftAsTheyAre) {
         expect_on_screen();
         use_and_close();
         EXPECT_EQ(fs::is_symlink(path("notes.pdln")), is_link);
-        if (!before.empty()) EXPECT_EQ(read("notes.pdln"), before);
-        if (is_folder) EXPECT_TRUE(fs::is_empty(path("notes.pdln")));
+        if (!before.empty()) {
+            EXPECT_EQ(read("notes.pdln"), before);
+        }
+        if (is_folder) {
+            EXPECT_TRUE(fs::is_empty(path("notes.pdln")));
+        }
     }
 }
 

@@ -273,7 +273,9 @@ TEST_F(ModeSwitch, UnsavedChangesAreAskedAboutOrAutosaved) {
         type_text("changed");
         switch_mode();
         EXPECT_EQ(prompts.questions.size(), autosave ? 0u : 1u);
-        if (!autosave) EXPECT_EQ(prompts.questions.front(), "Save changes in \"charlie\" ?");
+        if (!autosave) {
+            EXPECT_EQ(prompts.questions.front(), "Save changes in \"charlie\" ?");
+        }
         EXPECT_EQ(read("notes.pdln"),
                   "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB1\r\nB2\r\n~^~^~^~charlie\r\nchanged\r\n");
         EXPECT_EQ(window->taskMode(), 1);

@@ -294,7 +294,9 @@ TEST_F(SavingNotes, AStoreThatCannotBeWrittenIsReported) {
                   std::vector<QString>{"Unable to write to " + QString::fromStdString(store)});
         EXPECT_EQ(editor()->toPlainText(), "edited");  // listed and shown from memory
         EXPECT_EQ(window->notesStore().size(), 7u);
-        if (kind == read_only_folder) EXPECT_EQ(read_bytes(store), kThreeNotes);
+        if (kind == read_only_folder) {
+            EXPECT_EQ(read_bytes(store), kThreeNotes);
+        }
 
         // Closing after a failed write keeps the window open, so the store can be saved
         // elsewhere.
