@@ -23,6 +23,20 @@ std::vector<std::string> task_header_options(const CurrentOptions& options,
     return fields;
 }
 
+SavedTask saved_task_options(const PanelValues& panel, bool weekly, bool monthly, Date today) {
+    SavedTask task;
+    task.options = recalc_dates_color01_Done_01_status03(panel, today);
+    const std::string weekly_day = weekly_day_text(panel.completed, weekly);
+    const std::string monthly_day = monthly_day_text(panel.completed, monthly);
+    task.recurs = !weekly_day.empty() || !monthly_day.empty();
+    task.fields = task_header_options(task.options, weekly_day, monthly_day);
+    return task;
+}
+
+std::string header_shifted_when_listed(const std::string& header, bool recurs, bool done_clicked) {
+    return recurs && done_clicked ? header : std::string();
+}
+
 std::vector<std::string> added_task_options(PanelValues panel, bool weekly, bool monthly,
                                             Date today) {
     panel.completed = raise_completed_to_today(panel.completed, today);

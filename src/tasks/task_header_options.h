@@ -21,6 +21,19 @@ std::vector<std::string> task_header_options(const CurrentOptions& options,
                                              const std::string& weekly_day,
                                              const std::string& monthly_day);
 
+// A shown task saved: the panel's values with the status rules applied for today (the
+// completion date as it stands), its options, and whether it repeats.
+struct SavedTask {
+    CurrentOptions options;
+    std::vector<std::string> fields;
+    bool recurs = false;
+};
+SavedTask saved_task_options(const PanelValues& panel, bool weekly, bool monthly, Date today);
+
+// A repeating task saved after its completion box was clicked is listed as the recurrence step
+// moves it: the header the listing shifts, or an empty text when there is none.
+std::string header_shifted_when_listed(const std::string& header, bool recurs, bool done_clicked);
+
 // A new task: its completion date raised to today, the status rules applied for today, and at
 // most 999 days left.
 std::vector<std::string> added_task_options(PanelValues panel, bool weekly, bool monthly,

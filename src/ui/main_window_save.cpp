@@ -105,12 +105,12 @@ bool TForm1::write_current_store() {
 std::string TForm1::saved_header(const std::string& typed_keys, bool& recurs) {
     recurs = false;
     if (task_mode != 1) return build_note_header(typed_keys);
-    const Date completed = DateTimePickerCompleted->day();
-    const std::string weekly = weekly_day_text(completed, CheckBoxWeekly->isChecked());
-    const std::string monthly = monthly_day_text(completed, CheckBoxMonthly->isChecked());
-    recurs = !weekly.empty() || !monthly.empty();
-    recalc_dates_color01_Done_01_status03();
-    return build_task_header(typed_keys, task_header_options(current_options, weekly, monthly));
+    const SavedTask task = saved_task_options(panel_values(), CheckBoxWeekly->isChecked(),
+                                              CheckBoxMonthly->isChecked(), setup_.clock().today);
+    current_options = task.options;
+    today_text = task.options.today_text;
+    recurs = task.recurs;
+    return build_task_header(typed_keys, task.fields);
 }
 
 void TForm1::SpeedButtonSaveArtClick() {
@@ -162,11 +162,9 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
         if (task_mode == 1) {
             // A recurring task saved after its completion box was clicked is listed as the
             // recurrence step moves it.
-            std::string shift_header;
-            if (done_clicked && recurs) {
-                shift_header = header;
-                done_clicked = false;
-            }
+            const std::string shift_header =
+                header_shifted_when_listed(header, recurs, done_clicked);
+            if (!shift_header.empty()) done_clicked = false;
             reload_SFdb_tasks(search_text, shift_header);
         } else {
             reload_SFdb_notes(search_text);

@@ -33,6 +33,21 @@ TEST(TaskHeaderOptions, SavedTasksCarryTenValuesAndSixEmptyFields) {
     EXPECT_EQ(joined(fields), "20240520,1,,5,2,1,0,0,1,5,,,,,,");
 }
 
+TEST(TaskHeaderOptions, SavedTasksKeepTheirDateAndTellWhetherTheyRepeat) {
+    PanelValues last_week{
+        make_date(2024, 5, 8), make_date(2024, 5, 8), make_date(2024, 5, 8), "0", "0", true};
+    const SavedTask weekly = saved_task_options(last_week, true, false, kWednesday);
+    EXPECT_EQ(joined(weekly.fields), "20240508,3,,0,0,1,1,1,3,0,,,,,,");
+    EXPECT_EQ(weekly.options.today_text, "20240515");
+    EXPECT_TRUE(weekly.recurs);
+    EXPECT_FALSE(saved_task_options(last_week, false, false, kWednesday).recurs);
+
+    // Only a repeating task whose completion box was clicked is shifted when listed.
+    EXPECT_EQ(header_shifted_when_listed("~^~^~^~t~-~-~-~x", true, true), "~^~^~^~t~-~-~-~x");
+    EXPECT_EQ(header_shifted_when_listed("~^~^~^~t~-~-~-~x", true, false), "");
+    EXPECT_EQ(header_shifted_when_listed("~^~^~^~t~-~-~-~x", false, true), "");
+}
+
 TEST(TaskHeaderOptions, AddedTasksStartNoEarlierThanTodayAndCountAtMost999Days) {
     PanelValues last_week{
         make_date(2024, 5, 8), make_date(2024, 5, 8), make_date(2024, 5, 8), "0", "0", false};
