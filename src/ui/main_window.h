@@ -30,7 +30,9 @@
 #include "tasks/task_status.h"
 #include "ui/prompts.h"
 
+class QAbstractButton;
 class QAction;
+class QButtonGroup;
 class QFileSystemWatcher;
 class QTimer;
 class QCheckBox;
@@ -146,7 +148,8 @@ class TForm1 : public QMainWindow {
     void CheckBoxArtSearchClick();
     void filter_button_clicked(int value);
     void enable_all_Button_wyrga();
-    QToolButton* filter_button(int value) const;
+    // The filter button of a filter_color value (All for any other value).
+    QAbstractButton* filter_button(int value) const;
     std::string search_box_bytes() const;
     void set_search_box(const std::string& text);
 
@@ -299,6 +302,7 @@ class TForm1 : public QMainWindow {
     QToolButton* SpeedButtonR = nullptr;
     QToolButton* SpeedButtong = nullptr;
     QToolButton* SpeedButtonAll = nullptr;
+    QButtonGroup* filter_buttons = nullptr;  // each button's id is the filter_color it sets
     QWidget* PanelMain = nullptr;
     QWidget* PanelNotes = nullptr;
     QSplitter* Splitter = nullptr;

@@ -1,5 +1,6 @@
 // The main window's controls: names, captions, hints, sizes and docking.
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "app/startup.h"
+#include "search/rating.h"
+#include "store/header_line.h"
 #include "ui/date_picker.h"
 #include "ui/editor_filler.h"
 #include "ui/headline_list_model.h"
@@ -154,20 +157,29 @@ void TForm1::build_tool_bar() {
         const char* name;
         const char* hint;
         StatusColour colour;
-        bool all;
+        int value;  // the filter_color it sets
     };
+    const auto status = [](TaskStatus s) { return static_cast<int>(s); };
     const FilterButton buttons[] = {
-        {&SpeedButtonW, "SpeedButtonW", "Show only the white tasks", StatusColour::window, false},
-        {&SpeedButtonY, "SpeedButtonY", "Show only the yellow tasks", StatusColour::yellow, false},
-        {&SpeedButtonR, "SpeedButtonR", "Show only the red tasks", StatusColour::red, false},
-        {&SpeedButtong, "SpeedButtong", "Show only the green tasks", StatusColour::green, false},
-        {&SpeedButtonAll, "SpeedButtonAll", "Show all tasks", StatusColour::window, true},
+        {&SpeedButtonW, "SpeedButtonW", "Show only the white tasks", StatusColour::window,
+         status(TaskStatus::white)},
+        {&SpeedButtonY, "SpeedButtonY", "Show only the yellow tasks", StatusColour::yellow,
+         status(TaskStatus::yellow)},
+        {&SpeedButtonR, "SpeedButtonR", "Show only the red tasks", StatusColour::red,
+         status(TaskStatus::red)},
+        {&SpeedButtong, "SpeedButtong", "Show only the green tasks", StatusColour::green,
+         status(TaskStatus::green)},
+        {&SpeedButtonAll, "SpeedButtonAll", "Show all tasks", StatusColour::window, kAllColours},
     };
+    filter_buttons = new QButtonGroup(this);
+    filter_buttons->setExclusive(false);  // plain buttons; the chosen one is disabled instead
     for (const FilterButton& f : buttons) {
+        const bool all = f.value == kAllColours;
         *f.button = tool_button(PanelWYRGA, f.name, QString(),
-                                filter_icon(status_qcolour(f.colour, white), f.all), 38, 35);
+                                filter_icon(status_qcolour(f.colour, white), all), 38, 35);
         (*f.button)->setToolTip(f.hint);
         filters->addWidget(*f.button);
+        filter_buttons->addButton(*f.button, f.value);
     }
     filters->addStretch();
     // A widget on a tool bar is shown and hidden through its action.

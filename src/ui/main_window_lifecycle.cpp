@@ -1,6 +1,7 @@
 // Start-up and shutdown: building the state from the settings and the stores, applying the
 // remembered fonts when the window is first shown, and writing the settings at close.
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -69,14 +70,8 @@ void TForm1::connect_handlers() {
     connect(EditInput, &QLineEdit::textChanged, this, [this] { EditInputChange(); });
     EditInput->installEventFilter(this);
     connect(CheckBoxArtSearch, &QCheckBox::clicked, this, [this] { CheckBoxArtSearchClick(); });
-    const std::pair<QToolButton*, int> filters[] = {{SpeedButtonW, 0},
-                                                    {SpeedButtonY, 1},
-                                                    {SpeedButtonR, 2},
-                                                    {SpeedButtong, 3},
-                                                    {SpeedButtonAll, 4}};
-    for (auto [button, value] : filters)
-        connect(button, &QToolButton::clicked, this,
-                [this, v = value] { filter_button_clicked(v); });
+    connect(filter_buttons, &QButtonGroup::idClicked, this,
+            [this](int value) { filter_button_clicked(value); });
 
     connect(EditHeadLinesFull, &QLineEdit::textChanged, this,
             [this] { EditHeadLinesFullChange(); });

@@ -1,5 +1,6 @@
 // Listing and showing records: the reloads, the re-rating, the headline list's handlers, the
 // search box, the "Search Text" box, the colour filters and the record display.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -232,23 +233,13 @@ void TForm1::CheckBoxArtSearchClick() {
     if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
 }
 
-QToolButton* TForm1::filter_button(int value) const {
-    switch (value) {
-        case 0:
-            return SpeedButtonW;
-        case 1:
-            return SpeedButtonY;
-        case 2:
-            return SpeedButtonR;
-        case 3:
-            return SpeedButtong;
-        default:
-            return SpeedButtonAll;
-    }
+QAbstractButton* TForm1::filter_button(int value) const {
+    QAbstractButton* button = filter_buttons->button(value);
+    return button ? button : filter_buttons->button(kAllColours);
 }
 
 void TForm1::enable_all_Button_wyrga() {
-    for (QToolButton* b : {SpeedButtonW, SpeedButtonY, SpeedButtonR, SpeedButtong, SpeedButtonAll})
+    for (QAbstractButton* b : filter_buttons->buttons())
         b->setEnabled(true);
 }
 
