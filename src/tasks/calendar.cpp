@@ -36,12 +36,13 @@ unsigned iso_weekday(Date d) {
 }
 
 bool is_leap_year(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return std::chrono::year(y).is_leap();
 }
 
 unsigned days_in_month(int y, unsigned m) {
-    static constexpr unsigned kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && is_leap_year(y) ? 29 : kDays[(m - 1) % 12];
+    using namespace std::chrono;
+    const year_month_day_last last{year(y), month_day_last(month((m - 1) % 12 + 1))};
+    return static_cast<unsigned>(last.day());
 }
 
 Date add_days(Date d, std::int64_t n) {
