@@ -1,11 +1,6 @@
-// Comma text: the one rule for packing a list of text items into a line and unpacking it.
-// Used for task options, headline rows, search words and the keywords of a keyword text.
-//
-//   unpack: items are separated by commas or runs of characters 1..32; a double-quoted item
-//           may hold anything, a doubled "" inside standing for one quote; a NUL ends the text;
-//           a comma that is the very last character adds one empty item.
-//   pack:   an item holding a quote, a comma or a character 0..32 is quoted with inner quotes
-//           doubled; items are joined with single commas; a lone empty item packs as "".
+// Comma text: the one rule for packing a list of text items into a line and unpacking it, used
+// for task options, headline rows, search words and the keywords of a keyword text. The rule is
+// described in doc/store-format.md.
 #pragma once
 
 #include <string>

@@ -1,10 +1,6 @@
 // Header lines of a store: the markers, the keyword text, the sixteen task option fields, and the
-// lines the program writes by itself (new headers and the default records).
-//
-//   header line  = "~^~^~^~" keyword-text [ "~-~-~-~" task-options ]
-//   task-options = sixteen fields in comma text: completed_date, weekly_day, monthly_day,
-//                  yellow_days, red_days, yellow_flag, red_flag, done_flag, status, days_left,
-//                  and six reserved fields
+// lines the program writes by itself (new headers and the default records). The format itself is
+// described in doc/store-format.md.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// A store: the ordered lines of one notes or tasks file, as byte strings exactly as read.
+// A store: the ordered lines of one notes or tasks file (doc/store-format.md), as byte strings
+// exactly as read.
 // Lines are views into blocks the store owns. A loaded file stays one block (no copy per line);
 // lines added later are copied into further blocks. Erasing lines only drops their views, so a
 // view obtained from the store stays readable until the store is cleared, assigned or destroyed.
