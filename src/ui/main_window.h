@@ -198,6 +198,9 @@ class TForm1 : public QMainWindow {
     bool write_store_to_new_file(const std::string& path, const Store& store, FileStamp& written);
     // The current store's file is now path, whose version on disk has the stamp given.
     void set_current_store_path(const std::string& path, const FileStamp& written);
+    // A store read from the current path becomes the current store: what could not be read is
+    // told, an empty one gets its default record, tasks get the recurrence pass.
+    void take_loaded_store(Store loaded, const StoreRead& read);
     void MenuNewClick();
     void OpenFile();
     void MenuSaveasClick();

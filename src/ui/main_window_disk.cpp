@@ -14,7 +14,6 @@
 #include "io/file_io.h"
 #include "search/headline_rows.h"
 #include "store/store_file.h"
-#include "tasks/recurrence.h"
 #include "ui/detached.h"
 #include "ui/editor_filler.h"
 #include "ui/main_window.h"
@@ -82,18 +81,13 @@ void TForm1::reload_current_store() {
         show_unable_to_read(path, read);
         return;
     }
-    current_store() = std::move(fresh);
-    current_read() = read;
-    current_unwritten() = false;
-    if (!read.may_write_back()) show_unable_to_read(path, read);
-    if (current_store().empty()) add_default_record(current_store());
+    take_loaded_store(std::move(fresh), read);
 
     // The search stays; the shown record stays shown when the file still has it.
     const std::string search_text = search_box_bytes();
     const std::string keys = shown_keys;
     const bool was_shown = record_shown;
     if (task_mode == 1) {
-        today_text = weekly_monthly_shift_SFdb_tasks(SFdb_tasks, setup_.clock());
         reload_SFdb_tasks(search_text, {});
     } else {
         reload_SFdb_notes(search_text);

@@ -101,15 +101,11 @@ void TForm1::OpenFile() {
             show_unable_to_read(path, read);
         } else {
             set_current_store_path(path, read.stamp);
-            current_read() = read;
-            current_store() = std::move(loaded);
-            if (!read.may_write_back()) show_unable_to_read(path, read);
+            take_loaded_store(std::move(loaded), read);
             // Emptied before the listing, which remembers the box's text as the mode's search.
             set_search_box({});
-            if (current_store().empty()) add_default_record(current_store());
             if (task_mode == 1) {
                 filtert.clear();
-                today_text = weekly_monthly_shift_SFdb_tasks(SFdb_tasks, setup_.clock());
                 reload_SFdb_tasks({}, {});
             } else {
                 filtern.clear();
@@ -122,6 +118,15 @@ void TForm1::OpenFile() {
     }
     reset_all_modified_to_false();
     ListViewHeadLinesRating->setFocus();
+}
+
+void TForm1::take_loaded_store(Store loaded, const StoreRead& read) {
+    current_store() = std::move(loaded);
+    current_read() = read;
+    current_unwritten() = false;
+    if (!read.may_write_back()) show_unable_to_read(current_path(), read);
+    if (current_store().empty()) add_default_record(current_store());
+    if (task_mode == 1) today_text = weekly_monthly_shift_SFdb_tasks(SFdb_tasks, setup_.clock());
 }
 
 void TForm1::MenuSaveasClick() {
