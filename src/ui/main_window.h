@@ -29,6 +29,7 @@
 #include "tasks/calendar.h"
 #include "tasks/task_status.h"
 #include "ui/prompts.h"
+#include "ui/store_slot.h"
 
 class QAbstractButton;
 class QAction;
@@ -92,10 +93,10 @@ class TForm1 : public QMainWindow {
     bool doneClicked() const { return done_clicked; }
     const CurrentOptions& currentOptions() const { return current_options; }
     const std::string& todayText() const { return today_text; }
-    const std::string& filterNotes() const { return filtern; }
-    const std::string& filterTasks() const { return filtert; }
-    const Store& notesStore() const { return SFdb_notes; }
-    const Store& tasksStore() const { return SFdb_tasks; }
+    const std::string& filterNotes() const { return stores_[0].search_text; }
+    const std::string& filterTasks() const { return stores_[1].search_text; }
+    const Store& notesStore() const { return stores_[0].store; }
+    const Store& tasksStore() const { return stores_[1].store; }
     const CodePage& codePage() const { return code_page; }
     int fullWidth() const { return full_width; }
     // LV_rows, each row in its nine-item comma text form.
@@ -128,13 +129,30 @@ class TForm1 : public QMainWindow {
     const FileAccess& file_access() const;
 
     // Listing, search box, colour filters and record display (main_window_search.cpp).
-    Store& current_store();
+    // The store of the current mode, and what belongs to it. Any mode other than 0 is the
+    // tasks mode, as the layout takes it.
+    StoreSlot& current() { return stores_[task_mode != 0 ? 1 : 0]; }
+    const StoreSlot& current() const { return stores_[task_mode != 0 ? 1 : 0]; }
+    bool tasks_mode() const { return current().kind.tasks; }
     void set_caption();
-    void reload_SFdb_notes(const std::string& search_text);
-    void reload_SFdb_tasks(const std::string& search_text, const std::string& shift_header);
+    // Which row a relisting shows: the one with these keywords when it is listed, else the first
+    // unless first_otherwise is false.
+    struct RowToShow {
+        std::optional<std::string> keys;
+        bool first_otherwise = true;
+    };
+    static RowToShow first_row() { return {}; }
+    static RowToShow no_row() { return {std::nullopt, false}; }
+    // Lists the current store for a search text and shows a row. Rebuilding the index (the
+    // reload) first takes the store's changes in; a task header given as shift_header is indexed
+    // as the recurrence step moves it.
+    enum class Index { kept, rebuilt };
+    void relist(Index index, const std::string& search_text, const RowToShow& show,
+                const std::string& shift_header = {});
+    void reload_current_index(const std::string& shift_header);
+    void show_row(const RowToShow& show);
     void rerate_ListViewHeadLines();
     void select_ListViewHeadLinesRating_by_LV_ind(std::size_t i);
-    void select_by_EditHeadLinesFull_sav(const std::string& keys);
     void fill_task_panel(std::string_view options_text);
     void highlight_search_words(const std::string& text);
     static QTextEdit::ExtraSelection RE_SetSelBgColor(const QTextCursor& selection,
@@ -181,10 +199,6 @@ class TForm1 : public QMainWindow {
     void tell_characters_stored_as_question_marks();
     std::string saved_header(const std::string& typed_keys, bool& recurs);
     [[nodiscard]] bool write_current_store();
-    // What reading the current store's file gave, and whether its store holds changes that did
-    // not reach that file.
-    StoreRead& current_read();
-    bool& current_unwritten();
 
     // Adding and deleting records, and the mode switch (main_window_records.cpp).
     void SpeedButtonAddClick();
@@ -207,7 +221,6 @@ class TForm1 : public QMainWindow {
     void show_unable_to_read(const std::string& path, const StoreRead& read);
 
     // Files shared with other programs (main_window_disk.cpp).
-    const std::string& current_path() const;
     void start_watching_files();
     void watch_current_store();
     void check_current_store_on_disk();
@@ -259,10 +272,8 @@ class TForm1 : public QMainWindow {
     int autosave = 0;
     bool modified = false;
     int filter_color = 4;
-    std::string notes_path, tasks_path;
-    Store SFdb_notes, SFdb_tasks;
-    StoreRead notes_read, tasks_read;
-    bool notes_unwritten = false, tasks_unwritten = false;
+    // The notes store and the tasks store.
+    StoreSlot stores_[2] = {StoreSlot(kNotesKind), StoreSlot(kTasksKind)};
     QFileSystemWatcher* store_watcher = nullptr;
     QTimer* disk_check_timer = nullptr;
     RecordIndex SFdb_keys;
@@ -276,7 +287,6 @@ class TForm1 : public QMainWindow {
     bool record_shown = false;
     // A key is held down in the headline list: the record is shown when it is released.
     bool list_key_down = false;
-    std::string filtern, filtert;
     bool done_clicked = false;
     CurrentOptions current_options;
     std::string today_text;

@@ -28,10 +28,6 @@ constexpr int kDiskCheckDelayMs = 300;
 
 }  // namespace
 
-const std::string& TForm1::current_path() const {
-    return task_mode == 1 ? tasks_path : notes_path;
-}
-
 void TForm1::start_watching_files() {
     store_watcher = new QFileSystemWatcher(this);
     disk_check_timer = new QTimer(this);
@@ -49,7 +45,7 @@ void TForm1::watch_current_store() {
     if (!store_watcher) return;
     // The file itself for changes in place, its folder for a file replaced by a rename (as
     // every careful writer, this program included, does).
-    const QString file = shown_path(resolve_symlinks(current_path()));
+    const QString file = shown_path(resolve_symlinks(current().path));
     const QString folder = QFileInfo(file).absolutePath();  // as the watcher lists it
     const QStringList watched = store_watcher->files() + store_watcher->directories();
     for (const QString& path : watched)
@@ -59,7 +55,7 @@ void TForm1::watch_current_store() {
 }
 
 bool TForm1::current_file_changed_on_disk() const {
-    return changed_since(current_path(), (task_mode == 1 ? tasks_read : notes_read).stamp);
+    return changed_since(current().path, current().read.stamp);
 }
 
 void TForm1::check_current_store_on_disk() {
@@ -72,30 +68,21 @@ void TForm1::check_current_store_on_disk() {
 }
 
 void TForm1::reload_current_store() {
-    const std::string& path = current_path();
+    const std::string& path = current().path;
     Store fresh;
     const StoreRead read = read_store(path, fresh, file_access());
     if (read.outcome == StoreRead::Outcome::missing) return;
     if (read.outcome == StoreRead::Outcome::unreadable) {
-        current_read() = read;
+        current().read = read;
         show_unable_to_read(path, read);
         return;
     }
     take_loaded_store(std::move(fresh), read);
 
     // The search stays; the shown record stays shown when the file still has it.
-    const std::string search_text = search_box_bytes();
-    const std::string keys = shown_keys;
-    const bool was_shown = record_shown;
-    if (task_mode == 1) {
-        reload_SFdb_tasks(search_text, {});
-    } else {
-        reload_SFdb_notes(search_text);
-    }
-    if (was_shown && row_of_keys(LV_rows, SFdb_keys, keys))
-        select_by_EditHeadLinesFull_sav(keys);
-    else if (!LV_rows.empty())
-        select_ListViewHeadLinesRating_by_LV_ind(0);
+    RowToShow show = first_row();
+    if (record_shown) show.keys = shown_keys;
+    relist(Index::rebuilt, current().search_text, show);
 }
 
 void TForm1::reload_keeping_typed() {
@@ -120,18 +107,18 @@ TForm1::DiskChoice TForm1::may_write_over_changed_file(const QString& if_reloade
                                                        const QString& if_written_over,
                                                        bool moving_on) {
     // A file that was not read whole is not written at all, whoever changed it.
-    if (!current_read().may_write_back() || !current_file_changed_on_disk())
+    if (!current().read.may_write_back() || !current_file_changed_on_disk())
         return DiskChoice::write;
     // Moving on leaves no way back to the change: there is no Cancel, and closing the box
     // reloads, which loses nothing of either side.
     const Answer answer = setup_.prompts->question(
         this,
-        shown_path(current_path()) + " was changed by another program since Pindrel read it." +
+        shown_path(current().path) + " was changed by another program since Pindrel read it." +
             "\nYes reloads it: " + if_reloaded + "\nNo writes over it: " + if_written_over,
         !moving_on);
     if (answer == Answer::no) {
         // The other program's version is seen now; the user chose to write over it.
-        current_read().stamp = stamp_of(current_path());
+        current().read.stamp = stamp_of(current().path);
         return DiskChoice::write;
     }
     if (answer == Answer::yes || moving_on) {

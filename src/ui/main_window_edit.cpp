@@ -26,7 +26,7 @@ void TForm1::reset_all_modified_to_false() {
 
 void TForm1::show_save_state() {
     // Changes of the store that did not reach its file keep Save enabled until they do.
-    const bool unsaved = modified || current_unwritten();
+    const bool unsaved = modified || current().unwritten;
     RichEditArticle->document()->setModified(unsaved);
     SpeedButtonSaveArt->setEnabled(unsaved);
     MenuSave->setEnabled(unsaved);

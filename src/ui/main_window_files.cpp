@@ -25,22 +25,22 @@ std::string local_path(const QString& path) {
 }  // namespace
 
 FileChoice TForm1::store_file_choice(const QString& title) const {
-    const bool tasks = task_mode == 1;
+    const StoreSlot& slot = current();
     FileChoice choice;
     choice.title = title;
-    choice.folder = QFileInfo(shown_path(tasks ? tasks_path : notes_path)).absolutePath();
-    choice.filter = tasks ? "(*.pdlt)" : "(*.pdln)";
-    choice.default_suffix = tasks ? "pdlt" : "pdln";
+    choice.folder = QFileInfo(shown_path(slot.path)).absolutePath();
+    choice.filter = slot.kind.dialog_filter();
+    choice.default_suffix = slot.kind.suffix;
     return choice;
 }
 
 void TForm1::set_current_store_path(const std::string& path, const FileStamp& written) {
-    (task_mode == 1 ? tasks_path : notes_path) = path;
-    current_read() = {StoreRead::Outcome::whole, {}, 0, written};
-    current_unwritten() = false;
+    StoreSlot& slot = current();
+    slot.path = path;
+    slot.read = {StoreRead::Outcome::whole, {}, 0, written};
+    slot.unwritten = false;
     watch_current_store();
-    auto key = task_mode == 1 ? &Settings::pdlt_path : &Settings::pdln_path;
-    if (!write_setting(ini, key, path)) show_unable_to_write(ini_path);
+    if (!write_setting(ini, slot.kind.path_key, path)) show_unable_to_write(ini_path);
 }
 
 std::optional<std::string> TForm1::Save_dialog_for_pdlt_path(const QString& title) {
@@ -53,9 +53,9 @@ bool TForm1::write_store_to_new_file(const std::string& path, const Store& store
                                      FileStamp& written) {
     // Save as onto the file the store came from must not write a store that holds less than it.
     std::error_code ec;
-    const std::string& current = task_mode == 1 ? tasks_path : notes_path;
-    if (!current_read().may_write_back() && std::filesystem::equivalent(path, current, ec)) {
-        show_unable_to_read(current, current_read());
+    const StoreSlot& slot = current();
+    if (!slot.read.may_write_back() && std::filesystem::equivalent(path, slot.path, ec)) {
+        show_unable_to_read(slot.path, slot.read);
         return false;
     }
     if (save_store(path, store, file_access(), &written)) return true;
@@ -72,13 +72,9 @@ void TForm1::MenuNewClick() {
         FileStamp written;
         if (write_store_to_new_file(*path, fresh, written)) {
             set_current_store_path(*path, written);
-            current_store() = std::move(fresh);
-            if (task_mode == 1)
-                reload_SFdb_tasks({}, {});
-            else
-                reload_SFdb_notes({});
-            if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+            current().store = std::move(fresh);
             set_search_box({});
+            relist(Index::rebuilt, {}, first_row());
             EditInput->selectAll();
         }
     }
@@ -102,17 +98,8 @@ void TForm1::OpenFile() {
         } else {
             set_current_store_path(path, read.stamp);
             take_loaded_store(std::move(loaded), read);
-            // Emptied before the listing, which remembers the box's text as the mode's search.
             set_search_box({});
-            if (task_mode == 1) {
-                filtert.clear();
-                reload_SFdb_tasks({}, {});
-            } else {
-                filtern.clear();
-                reload_SFdb_notes({});
-            }
-            if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
-            set_search_box({});
+            relist(Index::rebuilt, {}, first_row());
             EditInput->selectAll();
         }
     }
@@ -121,19 +108,20 @@ void TForm1::OpenFile() {
 }
 
 void TForm1::take_loaded_store(Store loaded, const StoreRead& read) {
-    current_store() = std::move(loaded);
-    current_read() = read;
-    current_unwritten() = false;
-    if (!read.may_write_back()) show_unable_to_read(current_path(), read);
-    if (current_store().empty()) add_default_record(current_store());
-    if (task_mode == 1) today_text = weekly_monthly_shift_SFdb_tasks(SFdb_tasks, setup_.clock());
+    StoreSlot& slot = current();
+    slot.store = std::move(loaded);
+    slot.read = read;
+    slot.unwritten = false;
+    if (!read.may_write_back()) show_unable_to_read(slot.path, read);
+    if (slot.store.empty()) add_default_record(slot.store);
+    if (slot.kind.tasks) today_text = weekly_monthly_shift_SFdb_tasks(slot.store, setup_.clock());
 }
 
 void TForm1::MenuSaveasClick() {
     // The shown record's unsaved changes stay unsaved and reach the new file with its next save.
     const auto path = Save_dialog_for_pdlt_path({});
     FileStamp written;
-    if (!path || !write_store_to_new_file(*path, current_store(), written)) return;
+    if (!path || !write_store_to_new_file(*path, current().store, written)) return;
     set_current_store_path(*path, written);
     set_caption();
     show_save_state();

@@ -43,7 +43,7 @@ TForm1::TForm1(WindowSetup setup, QWidget* parent)
 TForm1::~TForm1() = default;
 
 bool TForm1::hasUnsavedChanges() const {
-    return modified || (task_mode == 1 ? tasks_unwritten : notes_unwritten);
+    return modified || current().unwritten;
 }
 
 const FileAccess& TForm1::file_access() const {
@@ -162,58 +162,53 @@ void TForm1::FormCreate() {
     autosave = settings.autosave;
     filter_color = kAllColours;
 
-    notes_path = settings.pdln_path;
-    tasks_path = settings.pdlt_path;
+    StoreSlot& notes = stores_[0];
+    StoreSlot& tasks = stores_[1];
+    notes.path = settings.pdln_path;
+    tasks.path = settings.pdlt_path;
     // Saves killed mid-write leave their new versions beside the files; no writer of these
     // files runs now.
     const std::int64_t started = std::time(nullptr);
-    for (const std::string& path : {notes_path, tasks_path, ini_path})
+    for (const std::string& path : {notes.path, tasks.path, ini_path})
         remove_stale_new_versions(path, started);
     remove_stale_new_versions_in(backup_dir, started);
     StartupStores stores =
-        load_stores_at_startup(notes_path, tasks_path, setup_.clock(), file_access());
-    SFdb_notes = std::move(stores.notes);
-    SFdb_tasks = std::move(stores.tasks);
-    notes_read = stores.notes_read;
-    tasks_read = stores.tasks_read;
+        load_stores_at_startup(notes.path, tasks.path, setup_.clock(), file_access());
+    notes.store = std::move(stores.notes);
+    tasks.store = std::move(stores.tasks);
+    notes.read = stores.notes_read;
+    tasks.read = stores.tasks_read;
     today_text = std::move(stores.today_text);
     // A store that holds less than its file is shown, and never written over that file.
-    if (!notes_read.may_write_back()) show_unable_to_read(notes_path, notes_read);
-    if (!tasks_read.may_write_back()) show_unable_to_read(tasks_path, tasks_read);
+    for (const StoreSlot& slot : stores_)
+        if (!slot.read.may_write_back()) show_unable_to_read(slot.path, slot.read);
 
-    filtern.clear();
-    filtert.clear();
     set_list_mode_captions();
-    if (task_mode == 0) {
-        reload_SFdb_notes({});
-    } else if (task_mode == 1) {
-        ListViewHeadLinesRating->horizontalHeader()->resizeSection(HeadlineListModel::kDaysColumn,
-                                                                   90);
-        reload_SFdb_tasks({}, {});
-    }
-    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
     set_search_box({});
+    // The settings file holds no other mode; one written by hand gets the tasks layout and an
+    // empty list.
+    if (task_mode == 0 || task_mode == 1) {
+        if (task_mode == 1)
+            ListViewHeadLinesRating->horizontalHeader()->resizeSection(
+                HeadlineListModel::kDaysColumn, 90);
+        relist(Index::rebuilt, {}, first_row());
+    }
     EditInput->selectAll();
     reset_all_modified_to_false();
 
-    const BackupSources sources{{&SFdb_notes, notes_path, notes_read.may_write_back()},
-                                {&SFdb_tasks, tasks_path, tasks_read.may_write_back()}};
+    const BackupSources sources{{&notes.store, notes.path, notes.read.may_write_back()},
+                                {&tasks.store, tasks.path, tasks.read.may_write_back()}};
     if (!make_backups(backup_dir, today_text, sources, ini, defaults, file_access()))
         show_unable_to_write(ini_path);
     start_watching_files();
 }
 
 void TForm1::set_list_mode_captions() {
-    headline_model->setTaskMode(task_mode == 1);
-    if (task_mode == 1) {
-        SpeedButtonAdd->setToolTip(
-            "Add task. Before adding task, type in keywords in the keywords field");
-        SpeedButtonDel->setToolTip("Delete the selected task");
-    } else {
-        SpeedButtonAdd->setToolTip(
-            "Add note. Before adding note, type in keywords in the keywords field");
-        SpeedButtonDel->setToolTip("Delete the selected note");
-    }
+    const QString noun = current().kind.noun;
+    headline_model->setTaskMode(tasks_mode());
+    SpeedButtonAdd->setToolTip("Add " + noun + ". Before adding " + noun +
+                               ", type in keywords in the keywords field");
+    SpeedButtonDel->setToolTip("Delete the selected " + noun);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -255,7 +250,7 @@ void TForm1::FormShow() {
     EditInput->setFont(font_from_setting({search.name, 0, 0, search.size, 0}));
     EditInput->setFocus();
 
-    const bool tasks = task_mode != 0;
+    const bool tasks = tasks_mode();
     PanelTaskOpt->setVisible(tasks);
     PanelWYRGA_action->setVisible(tasks);
     SpeedButtonNotes_Tasks->setToolTip(tasks ? "Switch to notes" : "Switch to tasks");
@@ -295,14 +290,7 @@ bool TForm1::FormCloseQuery() {
 bool TForm1::unwritten_stores_let_go() {
     // Either store may hold changes that a write failed to keep (the other one from before the
     // last mode switch): they are written now, or the user agrees to lose them.
-    struct Slot {
-        const std::string& path;
-        const StoreRead& read;
-        const Store& store;
-        bool& unwritten;
-    };
-    for (const Slot& slot : {Slot{notes_path, notes_read, SFdb_notes, notes_unwritten},
-                             Slot{tasks_path, tasks_read, SFdb_tasks, tasks_unwritten}}) {
+    for (StoreSlot& slot : stores_) {
         if (!slot.unwritten) continue;
         // A file another program changed since is not written over unasked.
         if (!changed_since(slot.path, slot.read.stamp) &&
@@ -319,8 +307,10 @@ bool TForm1::unwritten_stores_let_go() {
 
 void TForm1::FormClose() {
     Settings values = settings;
-    values.pdln_path = notes_path;
-    values.pdlt_path = tasks_path;
+    for (const StoreSlot& slot : stores_) {
+        values.*slot.kind.path_key = slot.path;
+        values.*slot.kind.search_key = slot.search_text;
+    }
     values.left = x();
     values.top = y();
     values.height = height();
@@ -329,8 +319,6 @@ void TForm1::FormClose() {
     const QHeaderView* columns = ListViewHeadLinesRating->horizontalHeader();
     values.KeysW = columns->sectionSize(HeadlineListModel::kKeywordsColumn);
     values.Col2W = columns->sectionSize(HeadlineListModel::kDaysColumn);
-    values.filtern = filtern;
-    values.filtert = filtert;
     values.task_mode = task_mode;
     values.autosave = autosave;
     if (!write_settings_at_close(ini, values)) show_unable_to_write(ini_path);

@@ -33,31 +33,26 @@ void TForm1::SpeedButtonAddClick() {
                                     false) != DiskChoice::write)
         return;
     tell_characters_stored_as_question_marks();
-    if (task_mode != 1) {
-        append_record(SFdb_notes, build_note_header(typed_keys), editor_lines());
-        (void)write_current_store();  // a failure is told and stays marked unsaved
-        reload_SFdb_notes({});
-    } else {
+    std::string header = build_note_header(typed_keys);
+    if (tasks_mode()) {
         // The new task is listed whatever its colour.
         filter_color = kAllColours;
         enable_all_Button_wyrga();
         SpeedButtonAll->setEnabled(false);
         raise_completed_to_today_on_panel();
-        const std::vector<std::string> options =
-            added_task_options(panel_values(), CheckBoxWeekly->isChecked(),
-                               CheckBoxMonthly->isChecked(), setup_.clock().today);
-        append_record(SFdb_tasks, build_task_header(typed_keys, options), editor_lines());
-        (void)write_current_store();
-        reload_SFdb_tasks({}, {});
+        header = build_task_header(
+            typed_keys, added_task_options(panel_values(), CheckBoxWeekly->isChecked(),
+                                           CheckBoxMonthly->isChecked(), setup_.clock().today));
     }
-    select_ListViewHeadLinesRating_by_LV_ind(
-        SF_lv_ind_by_keys(LV_rows, SFdb_keys, trim(typed_keys)));
+    append_record(current().store, header, editor_lines());
+    (void)write_current_store();  // a failure is told and stays marked unsaved
+    relist(Index::rebuilt, {}, {std::string(trim(typed_keys))});
     ListViewHeadLinesRating->setFocus();
     reset_all_modified_to_false();
 }
 
 void TForm1::add_default_record(Store& store) const {
-    if (task_mode == 1)
+    if (tasks_mode())
         store.push_back(default_task_record_short(date_text(setup_.clock().today)));
     else
         store.push_back(default_note_record());
@@ -67,9 +62,10 @@ void TForm1::SpeedButtonDelClick() {
     // The record removed is the one the question names: the shown one, which is also the
     // selected line's. With none shown there is nothing to delete.
     if (!record_shown) return;
-    const QString kind = task_mode == 1 ? "task" : "note";
-    if (setup_.prompts->question(this, "Delete the " + kind + " \"" + text_of(shown_keys) + "\" ?",
-                                 false) != Answer::yes)
+    if (setup_.prompts->question(
+            this,
+            QString("Delete the ") + current().kind.noun + " \"" + text_of(shown_keys) + "\" ?",
+            false) != Answer::yes)
         return;
     const QString record = "\"" + text_of(shown_keys) + "\"";
     if (may_write_over_changed_file(record + " is not deleted.",
@@ -79,15 +75,13 @@ void TForm1::SpeedButtonDelClick() {
     const std::string search_text = search_box_bytes();
     const std::size_t row = LV_ind;
     if (row < LV_rows.size() &&
-        remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[row]))) {
-        if (current_store().empty()) add_default_record(current_store());
+        remove_record_by_keys(current().store, row_keywords(SFdb_keys, LV_rows[row]))) {
+        if (current().store.empty()) add_default_record(current().store);
         (void)write_current_store();
-        if (task_mode == 1)
-            reload_SFdb_tasks(search_text, {});
-        else
-            reload_SFdb_notes(search_text);
+        relist(Index::rebuilt, search_text, first_row());
+    } else {
+        show_row(first_row());
     }
-    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
     set_search_box(search_text);
     EditInput->selectAll();
     reset_all_modified_to_false();
@@ -103,8 +97,6 @@ void TForm1::SpeedButtonNotes_TasksClick() {
             task_mode = 0;
             set_list_mode_captions();
             SpeedButtonNotes_Tasks->setToolTip("Switch to tasks");
-            set_search_box(filtern);
-            reload_SFdb_notes(filtern);
             PanelTaskOpt->hide();
             PanelWYRGA_action->setVisible(false);
             full_width = width();
@@ -115,14 +107,14 @@ void TForm1::SpeedButtonNotes_TasksClick() {
             ListViewHeadLinesRating->horizontalHeader()->resizeSection(
                 HeadlineListModel::kDaysColumn, 90);
             SpeedButtonNotes_Tasks->setToolTip("Switch to notes");
-            set_search_box(filtert);
-            reload_SFdb_tasks(search_box_bytes(), {});
             PanelTaskOpt->show();
             PanelWYRGA_action->setVisible(true);
             full_width = width() + kTaskPanelWidth;
             resize(full_width, height());
         }
-        if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+        // The search box gets back the search last used with this store.
+        set_search_box(current().search_text);
+        relist(Index::rebuilt, current().search_text, first_row());
         EditInput->selectAll();
     }
     reset_all_modified_to_false();

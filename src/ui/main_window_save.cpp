@@ -47,7 +47,7 @@ std::vector<std::string> TForm1::editor_lines() const {
 void TForm1::tell_characters_stored_as_question_marks() {
     // The store keeps its code page; what it cannot hold is said once, before it is written.
     QString text = EditHeadLinesFull->text();
-    if (task_mode == 1) text += EditYellow->text() + EditRed->text();
+    if (tasks_mode()) text += EditYellow->text() + EditRed->text();
     text += editor_text_lines().join(u'\n');
     const QString lacking = characters_lacking(text, code_page);
     if (lacking.isEmpty()) return;
@@ -59,9 +59,9 @@ void TForm1::tell_characters_stored_as_question_marks() {
 
 bool TForm1::refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except) {
     if (!duplicate_entry(SFdb_keys, keys, except)) return false;
-    const QString prefix = task_mode == 1 ? "The task \"" : "The note \"";
-    setup_.prompts->message(
-        this, prefix + text_of(trim(keys)) + "\" is already exists. Change keywords.");
+    setup_.prompts->message(this, QString("The ") + current().kind.noun + " \"" +
+                                      text_of(trim(keys)) +
+                                      "\" is already exists. Change keywords.");
     return true;
 }
 
@@ -71,40 +71,32 @@ bool TForm1::refuse_short_keys(const std::string& keys) {
     return true;
 }
 
-StoreRead& TForm1::current_read() {
-    return task_mode == 1 ? tasks_read : notes_read;
-}
-
-bool& TForm1::current_unwritten() {
-    return task_mode == 1 ? tasks_unwritten : notes_unwritten;
-}
-
 bool TForm1::write_current_store() {
-    const std::string& path = current_path();
+    StoreSlot& slot = current();
     FileStamp written;
-    if (!current_read().may_write_back()) {
-        show_unable_to_read(path, current_read());
+    if (!slot.read.may_write_back()) {
+        show_unable_to_read(slot.path, slot.read);
     } else if (current_file_changed_on_disk()) {
         // Changed again after the user was asked: asked anew at the next save.
-        setup_.prompts->message(this, shown_path(path) +
+        setup_.prompts->message(this, shown_path(slot.path) +
                                           " was changed by another program; it is "
                                           "not written over.");
-    } else if (!save_store(path, current_store(), file_access(), &written)) {
-        show_unable_to_write(path);
+    } else if (!save_store(slot.path, slot.store, file_access(), &written)) {
+        show_unable_to_write(slot.path);
     } else {
-        current_unwritten() = false;
-        current_read() = {StoreRead::Outcome::whole, {}, 0, written};
+        slot.unwritten = false;
+        slot.read = {StoreRead::Outcome::whole, {}, 0, written};
         return true;
     }
     // The store in memory keeps the change, marked unsaved until it reaches the file; the file
     // keeps its previous content.
-    current_unwritten() = true;
+    slot.unwritten = true;
     return false;
 }
 
 std::string TForm1::saved_header(const std::string& typed_keys, bool& recurs) {
     recurs = false;
-    if (task_mode != 1) return build_note_header(typed_keys);
+    if (!tasks_mode()) return build_note_header(typed_keys);
     const SavedTask task = saved_task_options(panel_values(), CheckBoxWeekly->isChecked(),
                                               CheckBoxMonthly->isChecked(), setup_.clock().today);
     current_options = task.options;
@@ -124,7 +116,7 @@ void TForm1::SaveNoteTask() {
     const SaveResult result = SaveArt_reload_db(LV_ind, false);
     // What was typed stays on screen.
     if (result == SaveResult::reloaded || result == SaveResult::kept) return;
-    if (result != SaveResult::too_short) select_by_EditHeadLinesFull_sav(std::string(trim(keys)));
+    if (result != SaveResult::too_short) show_row({std::string(trim(keys)), false});
     ListViewHeadLinesRating->setFocus();
 }
 
@@ -153,23 +145,20 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
     // A row beyond the list, or a record the lookup does not find, changes nothing; the store is
     // still written when an earlier change of it did not reach its file.
     if (record_shown && r < LV_rows.size() &&
-        remove_record_by_keys(current_store(), row_keywords(SFdb_keys, LV_rows[r]))) {
+        remove_record_by_keys(current().store, row_keywords(SFdb_keys, LV_rows[r]))) {
         tell_characters_stored_as_question_marks();
         bool recurs = false;
         const std::string header = saved_header(typed_keys, recurs);
-        append_record(current_store(), header, editor_lines());
+        append_record(current().store, header, editor_lines());
         if (!write_current_store()) result = SaveResult::not_written;
-        if (task_mode == 1) {
-            // A recurring task saved after its completion box was clicked is listed as the
-            // recurrence step moves it.
-            const std::string shift_header =
-                header_shifted_when_listed(header, recurs, done_clicked);
-            if (!shift_header.empty()) done_clicked = false;
-            reload_SFdb_tasks(search_text, shift_header);
-        } else {
-            reload_SFdb_notes(search_text);
-        }
-    } else if (current_unwritten() && !write_current_store()) {
+        // A recurring task saved after its completion box was clicked is listed as the
+        // recurrence step moves it.
+        const std::string shift_header =
+            tasks_mode() ? header_shifted_when_listed(header, recurs, done_clicked) : "";
+        if (!shift_header.empty()) done_clicked = false;
+        // The caller shows the row it moves on to.
+        relist(Index::rebuilt, search_text, no_row(), shift_header);
+    } else if (current().unwritten && !write_current_store()) {
         result = SaveResult::not_written;
     }
     set_search_box(search_text);

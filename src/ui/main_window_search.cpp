@@ -35,10 +35,6 @@ std::vector<std::string> TForm1::packedRows() const {
     return packed;
 }
 
-Store& TForm1::current_store() {
-    return task_mode == 1 ? SFdb_tasks : SFdb_notes;
-}
-
 std::string TForm1::search_box_bytes() const {
     return bytes_of(EditInput->text());
 }
@@ -46,30 +42,39 @@ std::string TForm1::search_box_bytes() const {
 void TForm1::set_search_box(const std::string& text) {
     Detached detached(input_change_attached);
     EditInput->setText(text_of(text));
+    current().search_text = text;
 }
 
 void TForm1::set_caption() {
-    const std::string& path = task_mode == 1 ? tasks_path : notes_path;
-    setWindowTitle(QString(kWindowTitle) + "      " + QString::fromStdString(path));
+    setWindowTitle(QString(kWindowTitle) + "      " + QString::fromStdString(current().path));
 }
 
-void TForm1::reload_SFdb_notes(const std::string& search_text) {
-    set_caption();
-    headline_model->beginRowsChange();
-    add_trailing_empty_line(SFdb_notes);
-    SFdb_keys = RecordIndex::build(SFdb_notes, code_page.lower());
+void TForm1::relist(Index index, const std::string& search_text, const RowToShow& show,
+                    const std::string& shift_header) {
+    if (index == Index::rebuilt) reload_current_index(shift_header);
     SFin_keys = in_keys_to_SFin_keys(search_text);
     rerate_ListViewHeadLines();
+    show_row(show);
 }
 
-void TForm1::reload_SFdb_tasks(const std::string& search_text, const std::string& shift_header) {
+void TForm1::show_row(const RowToShow& show) {
+    if (show.keys) {
+        if (const auto row = row_of_keys(LV_rows, SFdb_keys, *show.keys))
+            return select_ListViewHeadLinesRating_by_LV_ind(*row);
+    }
+    if (show.first_otherwise && !LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+}
+
+void TForm1::reload_current_index(const std::string& shift_header) {
     set_caption();
     headline_model->beginRowsChange();
-    add_trailing_empty_line(SFdb_tasks);
-    SFdb_keys = RecordIndex::build(SFdb_tasks, code_page.lower(), shift_header,
-                                   shift_one_task_hook(setup_.clock()));
-    SFin_keys = in_keys_to_SFin_keys(search_text);
-    rerate_ListViewHeadLines();
+    StoreSlot& slot = current();
+    add_trailing_empty_line(slot.store);
+    if (slot.kind.tasks)
+        SFdb_keys = RecordIndex::build(slot.store, code_page.lower(), shift_header,
+                                       shift_one_task_hook(setup_.clock()));
+    else
+        SFdb_keys = RecordIndex::build(slot.store, code_page.lower());
 }
 
 void TForm1::rerate_ListViewHeadLines() {
@@ -77,13 +82,12 @@ void TForm1::rerate_ListViewHeadLines() {
     RatingRequest request;
     request.index = &SFdb_keys;
     request.words = &SFin_keys;
-    request.task_mode = task_mode == 1;
+    request.task_mode = tasks_mode();
     request.filter_color = filter_color;
     request.search_text = CheckBoxArtSearch->isChecked();
-    request.store = &current_store();
+    request.store = &current().store;
     request.lower = &code_page.lower();
     LV_rows = rate_records(request);
-    (task_mode == 1 ? filtert : filtern) = search_box_bytes();
     headline_model->setRows(&SFdb_keys, &LV_rows, &code_page);
     // The shown record leaves the screen, and with it any change not saved.
     record_shown = false;
@@ -106,9 +110,9 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
             shown_keys = std::string(row_keywords(SFdb_keys, row));
             EditHeadLinesFull->setText(text_of(shown_keys));
             SFdb_keys_ind = entry_index_of_keys(SFdb_keys, shown_keys);
-            if (task_mode == 1) fill_task_panel(row_task_options(SFdb_keys, row));
+            if (tasks_mode()) fill_task_panel(row_task_options(SFdb_keys, row));
             const std::string text = join_editor_lines(
-                record_text_lines(current_store(), row_header_line(SFdb_keys, row)));
+                record_text_lines(current().store, row_header_line(SFdb_keys, row)));
             // The program's own filling is not a step the user can undo. A long text may still
             // be filling in after this returns; the words are marked once it is complete.
             RichEditArticle->document()->setUndoRedoEnabled(false);
@@ -129,11 +133,6 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
         ListViewHeadLinesRating->scrollTo(item);
     }
     reset_all_modified_to_false();
-}
-
-void TForm1::select_by_EditHeadLinesFull_sav(const std::string& keys) {
-    if (const auto row = row_of_keys(LV_rows, SFdb_keys, keys))
-        select_ListViewHeadLinesRating_by_LV_ind(*row);
 }
 
 void TForm1::fill_task_panel(std::string_view options_text) {
@@ -216,9 +215,8 @@ void TForm1::EditInputChange() {
         EditInput->deselect();
         EditInput->setCursorPosition(static_cast<int>(EditInput->text().size()));
     }
-    SFin_keys = in_keys_to_SFin_keys(box.text);
-    rerate_ListViewHeadLines();
-    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+    current().search_text = box.text;
+    relist(Index::kept, box.text, first_row());
 }
 
 void TForm1::EditInputDblClick() {
@@ -229,8 +227,7 @@ void TForm1::EditInputDblClick() {
 void TForm1::CheckBoxArtSearchClick() {
     // Rebuilding the list drops the shown record's changes; ask first, as the search box does.
     autosave_or_MessageDlg();
-    rerate_ListViewHeadLines();
-    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+    relist(Index::kept, current().search_text, first_row());
 }
 
 QAbstractButton* TForm1::filter_button(int value) const {
@@ -248,8 +245,7 @@ void TForm1::filter_button_clicked(int value) {
     filter_color = value;
     enable_all_Button_wyrga();
     filter_button(value)->setEnabled(false);
-    rerate_ListViewHeadLines();
-    if (!LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+    relist(Index::kept, current().search_text, first_row());
     ListViewHeadLinesRating->setFocus();
 }
 
