@@ -11,19 +11,13 @@ namespace pindrel {
 
 HeadlineListModel::HeadlineListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void HeadlineListModel::beginRowsChange() {
-    if (resetting_) return;
-    beginResetModel();
-    resetting_ = true;
-}
-
-void HeadlineListModel::setRows(const RecordIndex* index, const HeadlineRows* rows,
+void HeadlineListModel::setRows(std::shared_ptr<const RecordIndex> index,
+                                std::shared_ptr<const HeadlineRows> rows,
                                 const CodePage* code_page) {
-    beginRowsChange();
-    index_ = index;
-    rows_ = rows;
+    beginResetModel();
+    index_ = std::move(index);
+    rows_ = std::move(rows);
     code_page_ = code_page;
-    resetting_ = false;
     endResetModel();
 }
 
@@ -36,7 +30,7 @@ void HeadlineListModel::setTaskMode(bool task_mode) {
 }
 
 int HeadlineListModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !rows_ || resetting_) return 0;
+    if (parent.isValid() || !rows_) return 0;
     return static_cast<int>(rows_->size());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <memory>
 
 #include "app/code_page.h"
 #include "search/headline_rows.h"
@@ -20,10 +21,10 @@ class HeadlineListModel : public QAbstractTableModel {
 
     explicit HeadlineListModel(QObject* parent = nullptr);
 
-    // The model reads through these pointers. Whoever replaces what they point to calls
-    // beginRowsChange() before and setRows() after, so views never see half-changed rows.
-    void beginRowsChange();
-    void setRows(const RecordIndex* index, const HeadlineRows* rows, const CodePage* code_page);
+    // Replaces the rows in one reset. The model keeps the rows and the index they name for as
+    // long as it shows them, so whoever built them may build the next ones meanwhile.
+    void setRows(std::shared_ptr<const RecordIndex> index, std::shared_ptr<const HeadlineRows> rows,
+                 const CodePage* code_page);
 
     // Tasks mode colours each line by its status and captions the third column.
     void setTaskMode(bool task_mode);
@@ -39,11 +40,10 @@ class HeadlineListModel : public QAbstractTableModel {
     QColor ListViewHeadLinesRatingCustomDrawItem(int row) const;
 
   private:
-    const RecordIndex* index_ = nullptr;
-    const HeadlineRows* rows_ = nullptr;
+    std::shared_ptr<const RecordIndex> index_;
+    std::shared_ptr<const HeadlineRows> rows_;
     const CodePage* code_page_ = nullptr;
     bool task_mode_ = false;
-    bool resetting_ = false;
 };
 
 }  // namespace pindrel

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ namespace pindrel {
 class DatePicker;
 class Desktop;
 class EditorFiller;
-class HeadlineListModel;
+class SearchPanel;
 
 inline constexpr const char* kWindowTitle = "Pindrel 1.03";
 
@@ -111,7 +112,6 @@ class TForm1 : public QMainWindow {
     // Layout (main_window_layout.cpp).
     void build_controls();
     void build_tool_bar();
-    void build_headline_panel();
     void build_article_panel();
     void build_task_panel();
     void build_menus();
@@ -157,12 +157,11 @@ class TForm1 : public QMainWindow {
     void highlight_search_words(const std::string& text);
     static QTextEdit::ExtraSelection RE_SetSelBgColor(const QTextCursor& selection,
                                                       const QColor& colour);
-    void ListViewHeadLinesRatingClick();
-    void ListViewHeadLinesRatingKeyUp();
-    void ListViewHeadLinesRatingCurrentChanged();
+    void ListViewHeadLinesRatingClick(int row);
+    void ListViewHeadLinesRatingKeyUp(int row);
+    void ListViewHeadLinesRatingCurrentChanged(int row);
     void show_chosen_row(int row);
     void EditInputChange();
-    void EditInputDblClick();
     void CheckBoxArtSearchClick();
     void filter_button_clicked(int value);
     void enable_all_Button_wyrga();
@@ -276,17 +275,16 @@ class TForm1 : public QMainWindow {
     StoreSlot stores_[2] = {StoreSlot(kNotesKind), StoreSlot(kTasksKind)};
     QFileSystemWatcher* store_watcher = nullptr;
     QTimer* disk_check_timer = nullptr;
-    RecordIndex SFdb_keys;
+    // Shared with the headline list's model, which keeps a listing for as long as it shows it.
+    std::shared_ptr<const RecordIndex> SFdb_keys = std::make_shared<RecordIndex>();
     std::vector<std::string> SFin_keys;
-    HeadlineRows LV_rows;
+    std::shared_ptr<const HeadlineRows> LV_rows = std::make_shared<HeadlineRows>();
     std::size_t LV_ind = 0;
     std::string shown_keys;
     std::size_t SFdb_keys_ind = 0;
     // A record is shown in the editor: set by showing a row, cleared by every re-rating, so that
     // text typed into the emptied editor is never taken for a change of an earlier record.
     bool record_shown = false;
-    // A key is held down in the headline list: the record is shown when it is released.
-    bool list_key_down = false;
     bool done_clicked = false;
     CurrentOptions current_options;
     std::string today_text;
@@ -295,7 +293,6 @@ class TForm1 : public QMainWindow {
 
     // Whether each change handler is attached; the program detaches one while it fills its
     // control, so that its own filling never counts as an edit or starts a search.
-    bool input_change_attached = true;
     bool keys_change_attached = true;
     bool editor_change_attached = true;
 
@@ -319,12 +316,7 @@ class TForm1 : public QMainWindow {
     QWidget* PanelMain = nullptr;
     QWidget* PanelNotes = nullptr;
     QSplitter* Splitter = nullptr;
-    QWidget* PanelHeadLines = nullptr;
-    QWidget* PanelInput = nullptr;
-    QLineEdit* EditInput = nullptr;
-    QCheckBox* CheckBoxArtSearch = nullptr;
-    QTableView* ListViewHeadLinesRating = nullptr;
-    HeadlineListModel* headline_model = nullptr;
+    SearchPanel* PanelHeadLines = nullptr;
     QWidget* PanelArticle = nullptr;
     QWidget* PanelArticleKeys = nullptr;
     QLineEdit* EditHeadLinesFull = nullptr;

@@ -13,7 +13,7 @@ namespace pindrel {
 
 void TForm1::any_modification_to_buttons_display() {
     // With no record shown (an empty list, or after a re-rating) there is nothing to change.
-    if (LV_rows.empty() || !record_shown) return;
+    if (LV_rows->empty() || !record_shown) return;
     modified = true;
     show_save_state();
     SpeedButtonAdd->setEnabled(true);

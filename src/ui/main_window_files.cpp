@@ -12,6 +12,7 @@
 #include "store/store_file.h"
 #include "tasks/recurrence.h"
 #include "ui/main_window.h"
+#include "ui/search_panel.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -75,7 +76,7 @@ void TForm1::MenuNewClick() {
             current().store = std::move(fresh);
             set_search_box({});
             relist(Index::rebuilt, {}, first_row());
-            EditInput->selectAll();
+            PanelHeadLines->selectAllSearchText();
         }
     }
     reset_all_modified_to_false();
@@ -100,11 +101,11 @@ void TForm1::OpenFile() {
             take_loaded_store(std::move(loaded), read);
             set_search_box({});
             relist(Index::rebuilt, {}, first_row());
-            EditInput->selectAll();
+            PanelHeadLines->selectAllSearchText();
         }
     }
     reset_all_modified_to_false();
-    ListViewHeadLinesRating->setFocus();
+    PanelHeadLines->focusList();
 }
 
 void TForm1::take_loaded_store(Store loaded, const StoreRead& read) {

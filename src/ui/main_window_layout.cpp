@@ -25,6 +25,7 @@
 #include "ui/headline_list_model.h"
 #include "ui/main_window.h"
 #include "ui/one_line_validator.h"
+#include "ui/search_panel.h"
 #include "ui/status_colours.h"
 #include "ui/tool_pictures.h"
 
@@ -105,7 +106,8 @@ void TForm1::build_controls() {
     Splitter->setHandleWidth(5);
     Splitter->setChildrenCollapsible(false);
     notes_layout->addWidget(Splitter, 1);
-    build_headline_panel();
+    PanelHeadLines = new SearchPanel(Splitter);
+    Splitter->addWidget(PanelHeadLines);
     build_article_panel();
     // Growing the window widens the editor; only the splitter changes the headline panel.
     Splitter->setStretchFactor(0, 0);
@@ -114,7 +116,7 @@ void TForm1::build_controls() {
     notes_layout->addWidget(PanelTaskOpt);
     setCentralWidget(PanelMain);
     build_menus();
-    for (QLineEdit* field : {EditInput, EditHeadLinesFull, EditYellow, EditRed})
+    for (QLineEdit* field : {EditHeadLinesFull, EditYellow, EditRed})
         keep_on_one_line(field);
 }
 
@@ -184,60 +186,6 @@ void TForm1::build_tool_bar() {
     filters->addStretch();
     // A widget on a tool bar is shown and hidden through its action.
     PanelWYRGA_action = ToolBarMain->addWidget(PanelWYRGA);
-}
-
-void TForm1::build_headline_panel() {
-    PanelHeadLines = new QWidget(Splitter);
-    PanelHeadLines->setObjectName("PanelHeadLines");
-    auto* layout = tight_layout<QVBoxLayout>(PanelHeadLines);
-
-    PanelInput = new QWidget(PanelHeadLines);
-    PanelInput->setObjectName("PanelInput");
-    PanelInput->setFixedHeight(36);
-    PanelInput->setMinimumWidth(260);
-    EditInput = new QLineEdit(PanelInput);
-    EditInput->setObjectName("EditInput");
-    EditInput->setGeometry(0, 5, 171, 23);
-    EditInput->setToolTip("Search keywords. Double click to clear.");
-    EditInput->setClearButtonEnabled(false);
-    CheckBoxArtSearch = new QCheckBox("Search Text", PanelInput);
-    CheckBoxArtSearch->setObjectName("CheckBoxArtSearch");
-    CheckBoxArtSearch->move(183, 8);
-    CheckBoxArtSearch->adjustSize();
-    layout->addWidget(PanelInput);
-
-    ListViewHeadLinesRating = new QTableView(PanelHeadLines);
-    ListViewHeadLinesRating->setObjectName("ListViewHeadLinesRating");
-    headline_model = new HeadlineListModel(this);
-    ListViewHeadLinesRating->setModel(headline_model);
-    ListViewHeadLinesRating->setShowGrid(true);
-    ListViewHeadLinesRating->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListViewHeadLinesRating->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListViewHeadLinesRating->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListViewHeadLinesRating->setTabKeyNavigation(false);
-    ListViewHeadLinesRating->setWordWrap(false);
-    // One fixed row height keeps scrolling a million rows as cheap as scrolling ten.
-    QHeaderView* rows = ListViewHeadLinesRating->verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setMinimumSectionSize(1);
-    QHeaderView* columns = ListViewHeadLinesRating->horizontalHeader();
-    columns->setStretchLastSection(false);
-    columns->setHighlightSections(false);
-    columns->setSectionsClickable(false);
-    columns->setMinimumSectionSize(0);
-    columns->resizeSection(HeadlineListModel::kHiddenColumn, 0);
-    columns->setSectionHidden(HeadlineListModel::kHiddenColumn, true);
-    columns->resizeSection(HeadlineListModel::kKeywordsColumn, 243);
-    columns->resizeSection(HeadlineListModel::kDaysColumn, 78);
-    columns->resizeSection(HeadlineListModel::kLastColumn, 100);
-    // The selection stays visible when the list loses the focus.
-    QPalette palette = ListViewHeadLinesRating->palette();
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    ListViewHeadLinesRating->setPalette(palette);
-    layout->addWidget(ListViewHeadLinesRating, 1);
-    Splitter->addWidget(PanelHeadLines);
 }
 
 void TForm1::build_article_panel() {

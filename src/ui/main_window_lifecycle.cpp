@@ -20,9 +20,9 @@
 #include "io/file_io.h"
 #include "search/rating.h"
 #include "ui/date_picker.h"
-#include "ui/headline_list_model.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
+#include "ui/search_panel.h"
 #include "ui/setting_fonts.h"
 #include "ui/status_colours.h"
 #include "ui/text_codec.h"
@@ -59,17 +59,15 @@ std::string TForm1::bytes_of(const QString& text) const {
 }
 
 void TForm1::connect_handlers() {
-    connect(ListViewHeadLinesRating, &QTableView::clicked, this,
-            [this] { ListViewHeadLinesRatingClick(); });
-    ListViewHeadLinesRating->installEventFilter(this);
-    // Queued: the view finishes its own handling of the press or key first, and the handler
-    // then sees where the current row ended up.
-    connect(
-        ListViewHeadLinesRating->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this] { ListViewHeadLinesRatingCurrentChanged(); }, Qt::QueuedConnection);
-    connect(EditInput, &QLineEdit::textChanged, this, [this] { EditInputChange(); });
-    EditInput->installEventFilter(this);
-    connect(CheckBoxArtSearch, &QCheckBox::clicked, this, [this] { CheckBoxArtSearchClick(); });
+    SearchPanel* search = PanelHeadLines;
+    connect(search, &SearchPanel::rowClicked, this,
+            [this](int row) { ListViewHeadLinesRatingClick(row); });
+    connect(search, &SearchPanel::rowKeyReleased, this,
+            [this](int row) { ListViewHeadLinesRatingKeyUp(row); });
+    connect(search, &SearchPanel::currentRowMoved, this,
+            [this](int row) { ListViewHeadLinesRatingCurrentChanged(row); });
+    connect(search, &SearchPanel::searchTextChanged, this, [this] { EditInputChange(); });
+    connect(search, &SearchPanel::textSearchClicked, this, [this] { CheckBoxArtSearchClick(); });
     connect(filter_buttons, &QButtonGroup::idClicked, this,
             [this](int value) { filter_button_clicked(value); });
 
@@ -110,30 +108,13 @@ void TForm1::connect_handlers() {
     connect(SpeedButtonOpen, &QToolButton::clicked, this, [this] { OpenFile(); });
     connect(MenuSaveas, &QAction::triggered, this, [this] { MenuSaveasClick(); });
     connect(MenuExit, &QAction::triggered, this, [this] { MenuExitClick(); });
-    connect(FocusSearchBox, &QAction::triggered, this, [this] {
-        EditInput->setFocus(Qt::ShortcutFocusReason);
-        EditInput->selectAll();
-    });
+    connect(FocusSearchBox, &QAction::triggered, PanelHeadLines, &SearchPanel::focusSearchBox);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListViewHeadLinesRating && event->type() == QEvent::KeyPress)
-        list_key_down = true;
-    // A key that takes the focus away (Tab) is released elsewhere.
-    if (watched == ListViewHeadLinesRating && event->type() == QEvent::FocusOut)
-        list_key_down = false;
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        // A held key repeats; only its final release shows the record reached.
-        if (watched == ListViewHeadLinesRating) {
-            list_key_down = false;
-            ListViewHeadLinesRatingKeyUp();
-        }
         if (watched == EditYellow) EditYellowKeyUp();
         if (watched == EditRed) EditRedKeyUp();
-    }
-    if (watched == EditInput && event->type() == QEvent::MouseButtonDblClick) {
-        EditInputDblClick();
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -187,13 +168,8 @@ void TForm1::FormCreate() {
     set_search_box({});
     // The settings file holds no other mode; one written by hand gets the tasks layout and an
     // empty list.
-    if (task_mode == 0 || task_mode == 1) {
-        if (task_mode == 1)
-            ListViewHeadLinesRating->horizontalHeader()->resizeSection(
-                HeadlineListModel::kDaysColumn, 90);
-        relist(Index::rebuilt, {}, first_row());
-    }
-    EditInput->selectAll();
+    if (task_mode == 0 || task_mode == 1) relist(Index::rebuilt, {}, first_row());
+    PanelHeadLines->selectAllSearchText();
     reset_all_modified_to_false();
 
     const BackupSources sources{{&notes.store, notes.path, notes.read.may_write_back()},
@@ -205,7 +181,7 @@ void TForm1::FormCreate() {
 
 void TForm1::set_list_mode_captions() {
     const QString noun = current().kind.noun;
-    headline_model->setTaskMode(tasks_mode());
+    PanelHeadLines->setTaskMode(tasks_mode());
     SpeedButtonAdd->setToolTip("Add " + noun + ". Before adding " + noun +
                                ", type in keywords in the keywords field");
     SpeedButtonDel->setToolTip("Delete the selected " + noun);
@@ -219,9 +195,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-    QHeaderView* columns = ListViewHeadLinesRating->horizontalHeader();
-    columns->resizeSection(HeadlineListModel::kKeywordsColumn, settings.KeysW);
-    columns->resizeSection(HeadlineListModel::kDaysColumn, settings.Col2W);
+    PanelHeadLines->setColumnWidths(settings.KeysW, settings.Col2W);
 
     const FontSetting editor = settings.editor_font();
     RichEditArticle->setFont(font_from_setting(editor));
@@ -239,16 +213,9 @@ void TForm1::FormShow() {
     EditHeadLinesFull->setFont(font_from_setting({editor.name, 0, 0, editor.size, 0}));
 
     const FontSetting search = settings.search_font();
-    ListViewHeadLinesRating->setFont(font_from_setting(search));
-    QPalette list_palette = ListViewHeadLinesRating->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        list_palette.setColor(group, QPalette::Text,
-                              colour_from_setting(search.color, list_palette));
-    ListViewHeadLinesRating->setPalette(list_palette);
-    ListViewHeadLinesRating->verticalHeader()->setDefaultSectionSize(
-        ListViewHeadLinesRating->fontMetrics().height() + 4);
-    EditInput->setFont(font_from_setting({search.name, 0, 0, search.size, 0}));
-    EditInput->setFocus();
+    PanelHeadLines->setFonts(font_from_setting(search),
+                             colour_from_setting(search.color, PanelHeadLines->palette()),
+                             font_from_setting({search.name, 0, 0, search.size, 0}));
 
     const bool tasks = tasks_mode();
     PanelTaskOpt->setVisible(tasks);
@@ -257,7 +224,7 @@ void TForm1::FormShow() {
     enable_all_Button_wyrga();
     filter_button(filter_color)->setEnabled(false);
     reset_all_modified_to_false();
-    ListViewHeadLinesRating->setFocus();
+    PanelHeadLines->focusList();
 }
 
 void TForm1::MenuExitClick() {
@@ -316,9 +283,8 @@ void TForm1::FormClose() {
     values.height = height();
     values.widtht = full_width_of_window(width(), task_mode);
     values.HLinesW = PanelHeadLines->width();
-    const QHeaderView* columns = ListViewHeadLinesRating->horizontalHeader();
-    values.KeysW = columns->sectionSize(HeadlineListModel::kKeywordsColumn);
-    values.Col2W = columns->sectionSize(HeadlineListModel::kDaysColumn);
+    values.KeysW = PanelHeadLines->keywordsColumnWidth();
+    values.Col2W = PanelHeadLines->daysColumnWidth();
     values.task_mode = task_mode;
     values.autosave = autosave;
     if (!write_settings_at_close(ini, values)) show_unable_to_write(ini_path);

@@ -18,6 +18,7 @@
 #include "ui/detached.h"
 #include "ui/headline_list_model.h"
 #include "ui/main_window.h"
+#include "ui/search_panel.h"
 
 namespace pindrel {
 
@@ -47,7 +48,7 @@ void TForm1::SpeedButtonAddClick() {
     append_record(current().store, header, editor_lines());
     (void)write_current_store();  // a failure is told and stays marked unsaved
     relist(Index::rebuilt, {}, {std::string(trim(typed_keys))});
-    ListViewHeadLinesRating->setFocus();
+    PanelHeadLines->focusList();
     reset_all_modified_to_false();
 }
 
@@ -74,25 +75,24 @@ void TForm1::SpeedButtonDelClick() {
         return;
     const std::string search_text = search_box_bytes();
     const std::size_t row = LV_ind;
-    if (row < LV_rows.size() &&
-        remove_record_by_keys(current().store, row_keywords(SFdb_keys, LV_rows[row]))) {
+    if (row < LV_rows->size() &&
+        remove_record_by_keys(current().store, row_keywords(*SFdb_keys, (*LV_rows)[row]))) {
         if (current().store.empty()) add_default_record(current().store);
         (void)write_current_store();
         relist(Index::rebuilt, search_text, first_row());
     } else {
         show_row(first_row());
     }
-    set_search_box(search_text);
-    EditInput->selectAll();
+    // The search box keeps its text, selected so that the next search replaces it.
+    PanelHeadLines->selectAllSearchText();
     reset_all_modified_to_false();
-    ListViewHeadLinesRating->setFocus();
+    PanelHeadLines->focusList();
 }
 
 void TForm1::SpeedButtonNotes_TasksClick() {
     autosave_or_MessageDlg();
     {
-        Detached input(input_change_attached), keys(keys_change_attached),
-            editor(editor_change_attached);
+        Detached keys(keys_change_attached), editor(editor_change_attached);
         if (task_mode != 0) {
             task_mode = 0;
             set_list_mode_captions();
@@ -104,8 +104,6 @@ void TForm1::SpeedButtonNotes_TasksClick() {
         } else {
             task_mode = 1;
             set_list_mode_captions();
-            ListViewHeadLinesRating->horizontalHeader()->resizeSection(
-                HeadlineListModel::kDaysColumn, 90);
             SpeedButtonNotes_Tasks->setToolTip("Switch to notes");
             PanelTaskOpt->show();
             PanelWYRGA_action->setVisible(true);
@@ -115,10 +113,10 @@ void TForm1::SpeedButtonNotes_TasksClick() {
         // The search box gets back the search last used with this store.
         set_search_box(current().search_text);
         relist(Index::rebuilt, current().search_text, first_row());
-        EditInput->selectAll();
+        PanelHeadLines->selectAllSearchText();
     }
     reset_all_modified_to_false();
-    ListViewHeadLinesRating->setFocus();
+    PanelHeadLines->focusList();
     // The other store's file may have changed while it was not shown.
     watch_current_store();
     check_current_store_on_disk();

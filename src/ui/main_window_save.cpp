@@ -18,6 +18,7 @@
 #include "ui/date_picker.h"
 #include "ui/editor_filler.h"
 #include "ui/main_window.h"
+#include "ui/search_panel.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -58,7 +59,7 @@ void TForm1::tell_characters_stored_as_question_marks() {
 }
 
 bool TForm1::refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except) {
-    if (!duplicate_entry(SFdb_keys, keys, except)) return false;
+    if (!duplicate_entry(*SFdb_keys, keys, except)) return false;
     setup_.prompts->message(this, QString("The ") + current().kind.noun + " \"" +
                                       text_of(trim(keys)) +
                                       "\" is already exists. Change keywords.");
@@ -117,7 +118,7 @@ void TForm1::SaveNoteTask() {
     // What was typed stays on screen.
     if (result == SaveResult::reloaded || result == SaveResult::kept) return;
     if (result != SaveResult::too_short) show_row({std::string(trim(keys)), false});
-    ListViewHeadLinesRating->setFocus();
+    PanelHeadLines->focusList();
 }
 
 TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
@@ -144,8 +145,8 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
     SaveResult result = SaveResult::saved;
     // A row beyond the list, or a record the lookup does not find, changes nothing; the store is
     // still written when an earlier change of it did not reach its file.
-    if (record_shown && r < LV_rows.size() &&
-        remove_record_by_keys(current().store, row_keywords(SFdb_keys, LV_rows[r]))) {
+    if (record_shown && r < LV_rows->size() &&
+        remove_record_by_keys(current().store, row_keywords(*SFdb_keys, (*LV_rows)[r]))) {
         tell_characters_stored_as_question_marks();
         bool recurs = false;
         const std::string header = saved_header(typed_keys, recurs);
@@ -161,8 +162,8 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
     } else if (current().unwritten && !write_current_store()) {
         result = SaveResult::not_written;
     }
-    set_search_box(search_text);
-    EditInput->selectAll();
+    // The search box keeps its text, selected so that the next search replaces it.
+    PanelHeadLines->selectAllSearchText();
     reset_all_modified_to_false();
     return result;
 }

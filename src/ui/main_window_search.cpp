@@ -21,27 +21,26 @@
 #include "ui/date_picker.h"
 #include "ui/detached.h"
 #include "ui/editor_filler.h"
-#include "ui/headline_list_model.h"
 #include "ui/main_window.h"
+#include "ui/search_panel.h"
 #include "ui/status_colours.h"
 
 namespace pindrel {
 
 std::vector<std::string> TForm1::packedRows() const {
     std::vector<std::string> packed;
-    packed.reserve(LV_rows.size());
-    for (HeadlineRow row : LV_rows)
-        packed.push_back(pack_headline_row(SFdb_keys, row));
+    packed.reserve(LV_rows->size());
+    for (HeadlineRow row : *LV_rows)
+        packed.push_back(pack_headline_row(*SFdb_keys, row));
     return packed;
 }
 
 std::string TForm1::search_box_bytes() const {
-    return bytes_of(EditInput->text());
+    return bytes_of(PanelHeadLines->searchText());
 }
 
 void TForm1::set_search_box(const std::string& text) {
-    Detached detached(input_change_attached);
-    EditInput->setText(text_of(text));
+    PanelHeadLines->setSearchText(text_of(text));
     current().search_text = text;
 }
 
@@ -59,36 +58,33 @@ void TForm1::relist(Index index, const std::string& search_text, const RowToShow
 
 void TForm1::show_row(const RowToShow& show) {
     if (show.keys) {
-        if (const auto row = row_of_keys(LV_rows, SFdb_keys, *show.keys))
+        if (const auto row = row_of_keys(*LV_rows, *SFdb_keys, *show.keys))
             return select_ListViewHeadLinesRating_by_LV_ind(*row);
     }
-    if (show.first_otherwise && !LV_rows.empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
+    if (show.first_otherwise && !LV_rows->empty()) select_ListViewHeadLinesRating_by_LV_ind(0);
 }
 
 void TForm1::reload_current_index(const std::string& shift_header) {
     set_caption();
-    headline_model->beginRowsChange();
     StoreSlot& slot = current();
     add_trailing_empty_line(slot.store);
-    if (slot.kind.tasks)
-        SFdb_keys = RecordIndex::build(slot.store, code_page.lower(), shift_header,
-                                       shift_one_task_hook(setup_.clock()));
-    else
-        SFdb_keys = RecordIndex::build(slot.store, code_page.lower());
+    SFdb_keys = std::make_shared<const RecordIndex>(
+        slot.kind.tasks ? RecordIndex::build(slot.store, code_page.lower(), shift_header,
+                                             shift_one_task_hook(setup_.clock()))
+                        : RecordIndex::build(slot.store, code_page.lower()));
 }
 
 void TForm1::rerate_ListViewHeadLines() {
-    headline_model->beginRowsChange();
     RatingRequest request;
-    request.index = &SFdb_keys;
+    request.index = SFdb_keys.get();
     request.words = &SFin_keys;
     request.task_mode = tasks_mode();
     request.filter_color = filter_color;
-    request.search_text = CheckBoxArtSearch->isChecked();
+    request.search_text = PanelHeadLines->textSearchTicked();
     request.store = &current().store;
     request.lower = &code_page.lower();
-    LV_rows = rate_records(request);
-    headline_model->setRows(&SFdb_keys, &LV_rows, &code_page);
+    LV_rows = std::make_shared<const HeadlineRows>(rate_records(request));
+    PanelHeadLines->setRows(SFdb_keys, LV_rows, &code_page);
     // The shown record leaves the screen, and with it any change not saved.
     record_shown = false;
     {
@@ -105,33 +101,27 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
     {
         Detached keys(keys_change_attached), editor(editor_change_attached);
         LV_ind = i;
-        if (i < LV_rows.size()) {
-            const HeadlineRow row = LV_rows[i];
-            shown_keys = std::string(row_keywords(SFdb_keys, row));
+        if (i < LV_rows->size()) {
+            const HeadlineRow row = (*LV_rows)[i];
+            shown_keys = std::string(row_keywords(*SFdb_keys, row));
             EditHeadLinesFull->setText(text_of(shown_keys));
-            SFdb_keys_ind = entry_index_of_keys(SFdb_keys, shown_keys);
-            if (tasks_mode()) fill_task_panel(row_task_options(SFdb_keys, row));
+            SFdb_keys_ind = entry_index_of_keys(*SFdb_keys, shown_keys);
+            if (tasks_mode()) fill_task_panel(row_task_options(*SFdb_keys, row));
             const std::string text = join_editor_lines(
-                record_text_lines(current().store, row_header_line(SFdb_keys, row)));
+                record_text_lines(current().store, row_header_line(*SFdb_keys, row)));
             // The program's own filling is not a step the user can undo. A long text may still
             // be filling in after this returns; the words are marked once it is complete.
             RichEditArticle->document()->setUndoRedoEnabled(false);
             RichEditArticle->setExtraSelections({});
             editor_filler->fill(text_of(text), [this, text] {
-                if (CheckBoxArtSearch->isChecked()) highlight_search_words(text);
+                if (PanelHeadLines->textSearchTicked()) highlight_search_words(text);
                 RichEditArticle->document()->setUndoRedoEnabled(true);
                 show_save_state();  // the filling marked the document itself
             });
             record_shown = true;
         }
     }
-    if (i < LV_rows.size()) {
-        const QModelIndex item =
-            headline_model->index(static_cast<int>(i), HeadlineListModel::kKeywordsColumn);
-        ListViewHeadLinesRating->selectionModel()->setCurrentIndex(
-            item, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        ListViewHeadLinesRating->scrollTo(item);
-    }
+    if (i < LV_rows->size()) PanelHeadLines->selectRow(static_cast<int>(i));
     reset_all_modified_to_false();
 }
 
@@ -173,55 +163,42 @@ QTextEdit::ExtraSelection TForm1::RE_SetSelBgColor(const QTextCursor& selection,
     return mark;
 }
 
-void TForm1::ListViewHeadLinesRatingClick() {
-    const QModelIndexList selected = ListViewHeadLinesRating->selectionModel()->selectedRows();
-    if (selected.isEmpty()) return;
-    show_chosen_row(selected.front().row());
+void TForm1::ListViewHeadLinesRatingClick(int row) {
+    show_chosen_row(row);
 }
 
-void TForm1::ListViewHeadLinesRatingKeyUp() {
-    const QModelIndexList selected = ListViewHeadLinesRating->selectionModel()->selectedRows();
-    if (selected.isEmpty() || static_cast<std::size_t>(selected.front().row()) == LV_ind) return;
-    show_chosen_row(selected.front().row());
+void TForm1::ListViewHeadLinesRatingKeyUp(int row) {
+    if (static_cast<std::size_t>(row) != LV_ind) show_chosen_row(row);
 }
 
-void TForm1::ListViewHeadLinesRatingCurrentChanged() {
+void TForm1::ListViewHeadLinesRatingCurrentChanged(int row) {
     // However the current row moved (a right-click, a press released on another line), the
-    // record shown is the row selected. Keys show theirs when released.
-    if (list_key_down) return;
-    const int row = ListViewHeadLinesRating->currentIndex().row();
+    // record shown is the row selected.
     if (row < 0 || (record_shown && static_cast<std::size_t>(row) == LV_ind)) return;
     show_chosen_row(row);
 }
 
 void TForm1::show_chosen_row(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= LV_rows.size()) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= LV_rows->size()) return;
     // Taken before the ask-or-autosave step, whose save may move the rows.
-    const std::string keys(row_keywords(SFdb_keys, LV_rows[static_cast<std::size_t>(row)]));
+    const std::string keys(row_keywords(*SFdb_keys, (*LV_rows)[static_cast<std::size_t>(row)]));
     autosave_or_MessageDlg();
-    select_ListViewHeadLinesRating_by_LV_ind(SF_lv_ind_by_keys(LV_rows, SFdb_keys, keys));
+    select_ListViewHeadLinesRating_by_LV_ind(SF_lv_ind_by_keys(*LV_rows, *SFdb_keys, keys));
 }
 
 void TForm1::EditInputChange() {
-    if (!input_change_attached) return;
     // A save puts the search text back fully selected; the user is typing in the box, so the
     // caret goes back where it was and the next key does not replace the text.
-    const int caret = EditInput->cursorPosition();
+    const int caret = PanelHeadLines->searchCaret();
     autosave_or_MessageDlg();
-    EditInput->setCursorPosition(caret);
+    PanelHeadLines->setSearchCaret(caret);
     const SearchBoxText box = search_box_text(search_box_bytes());
     if (box.comma_removed) {
-        set_search_box(box.text);
-        EditInput->deselect();
-        EditInput->setCursorPosition(static_cast<int>(EditInput->text().size()));
+        PanelHeadLines->setSearchText(text_of(box.text));
+        PanelHeadLines->setSearchCaret(static_cast<int>(PanelHeadLines->searchText().size()));
     }
     current().search_text = box.text;
     relist(Index::kept, box.text, first_row());
-}
-
-void TForm1::EditInputDblClick() {
-    EditInput->setText(QString());
-    EditInput->setToolTip(QString());
 }
 
 void TForm1::CheckBoxArtSearchClick() {
@@ -246,7 +223,7 @@ void TForm1::filter_button_clicked(int value) {
     enable_all_Button_wyrga();
     filter_button(value)->setEnabled(false);
     relist(Index::kept, current().search_text, first_row());
-    ListViewHeadLinesRating->setFocus();
+    PanelHeadLines->focusList();
 }
 
 }  // namespace pindrel

@@ -83,7 +83,7 @@ void TForm1::EditRedKeyUp() {
 
 void TForm1::warning_days_key_up(DatePicker* picker, QLineEdit* days_edit) {
     raise_completed_to_today_on_panel();
-    if (LV_rows.empty()) return;
+    if (LV_rows->empty()) return;
     const std::optional<Date> date =
         warning_days_typed(DateTimePickerCompleted->day(), bytes_of(days_edit->text()));
     if (!date) {

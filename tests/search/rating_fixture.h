@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/rating.h"
+#include "support/store_builder.h"
 
 namespace pindrel::test {
 
@@ -50,13 +51,12 @@ inline Rated rate(std::vector<std::string> lines, const std::string& search,
 }
 
 inline std::string note(const std::string& keywords) {
-    return "~^~^~^~" + keywords;
+    return note_header(keywords);
 }
 
 // A task header with the given status and days left.
 inline std::string task(const std::string& keywords, int status, int days_left) {
-    return "~^~^~^~" + keywords + "~-~-~-~20270101,,,3,1,0,0," + (status == 3 ? "1" : "0") + "," +
-           std::to_string(status) + "," + std::to_string(days_left) + ",,,,,,";
+    return task_header(keywords, status, days_left);
 }
 
 }  // namespace pindrel::test

@@ -4,6 +4,7 @@
 
 #include "store/comma_text.h"
 #include "store/header_line.h"
+#include "support/store_builder.h"
 
 namespace pindrel {
 namespace {
@@ -15,11 +16,17 @@ Now on(int y, unsigned m, unsigned day) {
     return Now{make_date(y, m, day), 10h};
 }
 
-// A task header with fields 1 to 10 given and 11 to 16 empty.
+// The task "job" with the fields that recurrence reads given, the flags, status and days left 0.
 std::string task(const std::string& date, const std::string& weekly, const std::string& monthly,
                  const std::string& yellow, const std::string& red, const std::string& done) {
-    return "~^~^~^~job~-~-~-~" + date + "," + weekly + "," + monthly + "," + yellow + "," + red +
-           ",0,0," + done + ",0,0,,,,,,";
+    test::TaskFields f;
+    f.completed_date = date;
+    f.weekly_day = weekly;
+    f.monthly_day = monthly;
+    f.yellow_days = yellow;
+    f.red_days = red;
+    f.done_flag = done;
+    return test::task_header("job", f);
 }
 
 Fields fields(const std::string& header) {
