@@ -53,7 +53,7 @@ namespace pindrel {
 
 class DatePicker;
 class Desktop;
-class EditorFiller;
+class RecordEditor;
 class SearchPanel;
 
 inline constexpr const char* kWindowTitle = "Pindrel 1.03";
@@ -112,7 +112,6 @@ class TForm1 : public QMainWindow {
     // Layout (main_window_layout.cpp).
     void build_controls();
     void build_tool_bar();
-    void build_article_panel();
     void build_task_panel();
     void build_menus();
     void connect_handlers();
@@ -124,6 +123,8 @@ class TForm1 : public QMainWindow {
     void FormClose();
     void MenuExitClick();
     void set_list_mode_captions();
+    // The task panel and the colour filters shown in tasks mode only, and the mode switch's hint.
+    void show_task_controls();
     void show_unable_to_write(const std::string& path);
     bool unwritten_stores_let_go();
     const FileAccess& file_access() const;
@@ -154,9 +155,6 @@ class TForm1 : public QMainWindow {
     void rerate_ListViewHeadLines();
     void select_ListViewHeadLinesRating_by_LV_ind(std::size_t i);
     void fill_task_panel(std::string_view options_text);
-    void highlight_search_words(const std::string& text);
-    static QTextEdit::ExtraSelection RE_SetSelBgColor(const QTextCursor& selection,
-                                                      const QColor& colour);
     void ListViewHeadLinesRatingClick(int row);
     void ListViewHeadLinesRatingKeyUp(int row);
     void ListViewHeadLinesRatingCurrentChanged(int row);
@@ -176,10 +174,6 @@ class TForm1 : public QMainWindow {
     void show_save_state();
     void RichEditArticleChange();
     void EditHeadLinesFullChange();
-    void SpeedButtonUndoClick();
-    void PopPasteClick();
-    void PopCopyClick();
-    void PopDelClick();
 
     // Saving the shown record (main_window_save.cpp).
     // reloaded and kept: nothing written, and what was typed is on screen as it was.
@@ -192,9 +186,6 @@ class TForm1 : public QMainWindow {
     Answer ask_save_changes(bool with_cancel);
     bool refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except);
     bool refuse_short_keys(const std::string& keys);
-    std::string keys_field_bytes() const;
-    QStringList editor_text_lines() const;
-    std::vector<std::string> editor_lines() const;
     void tell_characters_stored_as_question_marks();
     std::string saved_header(const std::string& typed_keys, bool& recurs);
     [[nodiscard]] bool write_current_store();
@@ -291,11 +282,6 @@ class TForm1 : public QMainWindow {
     int full_width = 0;
     std::string prog_dir, backup_dir, temp_dir, ini_path;
 
-    // Whether each change handler is attached; the program detaches one while it fills its
-    // control, so that its own filling never counts as an edit or starts a search.
-    bool keys_change_attached = true;
-    bool editor_change_attached = true;
-
     // Controls, named as the program knows them.
     QToolBar* ToolBarMain = nullptr;
     QToolButton* SpeedButtonOpen = nullptr;
@@ -317,11 +303,7 @@ class TForm1 : public QMainWindow {
     QWidget* PanelNotes = nullptr;
     QSplitter* Splitter = nullptr;
     SearchPanel* PanelHeadLines = nullptr;
-    QWidget* PanelArticle = nullptr;
-    QWidget* PanelArticleKeys = nullptr;
-    QLineEdit* EditHeadLinesFull = nullptr;
-    QPlainTextEdit* RichEditArticle = nullptr;
-    EditorFiller* editor_filler = nullptr;
+    RecordEditor* PanelArticle = nullptr;
     QWidget* PanelTaskOpt = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* LabelStatus_by_color = nullptr;
@@ -344,10 +326,6 @@ class TForm1 : public QMainWindow {
     QAction* MenuOptions = nullptr;
     QAction* menuabout = nullptr;
     QAction* menuhelp1 = nullptr;
-    QMenu* PopupMenuArticle = nullptr;
-    QAction* PopPaste = nullptr;
-    QAction* PopCopy = nullptr;
-    QAction* PopDel = nullptr;
 };
 
 }  // namespace pindrel

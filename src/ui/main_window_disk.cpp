@@ -14,9 +14,8 @@
 #include "io/file_io.h"
 #include "search/headline_rows.h"
 #include "store/store_file.h"
-#include "ui/detached.h"
-#include "ui/editor_filler.h"
 #include "ui/main_window.h"
+#include "ui/record_editor.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -86,19 +85,9 @@ void TForm1::reload_current_store() {
 }
 
 void TForm1::reload_keeping_typed() {
-    const QString typed_keys = EditHeadLinesFull->text();
-    const QString typed_text = editor_text_lines().join(u'\n');
-    const int caret = RichEditArticle->textCursor().position();
+    const RecordEditor::Typed typed = PanelArticle->typed();
     reload_current_store();
-    {
-        Detached keys(keys_change_attached), editor(editor_change_attached);
-        editor_filler->cancel();
-        EditHeadLinesFull->setText(typed_keys);
-        RichEditArticle->setPlainText(typed_text);
-        QTextCursor cursor = RichEditArticle->textCursor();
-        cursor.setPosition(std::min(caret, static_cast<int>(typed_text.size())));
-        RichEditArticle->setTextCursor(cursor);
-    }
+    PanelArticle->restoreTyped(typed);
     // Marked unsaved when it belongs to a record still in the file; Add takes it either way.
     any_modification_to_buttons_display();
 }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "ui/main_window.h"
+#include "ui/record_editor.h"
 
 namespace pindrel {
 
@@ -27,39 +28,19 @@ void TForm1::reset_all_modified_to_false() {
 void TForm1::show_save_state() {
     // Changes of the store that did not reach its file keep Save enabled until they do.
     const bool unsaved = modified || current().unwritten;
-    RichEditArticle->document()->setModified(unsaved);
+    PanelArticle->setSaveMark(unsaved);
     SpeedButtonSaveArt->setEnabled(unsaved);
     MenuSave->setEnabled(unsaved);
 }
 
 void TForm1::RichEditArticleChange() {
-    if (!editor_change_attached) return;
     any_modification_to_buttons_display();
     // The editor marks itself on every edit; its mark follows ours.
     show_save_state();
 }
 
 void TForm1::EditHeadLinesFullChange() {
-    if (!keys_change_attached) return;
     any_modification_to_buttons_display();
-    EditHeadLinesFull->setToolTip(QString());
-}
-
-void TForm1::SpeedButtonUndoClick() {
-    RichEditArticle->undo();
-}
-
-void TForm1::PopPasteClick() {
-    // The clipboard's plain text, at the cursor.
-    RichEditArticle->paste();
-}
-
-void TForm1::PopCopyClick() {
-    RichEditArticle->copy();
-}
-
-void TForm1::PopDelClick() {
-    RichEditArticle->textCursor().removeSelectedText();
 }
 
 }  // namespace pindrel

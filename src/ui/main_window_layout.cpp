@@ -21,10 +21,10 @@
 #include "search/rating.h"
 #include "store/header_line.h"
 #include "ui/date_picker.h"
-#include "ui/editor_filler.h"
 #include "ui/headline_list_model.h"
 #include "ui/main_window.h"
 #include "ui/one_line_validator.h"
+#include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/status_colours.h"
 #include "ui/tool_pictures.h"
@@ -108,7 +108,8 @@ void TForm1::build_controls() {
     notes_layout->addWidget(Splitter, 1);
     PanelHeadLines = new SearchPanel(Splitter);
     Splitter->addWidget(PanelHeadLines);
-    build_article_panel();
+    PanelArticle = new RecordEditor(&code_page, Splitter);
+    Splitter->addWidget(PanelArticle);
     // Growing the window widens the editor; only the splitter changes the headline panel.
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
@@ -116,7 +117,7 @@ void TForm1::build_controls() {
     notes_layout->addWidget(PanelTaskOpt);
     setCentralWidget(PanelMain);
     build_menus();
-    for (QLineEdit* field : {EditHeadLinesFull, EditYellow, EditRed})
+    for (QLineEdit* field : {EditYellow, EditRed})
         keep_on_one_line(field);
 }
 
@@ -186,45 +187,6 @@ void TForm1::build_tool_bar() {
     filters->addStretch();
     // A widget on a tool bar is shown and hidden through its action.
     PanelWYRGA_action = ToolBarMain->addWidget(PanelWYRGA);
-}
-
-void TForm1::build_article_panel() {
-    PanelArticle = new QWidget(Splitter);
-    PanelArticle->setObjectName("PanelArticle");
-    auto* layout = tight_layout<QVBoxLayout>(PanelArticle);
-
-    PanelArticleKeys = new QWidget(PanelArticle);
-    PanelArticleKeys->setObjectName("PanelArticleKeys");
-    PanelArticleKeys->setFixedHeight(36);
-    EditHeadLinesFull = new QLineEdit(PanelArticleKeys);
-    EditHeadLinesFull->setObjectName("EditHeadLinesFull");
-    EditHeadLinesFull->setGeometry(0, 5, 363, 23);
-    EditHeadLinesFull->setToolTip("Keywords editor");
-    layout->addWidget(PanelArticleKeys);
-
-    // Plain text only: a record of millions of lines shows at once, and no rich-text conversion
-    // stands between the stored bytes and what the user edits.
-    RichEditArticle = new QPlainTextEdit(PanelArticle);
-    RichEditArticle->setObjectName("RichEditArticle");
-    // Records are stored as plain lines: what is pasted or dropped comes in as plain text.
-    RichEditArticle->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEditArticle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    RichEditArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    RichEditArticle->setContextMenuPolicy(Qt::CustomContextMenu);
-    editor_filler = new EditorFiller(RichEditArticle, this);
-    layout->addWidget(RichEditArticle, 1);
-    Splitter->addWidget(PanelArticle);
-
-    PopupMenuArticle = new QMenu(this);
-    PopupMenuArticle->setObjectName("PopupMenuArticle");
-    PopPaste = PopupMenuArticle->addAction("Paste");
-    PopPaste->setObjectName("PopPaste");
-    PopPaste->setShortcut(QKeySequence("Ctrl+V"));
-    PopCopy = PopupMenuArticle->addAction("Copy");
-    PopCopy->setObjectName("PopCopy");
-    PopCopy->setShortcut(QKeySequence("Ctrl+C"));
-    PopDel = PopupMenuArticle->addAction("Delete");
-    PopDel->setObjectName("PopDel");
 }
 
 void TForm1::build_task_panel() {

@@ -22,6 +22,7 @@
 #include "ui/date_picker.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
+#include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/setting_fonts.h"
 #include "ui/status_colours.h"
@@ -71,19 +72,12 @@ void TForm1::connect_handlers() {
     connect(filter_buttons, &QButtonGroup::idClicked, this,
             [this](int value) { filter_button_clicked(value); });
 
-    connect(EditHeadLinesFull, &QLineEdit::textChanged, this,
-            [this] { EditHeadLinesFullChange(); });
-    connect(RichEditArticle, &QPlainTextEdit::textChanged, this,
-            [this] { RichEditArticleChange(); });
-    connect(SpeedButtonUndo, &QToolButton::clicked, this, [this] { SpeedButtonUndoClick(); });
-    connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, this,
-            [this] { PopPasteClick(); });
-    connect(RichEditArticle, &QPlainTextEdit::customContextMenuRequested, this, [this](QPoint at) {
-        PopupMenuArticle->popup(RichEditArticle->viewport()->mapToGlobal(at));
-    });
-    connect(PopPaste, &QAction::triggered, this, [this] { PopPasteClick(); });
-    connect(PopCopy, &QAction::triggered, this, [this] { PopCopyClick(); });
-    connect(PopDel, &QAction::triggered, this, [this] { PopDelClick(); });
+    RecordEditor* editor = PanelArticle;
+    connect(editor, &RecordEditor::keysEdited, this, [this] { EditHeadLinesFullChange(); });
+    connect(editor, &RecordEditor::textEdited, this, [this] { RichEditArticleChange(); });
+    connect(SpeedButtonUndo, &QToolButton::clicked, editor, &RecordEditor::SpeedButtonUndoClick);
+    connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, editor,
+            &RecordEditor::PopPasteClick);
 
     connect(DateTimePickerCompleted, &DatePicker::calendarClosed, this,
             [this] { DateTimePickerCompletedCloseUp(); });
@@ -187,6 +181,13 @@ void TForm1::set_list_mode_captions() {
     SpeedButtonDel->setToolTip("Delete the selected " + noun);
 }
 
+void TForm1::show_task_controls() {
+    const bool tasks = tasks_mode();
+    PanelTaskOpt->setVisible(tasks);
+    PanelWYRGA_action->setVisible(tasks);
+    SpeedButtonNotes_Tasks->setToolTip(tasks ? "Switch to notes" : "Switch to tasks");
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_once) return;
@@ -198,29 +199,18 @@ void TForm1::FormShow() {
     PanelHeadLines->setColumnWidths(settings.KeysW, settings.Col2W);
 
     const FontSetting editor = settings.editor_font();
-    RichEditArticle->setFont(font_from_setting(editor));
-    QPalette editor_palette = RichEditArticle->palette();
-    editor_palette.setColor(QPalette::Text, colour_from_setting(editor.color, editor_palette));
-    editor_palette.setColor(QPalette::Base,
-                            colour_from_setting(settings.editor_bg_color, editor_palette));
-    // Away from the focus the selection is drawn in the search words' yellow: the last word
-    // highlighted is the selection, and looks like the others.
-    editor_palette.setColor(QPalette::Inactive, QPalette::Highlight, kSearchHighlightColour);
-    editor_palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                            editor_palette.color(QPalette::Active, QPalette::Text));
-    RichEditArticle->setPalette(editor_palette);
-    // The keywords field and the search box take name and size, not style or colour.
-    EditHeadLinesFull->setFont(font_from_setting({editor.name, 0, 0, editor.size, 0}));
+    const QPalette editor_palette = PanelArticle->palette();
+    PanelArticle->setFonts(font_from_setting(editor),
+                           colour_from_setting(editor.color, editor_palette),
+                           colour_from_setting(settings.editor_bg_color, editor_palette),
+                           font_from_setting({editor.name, 0, 0, editor.size, 0}));
 
     const FontSetting search = settings.search_font();
     PanelHeadLines->setFonts(font_from_setting(search),
                              colour_from_setting(search.color, PanelHeadLines->palette()),
                              font_from_setting({search.name, 0, 0, search.size, 0}));
 
-    const bool tasks = tasks_mode();
-    PanelTaskOpt->setVisible(tasks);
-    PanelWYRGA_action->setVisible(tasks);
-    SpeedButtonNotes_Tasks->setToolTip(tasks ? "Switch to notes" : "Switch to tasks");
+    show_task_controls();
     enable_all_Button_wyrga();
     filter_button(filter_color)->setEnabled(false);
     reset_all_modified_to_false();
@@ -244,7 +234,7 @@ bool TForm1::FormCloseQuery() {
         const Answer answer = autosave == 1 ? Answer::yes : ask_save_changes(true);
         if (answer == Answer::yes) {
             // A refused save keeps the window open with the changes still marked.
-            const std::string keys = keys_field_bytes();
+            const std::string keys = PanelArticle->keysBytes();
             if (refuse_duplicate_keys(keys, SFdb_keys_ind) || refuse_short_keys(keys)) return false;
             SaveArt_reload_db(LV_ind);
         } else if (answer != Answer::no) {

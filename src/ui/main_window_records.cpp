@@ -15,9 +15,9 @@
 #include "store/store_file.h"
 #include "store/text_bytes.h"
 #include "tasks/task_header_options.h"
-#include "ui/detached.h"
 #include "ui/headline_list_model.h"
 #include "ui/main_window.h"
+#include "ui/record_editor.h"
 #include "ui/search_panel.h"
 
 namespace pindrel {
@@ -25,7 +25,7 @@ namespace pindrel {
 void TForm1::SpeedButtonAddClick() {
     // Add takes what the window shows, unsaved changes included; the shown record stays in the
     // store as last saved.
-    const std::string typed_keys = keys_field_bytes();
+    const std::string typed_keys = PanelArticle->keysBytes();
     if (refuse_short_keys(typed_keys)) return;
     if (refuse_duplicate_keys(typed_keys, std::nullopt)) return;
     const QString record = "\"" + text_of(trim(typed_keys)) + "\"";
@@ -45,7 +45,7 @@ void TForm1::SpeedButtonAddClick() {
             typed_keys, added_task_options(panel_values(), CheckBoxWeekly->isChecked(),
                                            CheckBoxMonthly->isChecked(), setup_.clock().today));
     }
-    append_record(current().store, header, editor_lines());
+    append_record(current().store, header, PanelArticle->lineBytes());
     (void)write_current_store();  // a failure is told and stays marked unsaved
     relist(Index::rebuilt, {}, {std::string(trim(typed_keys))});
     PanelHeadLines->focusList();
@@ -91,30 +91,17 @@ void TForm1::SpeedButtonDelClick() {
 
 void TForm1::SpeedButtonNotes_TasksClick() {
     autosave_or_MessageDlg();
-    {
-        Detached keys(keys_change_attached), editor(editor_change_attached);
-        if (task_mode != 0) {
-            task_mode = 0;
-            set_list_mode_captions();
-            SpeedButtonNotes_Tasks->setToolTip("Switch to tasks");
-            PanelTaskOpt->hide();
-            PanelWYRGA_action->setVisible(false);
-            full_width = width();
-            resize(width() - kTaskPanelWidth, height());
-        } else {
-            task_mode = 1;
-            set_list_mode_captions();
-            SpeedButtonNotes_Tasks->setToolTip("Switch to notes");
-            PanelTaskOpt->show();
-            PanelWYRGA_action->setVisible(true);
-            full_width = width() + kTaskPanelWidth;
-            resize(full_width, height());
-        }
-        // The search box gets back the search last used with this store.
-        set_search_box(current().search_text);
-        relist(Index::rebuilt, current().search_text, first_row());
-        PanelHeadLines->selectAllSearchText();
-    }
+    const bool to_tasks = task_mode == 0;
+    task_mode = to_tasks ? 1 : 0;
+    set_list_mode_captions();
+    show_task_controls();
+    // The window widens or narrows by the task panel.
+    full_width = to_tasks ? width() + kTaskPanelWidth : width();
+    resize(window_width_for_mode(full_width, task_mode), height());
+    // The search box gets back the search last used with this store.
+    set_search_box(current().search_text);
+    relist(Index::rebuilt, current().search_text, first_row());
+    PanelHeadLines->selectAllSearchText();
     reset_all_modified_to_false();
     PanelHeadLines->focusList();
     // The other store's file may have changed while it was not shown.

@@ -16,40 +16,18 @@
 #include "store/text_bytes.h"
 #include "tasks/task_header_options.h"
 #include "ui/date_picker.h"
-#include "ui/editor_filler.h"
 #include "ui/main_window.h"
+#include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
 
-std::string TForm1::keys_field_bytes() const {
-    return bytes_of(EditHeadLinesFull->text());
-}
-
-QStringList TForm1::editor_text_lines() const {
-    // Read block by block: the document's plain-text form would turn no-break spaces into
-    // blanks. Shift+Enter puts a line separator inside a block; it ends a stored line too.
-    editor_filler->finish();  // a long record may still be filling in
-    QStringList lines;
-    for (QTextBlock block = RichEditArticle->document()->begin(); block.isValid();
-         block = block.next())
-        lines.append(block.text().split(QChar::LineSeparator));
-    return lines;
-}
-
-std::vector<std::string> TForm1::editor_lines() const {
-    std::vector<std::string> lines;
-    for (const QString& line : editor_text_lines())
-        lines.push_back(bytes_of(line));
-    return lines;
-}
-
 void TForm1::tell_characters_stored_as_question_marks() {
     // The store keeps its code page; what it cannot hold is said once, before it is written.
-    QString text = EditHeadLinesFull->text();
+    QString text = PanelArticle->keysText();
     if (tasks_mode()) text += EditYellow->text() + EditRed->text();
-    text += editor_text_lines().join(u'\n');
+    text += PanelArticle->textLines().join(u'\n');
     const QString lacking = characters_lacking(text, code_page);
     if (lacking.isEmpty()) return;
     setup_.prompts->message(this, "Code page " + QString::number(code_page.number()) +
@@ -111,7 +89,7 @@ void TForm1::SpeedButtonSaveArtClick() {
 }
 
 void TForm1::SaveNoteTask() {
-    const std::string keys = keys_field_bytes();
+    const std::string keys = PanelArticle->keysBytes();
     if (refuse_duplicate_keys(keys, SFdb_keys_ind)) return;
     // A refused short keyword text leaves what the user typed on screen.
     const SaveResult result = SaveArt_reload_db(LV_ind, false);
@@ -123,7 +101,7 @@ void TForm1::SaveNoteTask() {
 
 TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
     const std::string search_text = search_box_bytes();
-    const std::string typed_keys = keys_field_bytes();
+    const std::string typed_keys = PanelArticle->keysBytes();
     if (refuse_short_keys(typed_keys)) {
         reset_all_modified_to_false();
         return SaveResult::too_short;
@@ -150,7 +128,7 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
         tell_characters_stored_as_question_marks();
         bool recurs = false;
         const std::string header = saved_header(typed_keys, recurs);
-        append_record(current().store, header, editor_lines());
+        append_record(current().store, header, PanelArticle->lineBytes());
         if (!write_current_store()) result = SaveResult::not_written;
         // A recurring task saved after its completion box was clicked is listed as the
         // recurrence step moves it.
@@ -181,7 +159,7 @@ void TForm1::autosave_or_MessageDlg() {
         if (answer != Answer::yes) return;
     }
     // A refused duplicate leaves the changes marked; the caller drops them as it moves on.
-    if (refuse_duplicate_keys(keys_field_bytes(), SFdb_keys_ind)) return;
+    if (refuse_duplicate_keys(PanelArticle->keysBytes(), SFdb_keys_ind)) return;
     SaveArt_reload_db(LV_ind);
 }
 

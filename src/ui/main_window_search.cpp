@@ -19,9 +19,8 @@
 #include "tasks/recurrence.h"
 #include "tasks/task_panel_fill.h"
 #include "ui/date_picker.h"
-#include "ui/detached.h"
-#include "ui/editor_filler.h"
 #include "ui/main_window.h"
+#include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/status_colours.h"
 
@@ -87,41 +86,26 @@ void TForm1::rerate_ListViewHeadLines() {
     PanelHeadLines->setRows(SFdb_keys, LV_rows, &code_page);
     // The shown record leaves the screen, and with it any change not saved.
     record_shown = false;
-    {
-        Detached keys(keys_change_attached), editor(editor_change_attached);
-        EditHeadLinesFull->clear();
-        editor_filler->cancel();
-        RichEditArticle->clear();
-        RichEditArticle->document()->setUndoRedoEnabled(true);
-    }
+    PanelArticle->clearRecord();
     reset_all_modified_to_false();
 }
 
 void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
-    {
-        Detached keys(keys_change_attached), editor(editor_change_attached);
-        LV_ind = i;
-        if (i < LV_rows->size()) {
-            const HeadlineRow row = (*LV_rows)[i];
-            shown_keys = std::string(row_keywords(*SFdb_keys, row));
-            EditHeadLinesFull->setText(text_of(shown_keys));
-            SFdb_keys_ind = entry_index_of_keys(*SFdb_keys, shown_keys);
-            if (tasks_mode()) fill_task_panel(row_task_options(*SFdb_keys, row));
-            const std::string text = join_editor_lines(
-                record_text_lines(current().store, row_header_line(*SFdb_keys, row)));
-            // The program's own filling is not a step the user can undo. A long text may still
-            // be filling in after this returns; the words are marked once it is complete.
-            RichEditArticle->document()->setUndoRedoEnabled(false);
-            RichEditArticle->setExtraSelections({});
-            editor_filler->fill(text_of(text), [this, text] {
-                if (PanelHeadLines->textSearchTicked()) highlight_search_words(text);
-                RichEditArticle->document()->setUndoRedoEnabled(true);
-                show_save_state();  // the filling marked the document itself
-            });
-            record_shown = true;
-        }
+    LV_ind = i;
+    if (i < LV_rows->size()) {
+        const HeadlineRow row = (*LV_rows)[i];
+        shown_keys = std::string(row_keywords(*SFdb_keys, row));
+        SFdb_keys_ind = entry_index_of_keys(*SFdb_keys, shown_keys);
+        if (tasks_mode()) fill_task_panel(row_task_options(*SFdb_keys, row));
+        const std::string text =
+            join_editor_lines(record_text_lines(current().store, row_header_line(*SFdb_keys, row)));
+        PanelArticle->showRecord(shown_keys, text,
+                                 PanelHeadLines->textSearchTicked()
+                                     ? highlight_ranges(text, SFin_keys, code_page.lower())
+                                     : std::vector<TextRange>{});
+        record_shown = true;
+        PanelHeadLines->selectRow(static_cast<int>(i));
     }
-    if (i < LV_rows->size()) PanelHeadLines->selectRow(static_cast<int>(i));
     reset_all_modified_to_false();
 }
 
@@ -137,30 +121,6 @@ void TForm1::fill_task_panel(std::string_view options_text) {
     DateTimePickerRed->setDay(fill.red);
     CheckBoxDone->setChecked(fill.done);
     set_swatch(status_qcolour(fill.colour, palette().color(QPalette::Base)));
-}
-
-void TForm1::highlight_search_words(const std::string& text) {
-    // All marks are set in one call; the selection ends on the last word marked.
-    QList<QTextEdit::ExtraSelection> marks;
-    QTextCursor cursor(RichEditArticle->document());
-    for (const TextRange& range : highlight_ranges(text, SFin_keys, code_page.lower())) {
-        cursor.setPosition(static_cast<int>(range.start));
-        cursor.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
-        marks.append(RE_SetSelBgColor(cursor, kSearchHighlightColour));
-    }
-    if (marks.isEmpty()) return;
-    RichEditArticle->setTextCursor(cursor);
-    RichEditArticle->setExtraSelections(marks);
-}
-
-QTextEdit::ExtraSelection TForm1::RE_SetSelBgColor(const QTextCursor& selection,
-                                                   const QColor& colour) {
-    // A mark drawn over the selected text, not a format in it: the text stays plain, and what
-    // is typed next never takes the colour on.
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = selection;
-    mark.format.setBackground(colour);
-    return mark;
 }
 
 void TForm1::ListViewHeadLinesRatingClick(int row) {

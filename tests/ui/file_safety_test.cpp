@@ -25,7 +25,8 @@ class FileSafety : public WindowTest {
         return "Unable to write to " + qpath(name);
     }
     QString close_anyway_question(std::string_view name) const {
-        return "The changes to " + qpath(name) + " could not be written. Close anyway and lose them?";
+        return "The changes to " + qpath(name) +
+               " could not be written. Close anyway and lose them?";
     }
 };
 
@@ -74,9 +75,8 @@ TEST_F(FileSafety, AStoreTheUserMayNotWriteIsNotReplacedAndTheChangeStaysUnsaved
     // The close question saves; the write fails; the user keeps the window open.
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts.messages, std::vector<QString>{unwritable_message("notes.pdln")});
-    EXPECT_EQ(prompts.questions,
-              (std::vector<QString>{"Save changes in \"alpha\" ?",
-                                    close_anyway_question("notes.pdln")}));
+    EXPECT_EQ(prompts.questions, (std::vector<QString>{"Save changes in \"alpha\" ?",
+                                                       close_anyway_question("notes.pdln")}));
     EXPECT_EQ(read("notes.pdln"), kTwoNotes);
     EXPECT_TRUE(save_enabled());
 

@@ -1,0 +1,89 @@
+// The record editor (PanelArticle): the keywords field and the editor of the record's text, with
+// the editor's pop-up menu. The window shows a record in it and reads back what the user typed,
+// as the store's bytes; the editor reports the user's edits and never counts its own filling as
+// one.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "app/code_page.h"
+#include "search/record_display.h"
+
+class QLineEdit;
+class QMenu;
+class QAction;
+
+namespace pindrel {
+
+class EditorFiller;
+
+class RecordEditor : public QWidget {
+    Q_OBJECT
+  public:
+    // Texts are converted through *code_page, which may change until the first record is shown.
+    explicit RecordEditor(const CodePage* code_page, QWidget* parent = nullptr);
+
+    // Shows a record: its keyword text and its text. A long text may still be filling in when
+    // this returns; the marks (search words found) are drawn once it is complete, and the
+    // last of them is selected.
+    void showRecord(std::string_view keys, std::string_view text, std::vector<TextRange> marks);
+    // Empties both fields.
+    void clearRecord();
+
+    // What the user typed: the keyword text, and the lines of the text. Shift+Enter's line
+    // separator ends a line as Enter does.
+    QString keysText() const;
+    std::string keysBytes() const;
+    QStringList textLines() const;
+    std::vector<std::string> lineBytes() const;
+
+    // What the user typed, put back as it was (after the store under it was reloaded).
+    struct Typed {
+        QString keys;
+        QString text;
+        int caret = 0;
+    };
+    Typed typed() const;
+    void restoreTyped(const Typed& typed);
+
+    // The editor's own unsaved mark, kept through the filling of a long text.
+    void setSaveMark(bool unsaved);
+
+    void setFonts(const QFont& editor_font, const QColor& text, const QColor& background,
+                  const QFont& keys_font);
+
+    // The editor's commands.
+    void SpeedButtonUndoClick();
+    void PopPasteClick();
+    void PopCopyClick();
+    void PopDelClick();
+
+  signals:
+    void keysEdited();
+    void textEdited();
+
+  private:
+    void highlight_search_words(const std::vector<TextRange>& marks);
+    static QTextEdit::ExtraSelection RE_SetSelBgColor(const QTextCursor& selection,
+                                                      const QColor& colour);
+    QString text_of(std::string_view bytes) const;
+    std::string bytes_of(const QString& text) const;
+
+    const CodePage* code_page_;
+    bool save_mark_ = false;
+
+    QWidget* PanelArticleKeys = nullptr;
+    QLineEdit* EditHeadLinesFull = nullptr;
+    QPlainTextEdit* RichEditArticle = nullptr;
+    EditorFiller* editor_filler = nullptr;
+    QMenu* PopupMenuArticle = nullptr;
+    QAction* PopPaste = nullptr;
+    QAction* PopCopy = nullptr;
+    QAction* PopDel = nullptr;
+};
+
+}  // namespace pindrel
