@@ -51,7 +51,7 @@ class QToolButton;
 
 namespace pindrel {
 
-class DatePicker;
+class TaskPanel;
 class Desktop;
 class RecordEditor;
 class SearchPanel;
@@ -106,13 +106,11 @@ class TForm1 : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Layout (main_window_layout.cpp).
     void build_controls();
     void build_tool_bar();
-    void build_task_panel();
     void build_menus();
     void connect_handlers();
 
@@ -154,7 +152,6 @@ class TForm1 : public QMainWindow {
     void show_row(const RowToShow& show);
     void rerate_ListViewHeadLines();
     void select_ListViewHeadLinesRating_by_LV_ind(std::size_t i);
-    void fill_task_panel(std::string_view options_text);
     void ListViewHeadLinesRatingClick(int row);
     void ListViewHeadLinesRatingKeyUp(int row);
     void ListViewHeadLinesRatingCurrentChanged(int row);
@@ -228,22 +225,9 @@ class TForm1 : public QMainWindow {
     DiskChoice may_write_over_changed_file(const QString& if_reloaded,
                                            const QString& if_written_over, bool moving_on);
 
-    // Task panel (main_window_tasks.cpp).
-    PanelValues panel_values() const;
-    void raise_completed_to_today_on_panel();
-    void recalc_dates_color01_Done_01_status03();
-    void change_status_by_color();
-    void set_swatch(const QColor& colour);
-    void DateTimePickerCompletedCloseUp();
-    void DateTimePickerYellowCloseUp();
-    void DateTimePickerRedCloseUp();
-    void warning_picker_closed(DatePicker* picker, QLineEdit* days_edit);
-    void EditYellowKeyUp();
-    void EditRedKeyUp();
-    void warning_days_key_up(DatePicker* picker, QLineEdit* days_edit);
-    void CheckBoxDoneClick();
-    void CheckBoxWeeklyClick();
-    void CheckBoxMonthlyClick();
+    // The task panel's changes (main_window_tasks.cpp).
+    void task_panel_edited(const CurrentOptions& options);
+    void fill_task_panel(std::string_view options_text);
 
     // Conversion at the window's edge.
     QString text_of(std::string_view bytes) const;
@@ -304,17 +288,7 @@ class TForm1 : public QMainWindow {
     QSplitter* Splitter = nullptr;
     SearchPanel* PanelHeadLines = nullptr;
     RecordEditor* PanelArticle = nullptr;
-    QWidget* PanelTaskOpt = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* LabelStatus_by_color = nullptr;
-    DatePicker* DateTimePickerCompleted = nullptr;
-    QCheckBox* CheckBoxWeekly = nullptr;
-    QCheckBox* CheckBoxMonthly = nullptr;
-    DatePicker* DateTimePickerYellow = nullptr;
-    QLineEdit* EditYellow = nullptr;
-    DatePicker* DateTimePickerRed = nullptr;
-    QLineEdit* EditRed = nullptr;
-    QCheckBox* CheckBoxDone = nullptr;
+    TaskPanel* PanelTaskOpt = nullptr;
     QAction* MenuNew = nullptr;
     QAction* MenuOpen = nullptr;
     QAction* MenuSave = nullptr;

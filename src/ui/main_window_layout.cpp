@@ -27,6 +27,7 @@
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/status_colours.h"
+#include "ui/task_panel.h"
 #include "ui/tool_pictures.h"
 
 namespace pindrel {
@@ -62,28 +63,6 @@ QToolButton* tool_button(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
-QLabel* label_at(QWidget* parent, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-// Creates a control of the task panel, named and placed.
-template <typename Control, typename... Args>
-Control* panel_control(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)..., parent);
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
-
-void separator_at(QWidget* parent, int y) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(6, y, 138, 1);
-    line->setStyleSheet("background-color: silver;");
-}
-
 }  // namespace
 
 void TForm1::build_controls() {
@@ -113,12 +92,10 @@ void TForm1::build_controls() {
     // Growing the window widens the editor; only the splitter changes the headline panel.
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
-    build_task_panel();
+    PanelTaskOpt = new TaskPanel(&code_page, setup_.clock, PanelNotes);
     notes_layout->addWidget(PanelTaskOpt);
     setCentralWidget(PanelMain);
     build_menus();
-    for (QLineEdit* field : {EditYellow, EditRed})
-        keep_on_one_line(field);
 }
 
 void TForm1::build_tool_bar() {
@@ -187,57 +164,6 @@ void TForm1::build_tool_bar() {
     filters->addStretch();
     // A widget on a tool bar is shown and hidden through its action.
     PanelWYRGA_action = ToolBarMain->addWidget(PanelWYRGA);
-}
-
-void TForm1::build_task_panel() {
-    PanelTaskOpt = new QWidget(PanelNotes);
-    PanelTaskOpt->setObjectName("PanelTaskOpt");
-    PanelTaskOpt->setFixedWidth(kTaskPanelWidth);
-    PanelTaskOpt->setFont(arial_pixels(11));
-
-    GroupBox1 =
-        panel_control<QGroupBox>(PanelTaskOpt, "GroupBox1", QRect(12, 5, 150, 490), "Task options");
-    QWidget* g = GroupBox1;
-
-    LabelStatus_by_color = panel_control<QLabel>(g, "LabelStatus_by_color", QRect(6, 24, 138, 16),
-                                                 "        status by color        ");
-    LabelStatus_by_color->setAlignment(Qt::AlignCenter);
-    LabelStatus_by_color->setAutoFillBackground(true);
-    separator_at(g, 44);
-
-    label_at(g, "The task must be", 8, 54);
-    label_at(g, "completed by the date:", 8, 69);
-    DateTimePickerCompleted =
-        panel_control<DatePicker>(g, "DateTimePickerCompleted", QRect(8, 89, 134, 22));
-    CheckBoxWeekly = panel_control<QCheckBox>(g, "CheckBoxWeekly", QRect(8, 118, 138, 17),
-                                              "run the task weekly");
-    CheckBoxMonthly = panel_control<QCheckBox>(g, "CheckBoxMonthly", QRect(8, 136, 138, 17),
-                                               "run the task monthly");
-    separator_at(g, 159);
-
-    label_at(g, "Date to begin work:", 8, 169);
-    DateTimePickerYellow =
-        panel_control<DatePicker>(g, "DateTimePickerYellow", QRect(8, 188, 134, 22));
-    label_at(g, "or", 8, 221);
-    EditYellow = panel_control<QLineEdit>(g, "EditYellow", QRect(24, 218, 33, 20));
-    label_at(g, "days prior ", 62, 221);
-    label_at(g, "to the completion date", 8, 244);
-    label_at(g, "(marked with yellow)", 8, 258);
-    separator_at(g, 282);
-
-    label_at(g, "The task requires more", 8, 294);
-    label_at(g, "attention after the date:", 8, 309);
-    DateTimePickerRed = panel_control<DatePicker>(g, "DateTimePickerRed", QRect(8, 328, 134, 22));
-    label_at(g, "or", 8, 361);
-    EditRed = panel_control<QLineEdit>(g, "EditRed", QRect(24, 358, 34, 20));
-    label_at(g, "days prior ", 62, 361);
-    label_at(g, "to the completion date", 8, 384);
-    label_at(g, "(marked with red)", 8, 399);
-    separator_at(g, 425);
-
-    CheckBoxDone =
-        panel_control<QCheckBox>(g, "CheckBoxDone", QRect(8, 439, 138, 17), "Task is completed");
-    label_at(g, "(marked with green)", 8, 458);
 }
 
 void TForm1::build_menus() {

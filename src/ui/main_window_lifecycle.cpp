@@ -26,6 +26,7 @@
 #include "ui/search_panel.h"
 #include "ui/setting_fonts.h"
 #include "ui/status_colours.h"
+#include "ui/task_panel.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -79,17 +80,11 @@ void TForm1::connect_handlers() {
     connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, editor,
             &RecordEditor::PopPasteClick);
 
-    connect(DateTimePickerCompleted, &DatePicker::calendarClosed, this,
-            [this] { DateTimePickerCompletedCloseUp(); });
-    connect(DateTimePickerYellow, &DatePicker::calendarClosed, this,
-            [this] { DateTimePickerYellowCloseUp(); });
-    connect(DateTimePickerRed, &DatePicker::calendarClosed, this,
-            [this] { DateTimePickerRedCloseUp(); });
-    EditYellow->installEventFilter(this);
-    EditRed->installEventFilter(this);
-    connect(CheckBoxDone, &QCheckBox::clicked, this, [this] { CheckBoxDoneClick(); });
-    connect(CheckBoxWeekly, &QCheckBox::clicked, this, [this] { CheckBoxWeeklyClick(); });
-    connect(CheckBoxMonthly, &QCheckBox::clicked, this, [this] { CheckBoxMonthlyClick(); });
+    connect(PanelTaskOpt, &TaskPanel::edited, this,
+            [this](const CurrentOptions& options) { task_panel_edited(options); });
+    connect(PanelTaskOpt, &TaskPanel::editedKeepingStatus, this,
+            [this] { any_modification_to_buttons_display(); });
+    connect(PanelTaskOpt, &TaskPanel::doneClicked, this, [this] { done_clicked = true; });
 
     connect(SpeedButtonSaveArt, &QToolButton::clicked, this, [this] { SpeedButtonSaveArtClick(); });
     connect(MenuSave, &QAction::triggered, this, [this] { SaveNoteTask(); });
@@ -103,14 +98,6 @@ void TForm1::connect_handlers() {
     connect(MenuSaveas, &QAction::triggered, this, [this] { MenuSaveasClick(); });
     connect(MenuExit, &QAction::triggered, this, [this] { MenuExitClick(); });
     connect(FocusSearchBox, &QAction::triggered, PanelHeadLines, &SearchPanel::focusSearchBox);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        if (watched == EditYellow) EditYellowKeyUp();
-        if (watched == EditRed) EditRedKeyUp();
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::FormCreate() {

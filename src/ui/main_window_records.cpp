@@ -19,6 +19,7 @@
 #include "ui/main_window.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
+#include "ui/task_panel.h"
 
 namespace pindrel {
 
@@ -40,10 +41,11 @@ void TForm1::SpeedButtonAddClick() {
         filter_color = kAllColours;
         enable_all_Button_wyrga();
         SpeedButtonAll->setEnabled(false);
-        raise_completed_to_today_on_panel();
+        TaskPanel* panel = PanelTaskOpt;
+        panel->raise_completed_to_today_on_panel();
         header = build_task_header(
-            typed_keys, added_task_options(panel_values(), CheckBoxWeekly->isChecked(),
-                                           CheckBoxMonthly->isChecked(), setup_.clock().today));
+            typed_keys, added_task_options(panel->values(), panel->weekly(), panel->monthly(),
+                                           setup_.clock().today));
     }
     append_record(current().store, header, PanelArticle->lineBytes());
     (void)write_current_store();  // a failure is told and stays marked unsaved

@@ -15,10 +15,10 @@
 #include "store/store_file.h"
 #include "store/text_bytes.h"
 #include "tasks/task_header_options.h"
-#include "ui/date_picker.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
+#include "ui/task_panel.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -26,7 +26,7 @@ namespace pindrel {
 void TForm1::tell_characters_stored_as_question_marks() {
     // The store keeps its code page; what it cannot hold is said once, before it is written.
     QString text = PanelArticle->keysText();
-    if (tasks_mode()) text += EditYellow->text() + EditRed->text();
+    if (tasks_mode()) text += PanelTaskOpt->warningDaysText();
     text += PanelArticle->textLines().join(u'\n');
     const QString lacking = characters_lacking(text, code_page);
     if (lacking.isEmpty()) return;
@@ -76,8 +76,9 @@ bool TForm1::write_current_store() {
 std::string TForm1::saved_header(const std::string& typed_keys, bool& recurs) {
     recurs = false;
     if (!tasks_mode()) return build_note_header(typed_keys);
-    const SavedTask task = saved_task_options(panel_values(), CheckBoxWeekly->isChecked(),
-                                              CheckBoxMonthly->isChecked(), setup_.clock().today);
+    const TaskPanel* panel = PanelTaskOpt;
+    const SavedTask task = saved_task_options(panel->values(), panel->weekly(), panel->monthly(),
+                                              setup_.clock().today);
     current_options = task.options;
     today_text = task.options.today_text;
     recurs = task.recurs;

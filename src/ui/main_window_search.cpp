@@ -23,6 +23,7 @@
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/status_colours.h"
+#include "ui/task_panel.h"
 
 namespace pindrel {
 
@@ -84,6 +85,7 @@ void TForm1::rerate_ListViewHeadLines() {
     request.lower = &code_page.lower();
     LV_rows = std::make_shared<const HeadlineRows>(rate_records(request));
     PanelHeadLines->setRows(SFdb_keys, LV_rows, &code_page);
+    PanelTaskOpt->setTaskListed(!LV_rows->empty());
     // The shown record leaves the screen, and with it any change not saved.
     record_shown = false;
     PanelArticle->clearRecord();
@@ -107,20 +109,6 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
         PanelHeadLines->selectRow(static_cast<int>(i));
     }
     reset_all_modified_to_false();
-}
-
-void TForm1::fill_task_panel(std::string_view options_text) {
-    const TaskPanelFill fill = task_panel_fill(options_text, setup_.clock());
-    DateTimePickerCompleted->setDay(fill.completed.date);
-    // Setting a check box from code does not run its click handler.
-    CheckBoxWeekly->setChecked(fill.weekly);
-    CheckBoxMonthly->setChecked(fill.monthly);
-    EditYellow->setText(text_of(fill.yellow_days));
-    DateTimePickerYellow->setDay(fill.yellow);
-    EditRed->setText(text_of(fill.red_days));
-    DateTimePickerRed->setDay(fill.red);
-    CheckBoxDone->setChecked(fill.done);
-    set_swatch(status_qcolour(fill.colour, palette().color(QPalette::Base)));
 }
 
 void TForm1::ListViewHeadLinesRatingClick(int row) {

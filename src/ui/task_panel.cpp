@@ -1,0 +1,256 @@
+#include "ui/task_panel.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/startup.h"
+#include "ui/date_picker.h"
+#include "ui/one_line_validator.h"
+#include "ui/status_colours.h"
+#include "ui/text_codec.h"
+
+namespace pindrel {
+
+namespace {
+
+QLabel* label_at(QWidget* parent, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+// Creates a control of the panel, named and placed.
+template <typename Control, typename... Args>
+Control* panel_control(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+void separator_at(QWidget* parent, int y) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(6, y, 138, 1);
+    line->setStyleSheet("background-color: silver;");
+}
+
+}  // namespace
+
+TaskPanel::TaskPanel(const CodePage* code_page, std::function<Now()> clock, QWidget* parent)
+    : QWidget(parent), code_page_(code_page), clock_(std::move(clock)) {
+    setObjectName("PanelTaskOpt");
+    setFixedWidth(kTaskPanelWidth);
+    QFont font("Arial");
+    font.setPixelSize(11);
+    setFont(font);
+    build_controls();
+
+    connect(DateTimePickerCompleted, &DatePicker::calendarClosed, this,
+            [this] { DateTimePickerCompletedCloseUp(); });
+    connect(DateTimePickerYellow, &DatePicker::calendarClosed, this,
+            [this] { DateTimePickerYellowCloseUp(); });
+    connect(DateTimePickerRed, &DatePicker::calendarClosed, this,
+            [this] { DateTimePickerRedCloseUp(); });
+    EditYellow->installEventFilter(this);
+    EditRed->installEventFilter(this);
+    connect(CheckBoxDone, &QCheckBox::clicked, this, [this] { CheckBoxDoneClick(); });
+    connect(CheckBoxWeekly, &QCheckBox::clicked, this, [this] { CheckBoxWeeklyClick(); });
+    connect(CheckBoxMonthly, &QCheckBox::clicked, this, [this] { CheckBoxMonthlyClick(); });
+}
+
+void TaskPanel::build_controls() {
+    GroupBox1 = panel_control<QGroupBox>(this, "GroupBox1", QRect(12, 5, 150, 490), "Task options");
+    QWidget* g = GroupBox1;
+
+    LabelStatus_by_color = panel_control<QLabel>(g, "LabelStatus_by_color", QRect(6, 24, 138, 16),
+                                                 "        status by color        ");
+    LabelStatus_by_color->setAlignment(Qt::AlignCenter);
+    LabelStatus_by_color->setAutoFillBackground(true);
+    separator_at(g, 44);
+
+    label_at(g, "The task must be", 8, 54);
+    label_at(g, "completed by the date:", 8, 69);
+    DateTimePickerCompleted =
+        panel_control<DatePicker>(g, "DateTimePickerCompleted", QRect(8, 89, 134, 22));
+    CheckBoxWeekly = panel_control<QCheckBox>(g, "CheckBoxWeekly", QRect(8, 118, 138, 17),
+                                              "run the task weekly");
+    CheckBoxMonthly = panel_control<QCheckBox>(g, "CheckBoxMonthly", QRect(8, 136, 138, 17),
+                                               "run the task monthly");
+    separator_at(g, 159);
+
+    label_at(g, "Date to begin work:", 8, 169);
+    DateTimePickerYellow =
+        panel_control<DatePicker>(g, "DateTimePickerYellow", QRect(8, 188, 134, 22));
+    label_at(g, "or", 8, 221);
+    EditYellow = panel_control<QLineEdit>(g, "EditYellow", QRect(24, 218, 33, 20));
+    label_at(g, "days prior ", 62, 221);
+    label_at(g, "to the completion date", 8, 244);
+    label_at(g, "(marked with yellow)", 8, 258);
+    separator_at(g, 282);
+
+    label_at(g, "The task requires more", 8, 294);
+    label_at(g, "attention after the date:", 8, 309);
+    DateTimePickerRed = panel_control<DatePicker>(g, "DateTimePickerRed", QRect(8, 328, 134, 22));
+    label_at(g, "or", 8, 361);
+    EditRed = panel_control<QLineEdit>(g, "EditRed", QRect(24, 358, 34, 20));
+    label_at(g, "days prior ", 62, 361);
+    label_at(g, "to the completion date", 8, 384);
+    label_at(g, "(marked with red)", 8, 399);
+    separator_at(g, 425);
+
+    CheckBoxDone =
+        panel_control<QCheckBox>(g, "CheckBoxDone", QRect(8, 439, 138, 17), "Task is completed");
+    label_at(g, "(marked with green)", 8, 458);
+    for (QLineEdit* field : {EditYellow, EditRed})
+        keep_on_one_line(field);
+}
+
+QString TaskPanel::text_of(std::string_view bytes) const {
+    return to_qstring(bytes, *code_page_);
+}
+
+std::string TaskPanel::bytes_of(const QString& text) const {
+    return to_bytes(text, *code_page_);
+}
+
+void TaskPanel::fill(const TaskPanelFill& fill) {
+    DateTimePickerCompleted->setDay(fill.completed.date);
+    // Setting a check box from code does not run its click handler.
+    CheckBoxWeekly->setChecked(fill.weekly);
+    CheckBoxMonthly->setChecked(fill.monthly);
+    EditYellow->setText(text_of(fill.yellow_days));
+    DateTimePickerYellow->setDay(fill.yellow);
+    EditRed->setText(text_of(fill.red_days));
+    DateTimePickerRed->setDay(fill.red);
+    CheckBoxDone->setChecked(fill.done);
+    set_swatch(status_qcolour(fill.colour, palette().color(QPalette::Base)));
+}
+
+PanelValues TaskPanel::values() const {
+    PanelValues panel;
+    panel.completed = DateTimePickerCompleted->day();
+    panel.yellow = DateTimePickerYellow->day();
+    panel.red = DateTimePickerRed->day();
+    panel.yellow_days = bytes_of(EditYellow->text());
+    panel.red_days = bytes_of(EditRed->text());
+    panel.done = CheckBoxDone->isChecked();
+    return panel;
+}
+
+bool TaskPanel::weekly() const {
+    return CheckBoxWeekly->isChecked();
+}
+
+bool TaskPanel::monthly() const {
+    return CheckBoxMonthly->isChecked();
+}
+
+QString TaskPanel::warningDaysText() const {
+    return EditYellow->text() + EditRed->text();
+}
+
+void TaskPanel::setTaskListed(bool listed) {
+    task_listed_ = listed;
+}
+
+void TaskPanel::raise_completed_to_today_on_panel() {
+    const Date completed = DateTimePickerCompleted->day();
+    const Date raised = raise_completed_to_today(completed, clock_().today);
+    if (raised != completed) DateTimePickerCompleted->setDay(raised);
+}
+
+void TaskPanel::set_swatch(const QColor& colour) {
+    QPalette swatch = LabelStatus_by_color->palette();
+    swatch.setColor(QPalette::Window, colour);
+    LabelStatus_by_color->setPalette(swatch);
+}
+
+void TaskPanel::change_status_by_color() {
+    const CurrentOptions options = recalc_dates_color01_Done_01_status03(values(), clock_().today);
+    set_swatch(status_qcolour(status_colour(options.status), palette().color(QPalette::Base)));
+    emit edited(options);
+}
+
+void TaskPanel::DateTimePickerCompletedCloseUp() {
+    raise_completed_to_today_on_panel();
+    const WarningDates dates = recalc_Pickeryellow_red_by_Completed_date(
+        DateTimePickerCompleted->day(), bytes_of(EditYellow->text()), bytes_of(EditRed->text()));
+    DateTimePickerYellow->setDay(dates.yellow);
+    DateTimePickerRed->setDay(dates.red);
+    change_status_by_color();
+}
+
+void TaskPanel::DateTimePickerYellowCloseUp() {
+    warning_picker_closed(DateTimePickerYellow, EditYellow);
+}
+
+void TaskPanel::DateTimePickerRedCloseUp() {
+    warning_picker_closed(DateTimePickerRed, EditRed);
+}
+
+void TaskPanel::warning_picker_closed(DatePicker* picker, QLineEdit* days_edit) {
+    raise_completed_to_today_on_panel();
+    const WarningPick pick = warning_date_picked(DateTimePickerCompleted->day(), picker->day());
+    picker->setDay(pick.date);
+    days_edit->setText(text_of(pick.days));
+    change_status_by_color();
+}
+
+void TaskPanel::EditYellowKeyUp() {
+    warning_days_key_up(DateTimePickerYellow, EditYellow);
+}
+
+void TaskPanel::EditRedKeyUp() {
+    warning_days_key_up(DateTimePickerRed, EditRed);
+}
+
+void TaskPanel::warning_days_key_up(DatePicker* picker, QLineEdit* days_edit) {
+    raise_completed_to_today_on_panel();
+    if (!task_listed_) return;
+    const std::optional<Date> date =
+        warning_days_typed(DateTimePickerCompleted->day(), bytes_of(days_edit->text()));
+    if (!date) {
+        // Not a day count: the whole text goes, and nothing else changes.
+        days_edit->clear();
+        return;
+    }
+    picker->setDay(*date);
+    change_status_by_color();
+}
+
+void TaskPanel::CheckBoxDoneClick() {
+    emit doneClicked();
+    change_status_by_color();
+}
+
+void TaskPanel::CheckBoxWeeklyClick() {
+    repeat_clicked(CheckBoxWeekly, CheckBoxMonthly);
+}
+
+void TaskPanel::CheckBoxMonthlyClick() {
+    repeat_clicked(CheckBoxMonthly, CheckBoxWeekly);
+}
+
+void TaskPanel::repeat_clicked(QCheckBox* clicked, QCheckBox* other) {
+    raise_completed_to_today_on_panel();
+    // A task repeats weekly or monthly, not both.
+    if (clicked->isChecked()) other->setChecked(false);
+    emit editedKeepingStatus();
+}
+
+bool TaskPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A held key repeats; only its final release counts.
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        if (watched == EditYellow) EditYellowKeyUp();
+        if (watched == EditRed) EditRedKeyUp();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace pindrel
