@@ -14,6 +14,7 @@
 
 #include "io/file_io.h"
 #include "search/rating.h"
+#include "search/search_box.h"
 #include "store/record_index.h"
 #include "store/store_file.h"
 #include "store_generator.h"

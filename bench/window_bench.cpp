@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "search/rating.h"
+#include "search/search_box.h"
 #include "store/store_file.h"
 #include "store_generator.h"
 #include "ui/desktop.h"

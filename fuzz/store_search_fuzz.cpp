@@ -8,6 +8,7 @@
 
 #include "fuzz_input.h"
 #include "search/rating.h"
+#include "search/search_box.h"
 #include "search/text_finder.h"
 #include "store/record_index.h"
 #include "store/store.h"

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "search/radix_sort.h"
 #include "search/text_finder.h"
 #include "store/header_line.h"
 
@@ -29,30 +30,6 @@ int task_score_without_words(const RecordIndex::Entry& e) {
     if (e.status_value == static_cast<std::int32_t>(TaskStatus::green)) return kCompletedTaskScore;
     const std::int64_t score = kTaskBaseScore - e.days_left_value;
     return static_cast<int>(std::clamp<std::int64_t>(score, kMinOpenTaskScore, kMaxScore));
-}
-
-// Sorts keys of the given number of low bits ascending, eleven bits a pass (LSD radix sort):
-// a few linear passes instead of n log n comparisons on every keystroke.
-void radix_sort(std::vector<std::uint64_t>& keys, int bits) {
-    constexpr int kDigitBits = 11;
-    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    std::vector<std::uint64_t> buffer(keys.size());
-    std::vector<std::size_t> count(kBuckets);
-    for (int shift = 0; shift < bits; shift += kDigitBits) {
-        std::fill(count.begin(), count.end(), 0);
-        for (std::uint64_t k : keys)
-            ++count[(k >> shift) & (kBuckets - 1)];
-        std::size_t at = 0;
-        for (std::size_t& c : count)
-            at += std::exchange(c, at);
-        for (std::uint64_t k : keys)
-            buffer[count[(k >> shift) & (kBuckets - 1)]++] = k;
-        keys.swap(buffer);
-    }
-}
-
-int bit_width_of(std::uint64_t n) {
-    return n == 0 ? 1 : 64 - __builtin_clzll(n);
 }
 
 bool passes_colour_filter(const RecordIndex::Entry& e, int filter_color) {

@@ -29,12 +29,6 @@ std::string join_editor_lines(const std::vector<std::string_view>& lines) {
     return text;
 }
 
-std::size_t entry_index_of_keys(const RecordIndex& index, std::string_view keys) {
-    for (std::size_t i = 0; i < index.size(); ++i)
-        if (index.keyword_text(i) == keys) return i;
-    return 0;
-}
-
 std::vector<TextRange> highlight_ranges(std::string_view text,
                                         const std::vector<std::string>& words,
                                         const LowerTable& lower) {

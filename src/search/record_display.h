@@ -21,9 +21,6 @@ std::vector<std::string_view> record_text_lines(const Store& store, std::int64_t
 // The lines joined by "\n", the way the editor counts a line break: one character.
 std::string join_editor_lines(const std::vector<std::string_view>& lines);
 
-// SFdb_keys_ind: the first entry whose keyword text equals keys exactly, or 0.
-std::size_t entry_index_of_keys(const RecordIndex& index, std::string_view keys);
-
 struct TextRange {
     std::size_t start = 0;
     std::size_t length = 0;

@@ -1,5 +1,6 @@
 #include "search/search_box.h"
 
+#include "store/comma_text.h"
 #include "store/text_bytes.h"
 
 namespace pindrel {
@@ -11,6 +12,10 @@ SearchBoxText search_box_text(std::string_view box_text) {
         result.comma_removed = true;
     }
     return result;
+}
+
+std::vector<std::string> in_keys_to_SFin_keys(std::string_view search_text) {
+    return unpack_comma_text(search_text);
 }
 
 }  // namespace pindrel

@@ -251,8 +251,10 @@ void add_trailing_empty_line(Store& store) {
     if (!store.empty() && !store.back().empty()) store.push_back({});
 }
 
-std::vector<std::string> in_keys_to_SFin_keys(std::string_view search_text) {
-    return unpack_comma_text(search_text);
+std::size_t entry_index_of_keys(const RecordIndex& index, std::string_view keys) {
+    for (std::size_t i = 0; i < index.size(); ++i)
+        if (index.keyword_text(i) == keys) return i;
+    return 0;
 }
 
 RecordRange find_keys_db_beg_end_ind_by_keys(const Store& store, std::string_view keyword_text) {

@@ -115,8 +115,8 @@ class RecordIndex {
 // the last record for the text search.
 void add_trailing_empty_line(Store& store);
 
-// The search words (SFin_keys) of a search text: its items as comma text.
-std::vector<std::string> in_keys_to_SFin_keys(std::string_view search_text);
+// SFdb_keys_ind: the first entry whose keyword text equals keys exactly, or 0.
+std::size_t entry_index_of_keys(const RecordIndex& index, std::string_view keys);
 
 // A record's lines in the store, header included: [record_begin, record_end], or -1 and -1.
 struct RecordRange {

@@ -20,19 +20,6 @@ Date warning_date(Date completed, std::string_view day_count) {
 
 }  // namespace
 
-StatusColour status_colour(std::string_view status) {
-    if (status == status_text(TaskStatus::green)) return StatusColour::green;
-    if (status == status_text(TaskStatus::red)) return StatusColour::red;
-    if (status == status_text(TaskStatus::yellow)) return StatusColour::yellow;
-    return StatusColour::window;
-}
-
-StatusColour status_colour_of_options(std::string_view options_text) {
-    const auto options = unpack_task_options(options_text);
-    if (!options) return StatusColour::window;
-    return status_colour((*options)[TaskField::status]);
-}
-
 TaskPanelFill task_panel_fill(std::string_view options_text, const Now& now) {
     auto options = unpack_task_options(options_text);
     if (!options) options = unpack_task_options(kFallbackOptions);

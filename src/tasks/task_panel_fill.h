@@ -1,23 +1,15 @@
 // What the task panel shows for a stored task: its values read from the header's options as they
 // stand (no recalculation), with the fallback options for options that do not have sixteen
-// fields. Also the colour status of a row or swatch, by its status code.
+// fields.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "tasks/calendar.h"
+#include "tasks/task_status.h"
 
 namespace pindrel {
-
-enum class StatusColour { window, yellow, red, green };
-
-// "1" yellow, "2" red, "3" green, anything else the window colour.
-StatusColour status_colour(std::string_view status);
-
-// The colour of a list row by its options text; options without sixteen fields give the window
-// colour.
-StatusColour status_colour_of_options(std::string_view options_text);
 
 struct TaskPanelFill {
     DateTime completed;  // may carry a time of day when the stored date is no valid date

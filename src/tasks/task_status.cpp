@@ -39,6 +39,19 @@ TaskStatus status_from_flags(bool yellow, bool red, bool done) {
     return TaskStatus::white;
 }
 
+StatusColour status_colour(std::string_view status) {
+    if (status == status_text(TaskStatus::green)) return StatusColour::green;
+    if (status == status_text(TaskStatus::red)) return StatusColour::red;
+    if (status == status_text(TaskStatus::yellow)) return StatusColour::yellow;
+    return StatusColour::window;
+}
+
+StatusColour status_colour_of_options(std::string_view options_text) {
+    const auto options = unpack_task_options(options_text);
+    if (!options) return StatusColour::window;
+    return status_colour((*options)[TaskField::status]);
+}
+
 Date raise_completed_to_today(Date completed, Date today) {
     return std::max(completed, today);
 }

@@ -16,6 +16,16 @@ namespace pindrel {
 // The status a task's flags give: done beats red, red beats yellow.
 TaskStatus status_from_flags(bool yellow, bool red, bool done);
 
+// The colour a status is shown in, as a row's or the swatch's background.
+enum class StatusColour { window, yellow, red, green };
+
+// "1" yellow, "2" red, "3" green, anything else the window colour.
+StatusColour status_colour(std::string_view status);
+
+// The colour of a list row by its options text; options without sixteen fields give the window
+// colour.
+StatusColour status_colour_of_options(std::string_view options_text);
+
 // What the panel holds.
 struct PanelValues {
     Date completed;

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "tasks/task_panel_fill.h"
+#include "tasks/task_status.h"
 
 namespace pindrel {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/rating.h"
+#include "search/search_box.h"
 #include "support/store_builder.h"
 
 namespace pindrel::test {

@@ -1,4 +1,5 @@
 #include "search/rating.h"
+#include "search/search_box.h"
 
 #include <gtest/gtest.h>
 

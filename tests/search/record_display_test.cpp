@@ -27,15 +27,6 @@ TEST(JoinEditorLines, CountsEachLineBreakAsOneCharacter) {
     EXPECT_EQ(join_editor_lines({}), "");
 }
 
-TEST(EntryIndexOfKeys, FindsTheFirstExactKeywordTextOrZero) {
-    const Store store{"~^~^~^~zero", "~^~^~^~ Alpha beta ", "~^~^~^~alpha beta",
-                      "~^~^~^~alpha beta"};
-    const RecordIndex index = RecordIndex::build(store, ascii_lower_table());
-    EXPECT_EQ(entry_index_of_keys(index, "alpha beta"), 2u);
-    EXPECT_EQ(entry_index_of_keys(index, "Alpha beta"), 1u);
-    EXPECT_EQ(entry_index_of_keys(index, "missing"), 0u);
-}
-
 struct HighlightCase {
     std::string text;
     std::vector<std::string> words;

@@ -14,5 +14,10 @@ TEST(SearchBoxText, TrimsAndDropsOnlyTheFirstComma) {
     EXPECT_FALSE(search_box_text("  alpha beta ").comma_removed);
 }
 
+TEST(InKeys, SplitsSearchTextAsCommaText) {
+    EXPECT_EQ(in_keys_to_SFin_keys("a,\"b c\" d"), (std::vector<std::string>{"a", "b c", "d"}));
+    EXPECT_TRUE(in_keys_to_SFin_keys("").empty());
+}
+
 }  // namespace
 }  // namespace pindrel

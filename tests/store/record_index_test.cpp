@@ -78,9 +78,13 @@ TEST(RecordIndex, EveryLineEqualToTheShiftHeaderIsIndexedAsRewritten) {
         EXPECT_EQ(index.keyword_text(i), "cd") << i;
 }
 
-TEST(InKeys, SplitsSearchTextAsCommaText) {
-    EXPECT_EQ(in_keys_to_SFin_keys("a,\"b c\" d"), (std::vector<std::string>{"a", "b c", "d"}));
-    EXPECT_TRUE(in_keys_to_SFin_keys("").empty());
+TEST(EntryIndexOfKeys, FindsTheFirstExactKeywordTextOrZero) {
+    const Store store{"~^~^~^~zero", "~^~^~^~ Alpha beta ", "~^~^~^~alpha beta",
+                      "~^~^~^~alpha beta"};
+    const RecordIndex index = RecordIndex::build(store, ascii_lower_table());
+    EXPECT_EQ(entry_index_of_keys(index, "alpha beta"), 2u);
+    EXPECT_EQ(entry_index_of_keys(index, "Alpha beta"), 1u);
+    EXPECT_EQ(entry_index_of_keys(index, "missing"), 0u);
 }
 
 TEST(Lookup, FindsARecordsLinesByItsExactKeywordText) {

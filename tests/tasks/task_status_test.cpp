@@ -69,5 +69,15 @@ TEST(TaskStatus, PanelHandlerRules) {
     EXPECT_EQ(days_left_capped_for_add(7), "7");
 }
 
+TEST(StatusColour, ComparesTheStatusAsText) {
+    EXPECT_EQ(status_colour("1"), StatusColour::yellow);
+    EXPECT_EQ(status_colour("2"), StatusColour::red);
+    EXPECT_EQ(status_colour("3"), StatusColour::green);
+    for (const char* other : {"0", "", "02", " 2", "4"})
+        EXPECT_EQ(status_colour(other), StatusColour::window) << other;
+    EXPECT_EQ(status_colour_of_options("20240310,,,3,1,1,1,0,2,0,,,,,,"), StatusColour::red);
+    EXPECT_EQ(status_colour_of_options("20240310,,,3,1,1,1,0,2,0,,,,,"), StatusColour::window);
+}
+
 }  // namespace
 }  // namespace pindrel

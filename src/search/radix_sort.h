@@ -1,0 +1,18 @@
+// The sorter behind the rating's order: each listed record is one integer key (its score above
+// its rank in the order of sort texts), and the keys are sorted ascending in a few linear
+// passes instead of n log n comparisons on every keystroke.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pindrel {
+
+// Sorts keys whose set bits all lie in the lowest `bits` bits, ascending (LSD radix sort, eleven
+// bits a pass; equal keys keep their order).
+void radix_sort(std::vector<std::uint64_t>& keys, int bits);
+
+// The number of bits n takes; 1 for 0.
+int bit_width_of(std::uint64_t n);
+
+}  // namespace pindrel
