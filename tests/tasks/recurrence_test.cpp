@@ -4,6 +4,7 @@
 
 #include "store/comma_text.h"
 #include "store/header_line.h"
+#include "support/golden.h"
 #include "support/store_builder.h"
 
 namespace pindrel {
@@ -166,6 +167,15 @@ TEST(Recurrence, ReloadIndexesTheSavedDoneTaskAtItsNextDate) {
     EXPECT_EQ(fields("~^~^~^~job~-~-~-~" + std::string(index.options_text(0)))[completed_date],
               "20261221");
     EXPECT_EQ(store[0], saved);
+}
+
+TEST(Recurrence, TheStartUpPassOverAStoreFileGivesTheGoldenFile) {
+    // On Wednesday 15 May 2024: the done weekly report moves to Monday 20 May and opens again,
+    // the red monthly rent stays (not done), the month-end task moves to 31 May, every other
+    // task's flags, status and days left follow today, and the broken header is left as it is.
+    Store store = Store::from_bytes(test::read_golden("recurring.pdlt"));
+    EXPECT_EQ(weekly_monthly_shift_SFdb_tasks(store, on(2024, 5, 15)), "20240515");
+    test::expect_golden("recurring.shifted.pdlt", store.to_bytes());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "support/golden.h"
 #include "window_fixture.h"
 
 namespace pindrel {
@@ -86,6 +87,22 @@ TEST_F(WindowTest, CharactersTheCodePageLacksAreNamedBeforeTheyAreStoredAsQuesti
     type_text("plain");
     click("SpeedButtonSaveArt");
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The user opens "shop list", adds a line and saves; the file is the golden one the core's own
+// save gives, every line the user did not touch byte for byte as it was.
+TEST_F(WindowTest, ASavedRecordGivesTheGoldenFile) {
+    write("pdl.ini", "[Misc]\r\nCodePage=1252\r\n");
+    write("notes.pdln", test::read_golden("mixed.pdln"));
+    start();
+    click_row("shop list");
+    editor()->moveCursor(QTextCursor::Start);
+    editor()->moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTest::keyClicks(editor(), "eggs");
+    click("SpeedButtonSaveArt");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(read("notes.pdln"), test::read_golden("mixed.saved.pdln"));
 }
 
 }  // namespace
