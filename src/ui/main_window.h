@@ -1,16 +1,16 @@
-// The main window, TForm1: it holds the program's shared state and every control, and its
-// handlers read the controls, call the core and fill the controls. The implementation is split by
-// subject: main_window_layout.cpp builds the controls, main_window_lifecycle.cpp is start-up and
-// shutdown, main_window_search.cpp the list, the search box and the record display,
+// The main window, TForm1: it holds the program's shared state (the two stores, the listing, the
+// shown record, the mode and the filter), the tool bar and the menus, and connects three panels
+// that own their controls: the search panel, the record editor and the task panel. Its handlers
+// read the panels, call the core and fill the panels. The implementation is split by subject:
+// main_window_layout.cpp builds the window, main_window_lifecycle.cpp is start-up and shutdown,
+// main_window_search.cpp the listing, the search box and the record display,
 // main_window_edit.cpp the change marking, main_window_save.cpp saving the shown record,
 // main_window_records.cpp Add, Delete and the mode switch, main_window_files.cpp the file
 // commands, main_window_disk.cpp the store files as other programs change them,
-// main_window_tasks.cpp the task panel.
+// main_window_tasks.cpp the task panel's changes.
 #pragma once
 
 #include <QMainWindow>
-#include <QStringList>
-#include <QTextEdit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +27,6 @@
 #include "store/record_index.h"
 #include "store/store.h"
 #include "store/store_file.h"
-#include "tasks/calendar.h"
 #include "tasks/task_status.h"
 #include "ui/prompts.h"
 #include "ui/store_slot.h"
@@ -37,15 +36,7 @@ class QAction;
 class QButtonGroup;
 class QFileSystemWatcher;
 class QTimer;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
 class QSplitter;
-class QTableView;
-class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
 

@@ -6,13 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTimer>
 
 #include "io/file_io.h"
-#include "search/headline_rows.h"
 #include "store/store_file.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"

@@ -1,10 +1,6 @@
 // Change marking: the one flag that says the shown record has unsaved changes, shown by the
 // enabled Save button and File > Save; the editor's and keywords field's change handlers; Undo;
 // and the editor's pop-up commands.
-#include <QAction>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QToolButton>
 
 #include "ui/main_window.h"

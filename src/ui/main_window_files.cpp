@@ -3,12 +3,8 @@
 // opens the same file.
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QTableView>
 #include <filesystem>
 
-#include "app/settings.h"
-#include "store/header_line.h"
 #include "store/store_file.h"
 #include "tasks/recurrence.h"
 #include "ui/main_window.h"

@@ -1,18 +1,7 @@
 // The main window's controls: names, captions, hints, sizes and docking.
-#include <QAction>
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,10 +9,7 @@
 #include "app/startup.h"
 #include "search/rating.h"
 #include "store/header_line.h"
-#include "ui/date_picker.h"
-#include "ui/headline_list_model.h"
 #include "ui/main_window.h"
-#include "ui/one_line_validator.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/status_colours.h"

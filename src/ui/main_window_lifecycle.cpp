@@ -1,17 +1,8 @@
 // Start-up and shutdown: building the state from the settings and the stores, applying the
 // remembered fonts when the window is first shown, and writing the settings at close.
-#include <QAction>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTableView>
 #include <QToolButton>
 #include <ctime>
 
@@ -19,13 +10,10 @@
 #include "app/startup.h"
 #include "io/file_io.h"
 #include "search/rating.h"
-#include "ui/date_picker.h"
 #include "ui/main_window.h"
-#include "ui/prompts.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/setting_fonts.h"
-#include "ui/status_colours.h"
 #include "ui/task_panel.h"
 #include "ui/text_codec.h"
 

@@ -1,21 +1,12 @@
 // Adding and deleting records, and switching between the notes and the tasks store.
-#include <QAction>
-#include <QCheckBox>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTableView>
 #include <QToolButton>
 
 #include "app/startup.h"
-#include "search/headline_rows.h"
 #include "search/rating.h"
 #include "store/header_line.h"
 #include "store/record_edit.h"
-#include "store/store_file.h"
 #include "store/text_bytes.h"
 #include "tasks/task_header_options.h"
-#include "ui/headline_list_model.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"

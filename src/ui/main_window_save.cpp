@@ -1,15 +1,7 @@
 // Saving the shown record: the user's save with its duplicate check, the save itself (the record
 // moves to the end of its store, the store is written and listed again), and the ask-or-autosave
 // step run before anything that would leave the shown record.
-#include <QAction>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTableView>
-#include <QTextBlock>
-#include <QTextDocument>
 
-#include "io/file_io.h"
 #include "store/header_line.h"
 #include "store/record_edit.h"
 #include "store/store_file.h"

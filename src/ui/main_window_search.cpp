@@ -1,28 +1,15 @@
 // Listing and showing records: the reloads, the re-rating, the headline list's handlers, the
 // search box, the "Search Text" box, the colour filters and the record display.
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTableView>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include "search/rating.h"
 #include "search/record_display.h"
 #include "search/search_box.h"
-#include "store/comma_text.h"
 #include "tasks/recurrence.h"
-#include "tasks/task_panel_fill.h"
-#include "ui/date_picker.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
-#include "ui/status_colours.h"
 #include "ui/task_panel.h"
 
 namespace pindrel {
