@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include "support/find_child.h"
 #include "ui/editor_filler.h"
 
 namespace pindrel {
@@ -24,9 +25,7 @@ class RecordEditorTest : public ::testing::Test {
 
     template <typename T>
     T* find(const char* name) {
-        T* control = editor.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::find_child<T>(editor, name);
     }
     QLineEdit* keys_field() { return find<QLineEdit>("EditHeadLinesFull"); }
     QPlainTextEdit* text() { return find<QPlainTextEdit>("RichEditArticle"); }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "search/rating.h"
+#include "support/find_child.h"
 #include "support/store_builder.h"
 
 namespace pindrel {
@@ -28,9 +29,7 @@ class SearchPanelTest : public ::testing::Test {
     }
     template <typename T>
     T* find(const char* name) {
-        T* control = panel.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::find_child<T>(panel, name);
     }
     QTableView* list() { return find<QTableView>("ListViewHeadLinesRating"); }
     QLineEdit* box() { return find<QLineEdit>("EditInput"); }

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/find_child.h"
 #include "ui/date_picker.h"
 
 namespace pindrel {
@@ -30,9 +31,7 @@ class TaskPanelTest : public ::testing::Test {
 
     template <typename T>
     T* find(const char* name) {
-        T* control = panel.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::find_child<T>(panel, name);
     }
     // Options of a task due on 20 May 2024, yellow 3 and red 1 days before, not done.
     void fill_due_20_may(bool weekly = false) {

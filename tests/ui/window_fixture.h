@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "support/file_access_for_tests.h"
+#include "support/find_child.h"
 #include "support/temp_dir.h"
 #include "ui/date_picker.h"
 #include "ui/desktop.h"
@@ -123,9 +124,7 @@ class WindowTest : public ::testing::Test {
 
     template <typename T>
     T* find(const char* name) const {
-        T* control = window->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::find_child<T>(*window, name);
     }
     QTableView* list() const { return find<QTableView>("ListViewHeadLinesRating"); }
     QLineEdit* search_box() const { return find<QLineEdit>("EditInput"); }
