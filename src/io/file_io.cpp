@@ -161,6 +161,7 @@ Status AtomicFileWriter::open() {
     } else {
         ::fchmod(fd_, new_file_mode());
     }
+    if (private_) ::fchmod(fd_, S_IRUSR | S_IWUSR);
     buffer_.reserve(kWriteBufferSize);
     status_ = Status::ok();
     return status_;
@@ -275,6 +276,15 @@ Status write_file_atomically(const std::string& path, std::string_view bytes,
     if (Status s = writer.commit(); !s) return s;
     if (written) *written = writer.written_stamp();
     return Status::ok();
+}
+
+Status write_private_file_atomically(const std::string& path, std::string_view bytes,
+                                     const FileAccess& access) {
+    AtomicFileWriter writer(path, access);
+    writer.keep_private();
+    if (Status s = writer.open(); !s) return s;
+    if (Status s = writer.write(bytes); !s) return s;
+    return writer.commit();
 }
 
 }  // namespace pindrel

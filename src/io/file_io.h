@@ -41,6 +41,9 @@ class AtomicFileWriter {
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
+    // Before open(): the new version is for its owner's eyes only (mode 0600), whatever the old
+    // file allowed; for files that may hold what the user did not mean to share.
+    void keep_private() { private_ = true; }
     Status open();
     // Buffered; the first failure sticks and is reported again by commit().
     Status write(std::string_view bytes);
@@ -61,6 +64,7 @@ class AtomicFileWriter {
     int fd_ = -1;
     Status status_;
     FileStamp written_;
+    bool private_ = false;
 };
 
 // Whether a file name is one the writer gives a new version of the file named `name`
@@ -78,6 +82,10 @@ std::size_t remove_stale_new_versions_in(const std::string& folder, std::int64_t
 Status write_file_atomically(const std::string& path, std::string_view bytes,
                              const FileAccess& access = system_file_access(),
                              FileStamp* written = nullptr);
+
+// The same, for a file only its owner may read (see AtomicFileWriter::keep_private).
+Status write_private_file_atomically(const std::string& path, std::string_view bytes,
+                                     const FileAccess& access = system_file_access());
 
 // The folder part of a path, ending with "/" ("./" when the path has no folder); case is kept.
 std::string folder_of(std::string_view path);

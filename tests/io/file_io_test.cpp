@@ -73,6 +73,21 @@ TEST(AtomicWrite, NewFileGetsTheUsualPermissionsNotTheTemporaryFilesOnes) {
     EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
+TEST(AtomicWrite, APrivateFileIsForItsOwnerOnlyNewOrReplaced) {
+    TempDir dir;
+    const std::string path = dir.file("pdl.tmp");
+    for (bool existed : {false, true}) {
+        if (existed) {
+            ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        }
+        ASSERT_TRUE(write_private_file_atomically(path, "secret"));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << existed;
+        EXPECT_EQ(read_bytes(path), "secret");
+    }
+}
+
 TEST(AtomicWrite, WritesThroughASymbolicLinkAndKeepsTheLink) {
     TempDir dir;
     fs::create_directory(dir.path() / "real");
