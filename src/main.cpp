@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/file_locations.h"
+#include "ui/clipboard.h"
 #include "ui/desktop.h"
 #include "ui/local_clock.h"
 #include "ui/main_window.h"
@@ -59,11 +60,14 @@ int main(int argc, char* argv[]) {
     const std::string lc_all = env("LC_ALL"), lc_ctype = env("LC_CTYPE"), lang = env("LANG");
     setup.locale_name = std::string(effective_locale(lc_all, lc_ctype, lang));
     setup.temp_dir = !env("TEMP").empty() ? env("TEMP") : QDir::tempPath().toStdString();
+    setup.runtime_dir = env("XDG_RUNTIME_DIR");
     setup.clock = local_now;
     QtPrompts prompts;
     QtDesktop desktop;
+    QtClipboard clipboard;
     setup.prompts = &prompts;
     setup.desktop = &desktop;
+    setup.clipboard = &clipboard;
 
     TForm1 window(std::move(setup));
     window.show();

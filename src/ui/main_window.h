@@ -43,6 +43,7 @@ class QToolButton;
 namespace pindrel {
 
 class TaskPanel;
+class Clipboard;
 class Desktop;
 class RecordEditor;
 class SearchPanel;
@@ -59,9 +60,12 @@ struct WindowSetup {
     ScreenArea available;
     std::string locale_name;
     std::string temp_dir;
+    // A folder only the user may read ($XDG_RUNTIME_DIR): the clipboard snapshot goes there.
+    std::string runtime_dir;
     std::function<Now()> clock;
     Prompts* prompts = nullptr;
     Desktop* desktop = nullptr;
+    Clipboard* clipboard = nullptr;
     // Who may read and write which file; the system's answer when not given.
     const FileAccess* file_access = nullptr;
 };
@@ -97,6 +101,7 @@ class TForm1 : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Layout (main_window_layout.cpp).
@@ -216,6 +221,12 @@ class TForm1 : public QMainWindow {
     DiskChoice may_write_over_changed_file(const QString& if_reloaded,
                                            const QString& if_written_over, bool moving_on);
 
+    // The paste command and the links of the editor (main_window_paste.cpp).
+    void SpeedButtonPasteFromClipboardClick();
+    void SpeedButtonPasteFromClipboardMouseEnter();
+    void RichEditArticleClick(const QString& address);
+    std::string snapshot_path() const;
+
     // The task panel's changes (main_window_tasks.cpp).
     void task_panel_edited(const CurrentOptions& options);
     void fill_task_panel(std::string_view options_text);
@@ -225,6 +236,8 @@ class TForm1 : public QMainWindow {
     std::string bytes_of(const QString& text) const;
 
     WindowSetup setup_;
+    // The system's clipboard, when the setup gives none.
+    std::unique_ptr<Clipboard> own_clipboard_;
     IniFile ini;
     Settings defaults;  // the defaults for this screen and data folder
     Settings settings;  // as read at start-up; the fonts and colours in force

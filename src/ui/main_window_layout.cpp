@@ -101,7 +101,6 @@ void TForm1::build_tool_bar() {
         tool_button(ToolBarMain, "SpeedButtonUndo", "Undo", tool_icon(ToolPicture::undo), 80, 35);
     SpeedButtonPasteFromClipboard = tool_button(ToolBarMain, "SpeedButtonPasteFromClipboard",
                                                 "Paste", tool_icon(ToolPicture::paste), 80, 35);
-    SpeedButtonPasteFromClipboard->setToolTip("Paste the clipboard's text");
     SpeedButtonAdd =
         tool_button(ToolBarMain, "SpeedButtonAdd", "Add", tool_icon(ToolPicture::add), 80, 35);
     SpeedButtonDel = tool_button(ToolBarMain, "SpeedButtonDel", "Delete",

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "io/file_io.h"
 #include "search/rating.h"
+#include "ui/clipboard.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
@@ -24,6 +25,10 @@ TForm1::TForm1(WindowSetup setup, QWidget* parent)
       setup_(std::move(setup)),
       ini(setup_.files.ini_path, setup_.file_access ? *setup_.file_access : system_file_access()),
       code_page(CodePage::latin1()) {
+    if (!setup_.clipboard) {
+        own_clipboard_ = std::make_unique<QtClipboard>();
+        setup_.clipboard = own_clipboard_.get();
+    }
     setWindowTitle(kWindowTitle);
     build_controls();
     connect_handlers();
@@ -65,8 +70,13 @@ void TForm1::connect_handlers() {
     connect(editor, &RecordEditor::keysEdited, this, [this] { EditHeadLinesFullChange(); });
     connect(editor, &RecordEditor::textEdited, this, [this] { RichEditArticleChange(); });
     connect(SpeedButtonUndo, &QToolButton::clicked, editor, &RecordEditor::SpeedButtonUndoClick);
-    connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, editor,
-            &RecordEditor::PopPasteClick);
+    connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, this,
+            [this] { SpeedButtonPasteFromClipboardClick(); });
+    connect(editor, &RecordEditor::pasteRequested, this,
+            [this] { SpeedButtonPasteFromClipboardClick(); });
+    connect(editor, &RecordEditor::linkClicked, this,
+            [this](const QString& address) { RichEditArticleClick(address); });
+    SpeedButtonPasteFromClipboard->installEventFilter(this);
 
     connect(PanelTaskOpt, &TaskPanel::edited, this,
             [this](const CurrentOptions& options) { task_panel_edited(options); });

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "ui/article_edit.h"
 #include "ui/editor_filler.h"
 #include "ui/one_line_validator.h"
 #include "ui/status_colours.h"
@@ -35,7 +36,8 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
 
     // Plain text only: a record of millions of lines shows at once, and no rich-text conversion
     // stands between the stored bytes and what the user edits.
-    RichEditArticle = new QPlainTextEdit(this);
+    RichEditArticle =
+        new ArticleEdit([this](const QString& text) { return text_of(bytes_of(text)); }, this);
     RichEditArticle->setObjectName("RichEditArticle");
     RichEditArticle->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEditArticle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -44,15 +46,15 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
     editor_filler = new EditorFiller(RichEditArticle, this);
     layout->addWidget(RichEditArticle, 1);
 
-    PopupMenuArticle = new QMenu(this);
-    PopupMenuArticle->setObjectName("PopupMenuArticle");
-    PopPaste = PopupMenuArticle->addAction("Paste");
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    PopPaste = PopupMenu1->addAction("Paste");
     PopPaste->setObjectName("PopPaste");
     PopPaste->setShortcut(QKeySequence("Ctrl+V"));
-    PopCopy = PopupMenuArticle->addAction("Copy");
+    PopCopy = PopupMenu1->addAction("Copy");
     PopCopy->setObjectName("PopCopy");
     PopCopy->setShortcut(QKeySequence("Ctrl+C"));
-    PopDel = PopupMenuArticle->addAction("Delete");
+    PopDel = PopupMenu1->addAction("Delete");
     PopDel->setObjectName("PopDel");
 
     connect(EditHeadLinesFull, &QLineEdit::textChanged, this, [this] {
@@ -60,9 +62,10 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
         emit keysEdited();
     });
     connect(RichEditArticle, &QPlainTextEdit::textChanged, this, &RecordEditor::textEdited);
-    connect(RichEditArticle, &QPlainTextEdit::customContextMenuRequested, this, [this](QPoint at) {
-        PopupMenuArticle->popup(RichEditArticle->viewport()->mapToGlobal(at));
-    });
+    connect(RichEditArticle, &ArticleEdit::pasteRequested, this, &RecordEditor::pasteRequested);
+    connect(RichEditArticle, &ArticleEdit::linkClicked, this, &RecordEditor::linkClicked);
+    connect(RichEditArticle, &QPlainTextEdit::customContextMenuRequested, this,
+            [this](QPoint at) { PopupMenu1->popup(RichEditArticle->viewport()->mapToGlobal(at)); });
     connect(PopPaste, &QAction::triggered, this, [this] { PopPasteClick(); });
     connect(PopCopy, &QAction::triggered, this, [this] { PopCopyClick(); });
     connect(PopDel, &QAction::triggered, this, [this] { PopDelClick(); });
@@ -191,8 +194,12 @@ void RecordEditor::SpeedButtonUndoClick() {
 }
 
 void RecordEditor::PopPasteClick() {
-    // The clipboard's plain text, at the cursor.
-    RichEditArticle->paste();
+    emit pasteRequested();
+}
+
+void RecordEditor::insertText(const QString& text) {
+    editor_filler->finish();  // a long record may still be filling in
+    RichEditArticle->insertPlainText(text);
 }
 
 void RecordEditor::PopCopyClick() {

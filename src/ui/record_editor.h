@@ -19,6 +19,7 @@ class QAction;
 
 namespace pindrel {
 
+class ArticleEdit;
 class EditorFiller;
 
 class RecordEditor : public QWidget {
@@ -56,7 +57,10 @@ class RecordEditor : public QWidget {
     void setFonts(const QFont& editor_font, const QColor& text, const QColor& background,
                   const QFont& keys_font);
 
-    // The editor's commands.
+    // Puts text in at the caret, in place of the selection, as the user's edit.
+    void insertText(const QString& text);
+
+    // The editor's commands. Paste is the program's paste command, which the window runs.
     void SpeedButtonUndoClick();
     void PopPasteClick();
     void PopCopyClick();
@@ -65,6 +69,9 @@ class RecordEditor : public QWidget {
   signals:
     void keysEdited();
     void textEdited();
+    void pasteRequested();
+    // A left click on a link in the text; the address it opens.
+    void linkClicked(const QString& address);
 
   private:
     void highlight_search_words(const std::vector<TextRange>& marks);
@@ -78,9 +85,9 @@ class RecordEditor : public QWidget {
 
     QWidget* PanelArticleKeys = nullptr;
     QLineEdit* EditHeadLinesFull = nullptr;
-    QPlainTextEdit* RichEditArticle = nullptr;
+    ArticleEdit* RichEditArticle = nullptr;
     EditorFiller* editor_filler = nullptr;
-    QMenu* PopupMenuArticle = nullptr;
+    QMenu* PopupMenu1 = nullptr;
     QAction* PopPaste = nullptr;
     QAction* PopCopy = nullptr;
     QAction* PopDel = nullptr;

@@ -20,6 +20,7 @@
 #include "support/file_access_for_tests.h"
 #include "support/find_child.h"
 #include "support/temp_dir.h"
+#include "ui/clipboard.h"
 #include "ui/date_picker.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
@@ -69,6 +70,24 @@ class ScriptedPrompts : public Prompts {
     std::optional<QColor> choose_colour(QWidget*, const QColor&) override { return {}; }
 };
 
+// A clipboard held in memory, that records each content it is given.
+class ScriptedClipboard : public Clipboard {
+  public:
+    std::vector<ClipboardItem> content;
+    std::vector<std::vector<ClipboardItem>> given;
+
+    std::vector<ClipboardItem> items() const override { return content; }
+    QString text() const override {
+        for (const ClipboardItem& item : content)
+            if (item.mime_type == kPlainTextType) return QString::fromUtf8(item.data);
+        return {};
+    }
+    void setItems(const std::vector<ClipboardItem>& items) override {
+        content = items;
+        given.push_back(items);
+    }
+};
+
 class RecordingDesktop : public Desktop {
   public:
     std::vector<QString> opened;
@@ -86,6 +105,7 @@ class WindowTest : public ::testing::Test {
     TempDir dir;
     ScriptedPrompts prompts;
     RecordingDesktop desktop;
+    ScriptedClipboard clipboard;
     DeniedAccess access;  // permissions as another user than root would meet them
     Now now = kFixedNow;
     ScreenSize screen{1280, 1024};
@@ -106,6 +126,9 @@ class WindowTest : public ::testing::Test {
         setup.clock = [this] { return now; };
         setup.prompts = &prompts;
         setup.desktop = &desktop;
+        setup.clipboard = &clipboard;
+        setup.runtime_dir = dir.path().string() + "/run";
+        std::filesystem::create_directories(setup.runtime_dir);
         setup.file_access = &access;
         window = std::make_unique<TForm1>(std::move(setup));
         window->show();

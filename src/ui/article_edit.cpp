@@ -1,0 +1,97 @@
+#include "ui/article_edit.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBlock>
+
+#include "edit/links.h"
+
+namespace pindrel {
+namespace {
+
+std::u16string_view view_of(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString qstring_of(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+LinkHighlighter::LinkHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+    link_format_.setForeground(QColor(0, 0, 238));
+    link_format_.setFontUnderline(true);
+}
+
+void LinkHighlighter::highlightBlock(const QString& text) {
+    for (const LinkSpan& span : link_spans(view_of(text)))
+        setFormat(static_cast<int>(span.start), static_cast<int>(span.length), link_format_);
+}
+
+ArticleEdit::ArticleEdit(std::function<QString(const QString&)> to_code_page, QWidget* parent)
+    : QPlainTextEdit(parent), to_code_page_(std::move(to_code_page)) {
+    new LinkHighlighter(document());
+    viewport()->setMouseTracking(true);
+}
+
+QString ArticleEdit::wordAt(const QPoint& viewport_position) const {
+    // The character under the point: the cursor position nearest to it, or the one before when
+    // the point lies left of that position.
+    const QTextCursor cursor = cursorForPosition(viewport_position);
+    const QTextBlock block = cursor.block();
+    int column = cursor.positionInBlock();
+    if (column > 0 && viewport_position.x() < cursorRect(cursor).left()) --column;
+    // A line separator (Shift+Enter) ends a line within the block.
+    const QString text = block.text();
+    const qsizetype line_start = text.lastIndexOf(QChar::LineSeparator, column - 1) + 1;
+    qsizetype line_end = text.indexOf(QChar::LineSeparator, column);
+    if (line_end < 0) line_end = text.size();
+    const QString line = text.mid(line_start, line_end - line_start);
+    return qstring_of(clicked_word(view_of(line), static_cast<std::size_t>(column - line_start)));
+}
+
+void ArticleEdit::RichEditArticleMouseDown(const QPoint& viewport_position) {
+    clicked_word_ = wordAt(viewport_position);
+}
+
+void ArticleEdit::RichEditArticleClick() {
+    const QString word = qstring_of(trimmed_word(view_of(clicked_word_)));
+    if (const auto address = link_address(view_of(word))) emit linkClicked(qstring_of(*address));
+}
+
+void ArticleEdit::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste) {
+        emit pasteRequested();
+        return event->accept();
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ArticleEdit::mousePressEvent(QMouseEvent* event) {
+    RichEditArticleMouseDown(event->position().toPoint());
+    left_pressed_ = event->button() == Qt::LeftButton;
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void ArticleEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    // Only a left click opens: a right press and a command of the context menu do not.
+    if (event->button() == Qt::LeftButton && left_pressed_) RichEditArticleClick();
+    left_pressed_ = false;
+}
+
+void ArticleEdit::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    const QString word = qstring_of(trimmed_word(view_of(wordAt(event->position().toPoint()))));
+    viewport()->setCursor(is_link(view_of(word)) ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
+void ArticleEdit::insertFromMimeData(const QMimeData* source) {
+    // No formatting ever enters a record, and only what the code page can hold.
+    if (source && source->hasText()) insertPlainText(to_code_page_(source->text()));
+}
+
+}  // namespace pindrel

@@ -1,0 +1,91 @@
+// The paste command, which puts only the clipboard's plain text into the editor and then gives
+// the clipboard back everything it held, through a snapshot file; the Paste button's hint; and
+// the links of the editor, opened by the desktop.
+#include <QEvent>
+#include <QToolButton>
+#include <QUrl>
+#include <filesystem>
+
+#include "edit/clipboard_snapshot.h"
+#include "io/file_io.h"
+#include "ui/clipboard.h"
+#include "ui/desktop.h"
+#include "ui/main_window.h"
+#include "ui/record_editor.h"
+#include "ui/text_codec.h"
+
+namespace pindrel {
+
+namespace {
+
+constexpr qsizetype kHintLength = 500;
+
+}  // namespace
+
+std::string TForm1::snapshot_path() const {
+    const std::string& folder = setup_.runtime_dir.empty() ? setup_.temp_dir : setup_.runtime_dir;
+    return (std::filesystem::path(folder) / "pdl.tmp").string();
+}
+
+void TForm1::SpeedButtonPasteFromClipboardClick() {
+    Clipboard& clipboard = *setup_.clipboard;
+    const std::string path = snapshot_path();
+    const std::vector<ClipboardItem> held = clipboard.items();
+    // The snapshot holds whatever the user copied: it is for the user's eyes only, and gone
+    // once the clipboard is restored.
+    const Status written = write_private_file_atomically(
+        path, write_clipboard_snapshot(snapshot_entries(held, code_page), code_page),
+        file_access());
+    if (!written) {
+        setup_.prompts->message(
+            this, QString("Cannot create file \"%1\". %2")
+                      .arg(QString::fromStdString(path), QString::fromStdString(written.reason())));
+        return;
+    }
+    const QString text = clipboard.text();
+    const QString lacking = characters_lacking(text, code_page);
+    if (!lacking.isEmpty())
+        setup_.prompts->message(this, "Code page " + QString::number(code_page.number()) +
+                                          " has no place for these characters; they are pasted "
+                                          "as \"?\": " +
+                                          lacking);
+    const QString plain = text_of(bytes_of(text));
+    clipboard.setItems({{kPlainTextType, plain.toUtf8()}});
+    PanelArticle->insertText(plain);
+    clipboard.setItems({});
+
+    FileBytes snapshot;
+    if (const Status read = read_whole_file(path, snapshot, file_access()); !read) {
+        setup_.prompts->message(this, QString::fromStdString(read.message()));
+        return;
+    }
+    std::filesystem::remove(path);
+    const SnapshotRead entries = read_clipboard_snapshot(snapshot.view(), code_page);
+    if (!entries.status) {
+        setup_.prompts->message(this,
+                                QString::fromStdString(path + ": " + entries.status.reason()));
+        return;
+    }
+    clipboard.setItems(restored_items(entries.entries, code_page));
+}
+
+void TForm1::SpeedButtonPasteFromClipboardMouseEnter() {
+    // The text as the store's code page would hold it; no text, no hint.
+    SpeedButtonPasteFromClipboard->setToolTip(
+        text_of(bytes_of(setup_.clipboard->text().left(kHintLength))));
+}
+
+void TForm1::RichEditArticleClick(const QString& address) {
+    // Handed to the desktop as an address, never to a shell; one that is no valid URL opens
+    // nothing, and what the desktop answers is not looked at.
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.isValid() && !url.scheme().isEmpty()) (void)setup_.desktop->open(address);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SpeedButtonPasteFromClipboard && event->type() == QEvent::Enter)
+        SpeedButtonPasteFromClipboardMouseEnter();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace pindrel

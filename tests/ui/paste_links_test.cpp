@@ -1,0 +1,166 @@
+// The paste command and the editor's links, driven as the user drives them: the file gets only
+// plain text in the code page, the clipboard gets back everything it held, and a left click on
+// a link hands its address to the desktop without touching the record.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "window_fixture.h"
+
+namespace pindrel {
+namespace {
+
+using test::WindowTest;
+
+class PasteTest : public WindowTest {
+  protected:
+    // Rich text with a character code page 1252 lacks (l with stroke) and one it has (euro).
+    const std::vector<ClipboardItem> rich = {
+        {"text/html", "<b>bold</b> \xE2\x82\xAC \xC5\x82"},
+        {kPlainTextType, "bold \xE2\x82\xAC \xC5\x82"},
+        {"application/x-other", QByteArray("\x00\x01\xFF", 3)},
+    };
+
+    void SetUp() override {
+        write("pdl.ini", "[Misc]\r\nCodePage=1252\r\n");
+        write("notes.pdln", "~^~^~^~alpha\r\nfirst line\r\n");
+        start();
+        clipboard.content = rich;
+        editor()->moveCursor(QTextCursor::End);
+        editor()->setFocus();
+    }
+};
+
+TEST_F(PasteTest, CtrlVPastesPlainTextInTheCodePageAndGivesTheClipboardBackWhole) {
+    QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor()->toPlainText(), "first linebold \u20AC ?");
+    EXPECT_TRUE(save_enabled());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains(QString::fromUtf16(u"\u0142")))
+        << prompts.messages[0].toStdString();
+    // The clipboard held the plain text alone while the editor pasted, then nothing, then all.
+    ASSERT_EQ(clipboard.given.size(), 3u);
+    EXPECT_EQ(clipboard.given[0],
+              (std::vector<ClipboardItem>{{kPlainTextType, "bold \xE2\x82\xAC ?"}}));
+    EXPECT_TRUE(clipboard.given[1].empty());
+    EXPECT_EQ(clipboard.content, rich);
+    // The snapshot does not outlive the paste.
+    EXPECT_FALSE(std::filesystem::exists(path("run/pdl.tmp")));
+
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nfirst linebold \x80 ?\r\n");
+}
+
+TEST_F(PasteTest, ThePasteButtonAndTheContextMenuRunTheSameCommand) {
+    click("SpeedButtonPasteFromClipboard");
+    find<QAction>("PopPaste")->trigger();
+    EXPECT_EQ(editor()->toPlainText(), "first linebold \u20AC ?bold \u20AC ?");
+    EXPECT_EQ(clipboard.content, rich);
+}
+
+TEST_F(PasteTest, ASnapshotThatCannotBeWrittenStopsThePaste) {
+    std::filesystem::remove_all(path("run"));
+    write("run", "a file where the folder should be");
+    QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].startsWith(
+        "Cannot create file \"" + QString::fromStdString(path("run/pdl.tmp")) + "\". "))
+        << prompts.messages[0].toStdString();
+    EXPECT_EQ(editor()->toPlainText(), "first line");
+    EXPECT_FALSE(save_enabled());
+    EXPECT_TRUE(clipboard.given.empty());
+}
+
+TEST_F(PasteTest, AnEmptyClipboardPastesNothingAndStaysEmpty) {
+    clipboard.content.clear();
+    QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor()->toPlainText(), "first line");
+    EXPECT_TRUE(clipboard.content.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(PasteTest, ThePasteButtonsHintShowsTheClipboardsFirst500Characters) {
+    QToolButton* button = find<QToolButton>("SpeedButtonPasteFromClipboard");
+    clipboard.content = {{kPlainTextType, QByteArray(600, 'x')}};
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    EXPECT_EQ(button->toolTip(), QString(500, 'x'));
+    clipboard.content.clear();
+    QCoreApplication::sendEvent(button, &enter);
+    EXPECT_EQ(button->toolTip(), "");
+}
+
+TEST_F(PasteTest, TextFromAnyOtherWayComesInPlainAndInTheCodePage) {
+    // The editor's own paste, as a drop or the middle button would bring it.
+    auto* mime = new QMimeData;
+    mime->setHtml("<i>dropped</i>");
+    mime->setText(QString::fromUtf16(u"dropped \u0142"));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    editor()->paste();
+    EXPECT_EQ(editor()->toPlainText(), "first linedropped ?");
+}
+
+TEST_F(PasteTest, DeleteRemovesTheSelectionAndCopyChangesNothing) {
+    editor()->selectAll();
+    find<QAction>("PopCopy")->trigger();
+    EXPECT_FALSE(save_enabled());
+    find<QAction>("PopDel")->trigger();
+    EXPECT_EQ(editor()->toPlainText(), "");
+    EXPECT_TRUE(save_enabled());
+}
+
+class LinkTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        write("notes.pdln", "~^~^~^~alpha\r\nsee www.example.org now\r\n\\\\server\\share\r\n");
+        start();
+    }
+    // A press and release of a mouse button on character `column` of a line of the text.
+    // A column beyond the line's end clicks that far right of it.
+    void click_at(int line, int column, Qt::MouseButton button = Qt::LeftButton) {
+        const QTextBlock block = editor()->document()->findBlockByNumber(line);
+        QTextCursor cursor(block);
+        const int beyond = std::max(0, column - static_cast<int>(block.length() - 1));
+        cursor.setPosition(cursor.position() + column - beyond);
+        const QRect at = editor()->cursorRect(cursor);
+        const int char_width = editor()->fontMetrics().averageCharWidth();
+        // The middle of the character that follows the position.
+        const QPoint point(at.left() + char_width / 2 + beyond * char_width, at.center().y());
+        QTest::mouseClick(editor()->viewport(), button, {}, point);
+    }
+};
+
+TEST_F(LinkTest, ALeftClickOnALinkOpensItsAddressAndChangesNothing) {
+    click_at(0, 9);
+    click_at(1, 3);
+    EXPECT_EQ(desktop.opened,
+              (std::vector<QString>{"http://www.example.org", "smb://server/share"}));
+    EXPECT_FALSE(save_enabled());
+    EXPECT_FALSE(editor()->textCursor().hasSelection());
+    EXPECT_EQ(editor()->toPlainText(), "see www.example.org now\n\\\\server\\share");
+}
+
+TEST_F(LinkTest, OtherWordsBlanksAndOtherButtonsOpenNothing) {
+    click_at(0, 1);   // "see"
+    click_at(0, 3);   // the blank after it
+    click_at(0, 21);  // "now"
+    click_at(0, 30);  // right of the line's end
+    click_at(0, 9, Qt::RightButton);
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
+TEST_F(LinkTest, LinksAreDrawnAsLinksWithoutChangingTheRecord) {
+    const QTextBlock block = editor()->document()->firstBlock();
+    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+    ASSERT_EQ(formats.size(), 1);
+    EXPECT_EQ(formats[0].start, 4);
+    EXPECT_EQ(formats[0].length, 15);
+    EXPECT_TRUE(formats[0].format.fontUnderline());
+    EXPECT_FALSE(save_enabled());
+}
+
+}  // namespace
+}  // namespace pindrel
