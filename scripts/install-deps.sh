@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool wmctrl openbox
+  xvfb xdotool wmctrl openbox xclip xdg-utils
   clang libclang-rt-dev
 )
 
