@@ -3,7 +3,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "edit/links.h"
 
@@ -19,22 +23,42 @@ QString qstring_of(std::u16string_view text) {
                    static_cast<qsizetype>(text.size()));
 }
 
+// The colour links are underlined in.
+const QColor kLinkColour(0, 0, 238);
+
 }  // namespace
-
-LinkHighlighter::LinkHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
-    link_format_.setForeground(QColor(0, 0, 238));
-    link_format_.setFontUnderline(true);
-}
-
-void LinkHighlighter::highlightBlock(const QString& text) {
-    for (const LinkSpan& span : link_spans(view_of(text)))
-        setFormat(static_cast<int>(span.start), static_cast<int>(span.length), link_format_);
-}
 
 ArticleEdit::ArticleEdit(std::function<QString(const QString&)> to_code_page, QWidget* parent)
     : QPlainTextEdit(parent), to_code_page_(std::move(to_code_page)) {
-    new LinkHighlighter(document());
     viewport()->setMouseTracking(true);
+}
+
+void ArticleEdit::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setPen(QPen(kLinkColour, 1));
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > event->rect().bottom()) break;
+        const QTextLayout* layout = block.layout();
+        if (!block.isVisible() || !layout) continue;
+        for (const LinkSpan& span : link_spans(view_of(block.text()))) {
+            const int start = static_cast<int>(span.start);
+            const int end = static_cast<int>(span.start + span.length);
+            // A line separator breaks a block into lines; a link may not cross one, but each
+            // line is looked at on its own anyway.
+            for (int n = 0; n < layout->lineCount(); ++n) {
+                const QTextLine line = layout->lineAt(n);
+                const int from = std::max(start, line.textStart());
+                const int to = std::min(end, line.textStart() + line.textLength());
+                if (from >= to) continue;
+                const qreal y = box.top() + line.y() + line.ascent() + 1.5;
+                painter.drawLine(QPointF(box.left() + line.cursorToX(from), y),
+                                 QPointF(box.left() + line.cursorToX(to), y));
+            }
+        }
+    }
 }
 
 QString ArticleEdit::wordAt(const QPoint& viewport_position) const {

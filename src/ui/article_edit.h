@@ -1,27 +1,13 @@
-// The editor of a record's text (RichEditArticle): a plain-text editor that marks the links in
-// its text, reports the link under a left click, hands its paste keys to the program's paste
+// The editor of a record's text (RichEditArticle): a plain-text editor that underlines the links
+// in its text, reports the link under a left click, hands its paste keys to the program's paste
 // command, and lets text in by any other way (drag and drop, X11's middle-button selection) only
 // as plain text in the store's code page.
 #pragma once
 
 #include <QPlainTextEdit>
-#include <QSyntaxHighlighter>
 #include <functional>
 
 namespace pindrel {
-
-// Draws every link of the text in the link style; display only, the text stays as it is.
-class LinkHighlighter : public QSyntaxHighlighter {
-    Q_OBJECT
-  public:
-    explicit LinkHighlighter(QTextDocument* document);
-
-  protected:
-    void highlightBlock(const QString& text) override;
-
-  private:
-    QTextCharFormat link_format_;
-};
 
 class ArticleEdit : public QPlainTextEdit {
     Q_OBJECT
@@ -44,6 +30,9 @@ class ArticleEdit : public QPlainTextEdit {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    // Underlines the links of the lines on screen. Drawn over the text, not kept in it: marking
+    // needs no layout for lines out of sight and is never an edit.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void RichEditArticleMouseDown(const QPoint& viewport_position);

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
-#include <QTextLayout>
 
 #include "window_fixture.h"
 
@@ -152,13 +151,24 @@ TEST_F(LinkTest, OtherWordsBlanksAndOtherButtonsOpenNothing) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
-TEST_F(LinkTest, LinksAreDrawnAsLinksWithoutChangingTheRecord) {
+TEST_F(LinkTest, LinksAreUnderlinedWithoutChangingTheRecord) {
+    // The link colour is drawn under "www.example.org" and under nothing else of the line.
+    const QImage shot = editor()->viewport()->grab().toImage();
     const QTextBlock block = editor()->document()->firstBlock();
-    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
-    ASSERT_EQ(formats.size(), 1);
-    EXPECT_EQ(formats[0].start, 4);
-    EXPECT_EQ(formats[0].length, 15);
-    EXPECT_TRUE(formats[0].format.fontUnderline());
+    const QRect line = editor()->cursorRect(QTextCursor(block));
+    auto link_pixels = [&](int from_column, int to_column) {
+        QTextCursor from(block), to(block);
+        from.setPosition(block.position() + from_column);
+        to.setPosition(block.position() + to_column);
+        int count = 0;
+        for (int x = editor()->cursorRect(from).left(); x < editor()->cursorRect(to).left(); ++x)
+            for (int y = line.top(); y <= line.bottom() + 3; ++y)
+                if (shot.pixelColor(x, y) == QColor(0, 0, 238)) ++count;
+        return count;
+    };
+    EXPECT_GT(link_pixels(4, 19), 10);
+    EXPECT_EQ(link_pixels(0, 3), 0);
+    EXPECT_EQ(link_pixels(20, 23), 0);
     EXPECT_FALSE(save_enabled());
 }
 
