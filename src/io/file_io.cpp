@@ -130,9 +130,11 @@ Status AtomicFileWriter::fail(const std::string& what, int error_number) {
 }
 
 Status AtomicFileWriter::open() {
-    target_ = resolve_symlinks(path_);
+    // A private file replaces a link at its path instead of writing where the link leads: in a
+    // shared folder someone else may have put the link there.
+    target_ = private_ ? path_ : resolve_symlinks(path_);
     // A loop of links leads nowhere: replacing the last link would turn it into a file.
-    if (struct stat st{}; ::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (struct stat st{}; !private_ && ::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         status_ = Status::error(path_, errno_text(ELOOP));
         return status_;
     }

@@ -42,7 +42,8 @@ class AtomicFileWriter {
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     // Before open(): the new version is for its owner's eyes only (mode 0600), whatever the old
-    // file allowed; for files that may hold what the user did not mean to share.
+    // file allowed, and a symbolic link at the path is replaced, not followed; for files that
+    // may hold what the user did not mean to share, in folders others may write.
     void keep_private() { private_ = true; }
     Status open();
     // Buffered; the first failure sticks and is reported again by commit().

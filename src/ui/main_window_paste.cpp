@@ -55,11 +55,13 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
     clipboard.setItems({});
 
     FileBytes snapshot;
-    if (const Status read = read_whole_file(path, snapshot, file_access()); !read) {
+    const Status read = read_whole_file(path, snapshot, file_access());
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (!read) {
         setup_.prompts->message(this, QString::fromStdString(read.message()));
         return;
     }
-    std::filesystem::remove(path);
     const SnapshotRead entries = read_clipboard_snapshot(snapshot.view(), code_page);
     if (!entries.status) {
         setup_.prompts->message(this,

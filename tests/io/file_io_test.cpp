@@ -88,6 +88,18 @@ TEST(AtomicWrite, APrivateFileIsForItsOwnerOnlyNewOrReplaced) {
     }
 }
 
+TEST(AtomicWrite, APrivateFileReplacesALinkAtItsPathInsteadOfFollowingIt) {
+    TempDir dir;
+    const std::string victim = dir.file("victim");
+    const std::string path = dir.file("pdl.tmp");
+    write_bytes(victim, "keep me");
+    std::filesystem::create_symlink(victim, path);
+    ASSERT_TRUE(write_private_file_atomically(path, "secret"));
+    EXPECT_EQ(read_bytes(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(read_bytes(path), "secret");
+}
+
 TEST(AtomicWrite, WritesThroughASymbolicLinkAndKeepsTheLink) {
     TempDir dir;
     fs::create_directory(dir.path() / "real");
