@@ -70,7 +70,8 @@ QString ArticleEdit::wordAt(const QPoint& viewport_position) const {
     if (column > 0 && viewport_position.x() < cursorRect(cursor).left()) --column;
     // A line separator (Shift+Enter) ends a line within the block.
     const QString text = block.text();
-    const qsizetype line_start = text.lastIndexOf(QChar::LineSeparator, column - 1) + 1;
+    const qsizetype line_start =
+        column == 0 ? 0 : text.lastIndexOf(QChar::LineSeparator, column - 1) + 1;
     qsizetype line_end = text.indexOf(QChar::LineSeparator, column);
     if (line_end < 0) line_end = text.size();
     const QString line = text.mid(line_start, line_end - line_start);
@@ -102,8 +103,10 @@ void ArticleEdit::mousePressEvent(QMouseEvent* event) {
 
 void ArticleEdit::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
-    // Only a left click opens: a right press and a command of the context menu do not.
-    if (event->button() == Qt::LeftButton && left_pressed_) RichEditArticleClick();
+    // Only a left click opens: a right press and a command of the context menu do not, and
+    // neither does a press that dragged out a selection.
+    if (event->button() == Qt::LeftButton && left_pressed_ && !textCursor().hasSelection())
+        RichEditArticleClick();
     left_pressed_ = false;
 }
 

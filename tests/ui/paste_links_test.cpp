@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 
 #include "window_fixture.h"
@@ -148,6 +149,22 @@ TEST_F(LinkTest, OtherWordsBlanksAndOtherButtonsOpenNothing) {
     click_at(0, 21);  // "now"
     click_at(0, 30);  // right of the line's end
     click_at(0, 9, Qt::RightButton);
+    // A press on the link that drags out a selection.
+    QTextCursor on_link(editor()->document()->firstBlock());
+    on_link.setPosition(6);
+    const QPoint press = editor()->cursorRect(on_link).center();
+    QTest::mousePress(editor()->viewport(), Qt::LeftButton, {}, press);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(press + QPoint(60, 0)),
+                     editor()->viewport()->mapToGlobal(QPointF(press + QPoint(60, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor()->viewport(), &drag);
+    QTest::mouseRelease(editor()->viewport(), Qt::LeftButton, {}, press + QPoint(60, 0));
+    EXPECT_TRUE(editor()->textCursor().hasSelection());
+    // Shift+Enter's line separator ends a line: its first word is not the next line's link.
+    editor()->moveCursor(QTextCursor::Start);
+    editor()->insertPlainText("abc");
+    QTest::keyClick(editor(), Qt::Key_Return, Qt::ShiftModifier);
+    click_at(0, 0);
     EXPECT_TRUE(desktop.opened.empty());
 }
 
