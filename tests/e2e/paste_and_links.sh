@@ -34,16 +34,7 @@ for _ in $(seq 50); do
 done
 xclip -o -selection clipboard -t TARGETS | grep -qx 'text/html' || fail "no rich text to copy"
 
-"$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
-app=$!
-pids+=($app)
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Pindrel 1\.03' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
+start_pindrel "$prog/pindrel"
 sleep 1
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
@@ -71,7 +62,5 @@ printf '~^~^~^~links\r\nwww.example.org/e2e is the page\r\nBold caf\xe9 \x80 ?\r
   || fail "the clipboard's text is '$(xclip -o -selection clipboard -t UTF8_STRING)'"
 ls "${XDG_RUNTIME_DIR}/pdl.tmp" >/dev/null 2>&1 && fail "the clipboard snapshot was left behind"
 
-wmctrl -i -c "$window"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not close"
+close_pindrel
 echo "paste and links end-to-end: ok"

@@ -26,17 +26,7 @@ printf '~^~^~^~linux shell\r\ngrep -i\r\n' > "$prog/notes.pdln"
 printf '[Misc]\ntask_mode=1\n' > "$prog/pdl.ini"
 cp "$prog/tasks.pdlt" "$work/tasks.before"
 
-"$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
-app=$!
-pids+=($app)
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Pindrel 1\.03' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
+start_pindrel "$prog/pindrel"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Pindrel 1.03      $prog/tasks.pdlt" ] || fail "caption is '$title'"
 

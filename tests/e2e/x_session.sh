@@ -28,3 +28,25 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
+
+# Starts the program at $1 and waits for its main window: sets app (its pid) and window.
+start_pindrel() {
+  "$1" >"$work/pindrel.log" 2>&1 </dev/null &
+  app=$!
+  pids+=($app)
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Pindrel 1\.03' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
+}
+
+# Closes the window as the window manager's close button does and waits for the program to end.
+close_pindrel() {
+  wmctrl -i -c "$window"
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "the program did not close"
+  return 0
+}
