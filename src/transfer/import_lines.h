@@ -1,0 +1,16 @@
+// The import: the lines of another store file appended to the current store, in their order.
+// An imported header whose key (the header marker and keyword text; a task header's up to its
+// options marker) a header of the store or an earlier renamed one already has, compared
+// ignoring case, gets "+" appended to its keyword text until its key is new; a task header keeps
+// its options. Task headers without the options marker, and lines that are no headers, are
+// appended as read; lines before the file's first header become text of the store's last record.
+#pragma once
+
+#include "store/store.h"
+#include "store/text_bytes.h"
+
+namespace pindrel {
+
+void import_store_lines(Store& store, const Store& imported, bool tasks, const LowerTable& lower);
+
+}  // namespace pindrel

@@ -1,0 +1,65 @@
+#include "transfer/import_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "support/store_builder.h"
+
+namespace pindrel {
+namespace {
+
+using test::StoreBuilder;
+
+std::vector<std::string> lines_of(const Store& store) {
+    return {store.begin(), store.end()};
+}
+
+const LowerTable& lower() {
+    static const LowerTable table = ascii_lower_table();
+    return table;
+}
+
+TEST(Import, CollidingHeadersGetPlusSignsIgnoringCase) {
+    Store store = StoreBuilder().note("shop", {"a"}).note("work").lines();
+    const Store file = StoreBuilder().note("shop", {"b"}).note("Shop").note("home").lines();
+    import_store_lines(store, file, false, lower());
+    EXPECT_EQ(lines_of(store),
+              (std::vector<std::string>{"~^~^~^~shop", "a", "~^~^~^~work", "~^~^~^~shop+", "b",
+                                        "~^~^~^~Shop++", "~^~^~^~home"}));
+}
+
+TEST(Import, AFileIntoItselfCopiesEveryRecordWithOnePlus) {
+    Store store = StoreBuilder().note("a", {"1"}).note("b").lines();
+    const Store copy = store;
+    import_store_lines(store, copy, false, lower());
+    EXPECT_EQ(lines_of(store), (std::vector<std::string>{"~^~^~^~a", "1", "~^~^~^~b", "~^~^~^~a+",
+                                                         "1", "~^~^~^~b+"}));
+}
+
+TEST(Import, TaskHeadersKeepTheirOptionsAndOnesWithoutOptionsStayAsRead) {
+    const std::string options = "~-~-~-~20270101,,,3,1,0,0,0,0,5,,,,,,";
+    Store store = StoreBuilder().record("~^~^~^~shop" + options).record("~^~^~^~plain").lines();
+    const Store file =
+        StoreBuilder().record("~^~^~^~SHOP" + options).record("~^~^~^~plain").lines();
+    import_store_lines(store, file, true, lower());
+    EXPECT_EQ(lines_of(store),
+              (std::vector<std::string>{"~^~^~^~shop" + options, "~^~^~^~plain",
+                                        "~^~^~^~SHOP+" + options, "~^~^~^~plain"}));
+}
+
+TEST(Import, LinesBeforeTheFilesFirstHeaderJoinTheLastRecord) {
+    Store store = StoreBuilder().note("last", {"its text"}).lines();
+    const Store file = StoreBuilder().line("loose 1").line("loose 2").note("new").lines();
+    import_store_lines(store, file, false, lower());
+    EXPECT_EQ(lines_of(store), (std::vector<std::string>{"~^~^~^~last", "its text", "loose 1",
+                                                         "loose 2", "~^~^~^~new"}));
+}
+
+TEST(Import, ANewHeaderIsAppendedAsReadAndRenamedOnesAreTrimmed) {
+    Store store = StoreBuilder().note("x").lines();
+    const Store file = StoreBuilder().record("~^~^~^~new  ").record("~^~^~^~x \t").lines();
+    import_store_lines(store, file, false, lower());
+    EXPECT_EQ(lines_of(store), (std::vector<std::string>{"~^~^~^~x", "~^~^~^~new  ", "~^~^~^~x+"}));
+}
+
+}  // namespace
+}  // namespace pindrel
