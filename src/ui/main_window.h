@@ -227,6 +227,13 @@ class TForm1 : public QMainWindow {
     void RichEditArticleClick(const QString& address);
     std::string snapshot_path() const;
 
+    // Export and import (main_window_transfer.cpp).
+    void MenuExportClick();
+    void Exportnotestasks(const Store& store);
+    void MenuImportClick();
+    // The other store file chosen for the import, read whole; nothing when it could not be.
+    std::optional<Store> read_file_to_import(const std::string& path);
+
     // The task panel's changes (main_window_tasks.cpp).
     void task_panel_edited(const CurrentOptions& options);
     void fill_task_panel(std::string_view options_text);

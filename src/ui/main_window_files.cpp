@@ -13,14 +13,6 @@
 
 namespace pindrel {
 
-namespace {
-
-std::string local_path(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-}  // namespace
-
 FileChoice TForm1::store_file_choice(const QString& title) const {
     const StoreSlot& slot = current();
     FileChoice choice;

@@ -184,7 +184,7 @@ void TForm1::build_menus() {
     addAction(FocusSearchBox);
 
     // Commands whose work is not built yet stay visible but disabled.
-    for (QAction* a : {MenuImport, MenuExport, MenuOptions, menuabout, menuhelp1})
+    for (QAction* a : {MenuOptions, menuabout, menuhelp1})
         a->setEnabled(false);
 }
 

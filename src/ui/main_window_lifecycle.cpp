@@ -94,6 +94,8 @@ void TForm1::connect_handlers() {
     connect(MenuOpen, &QAction::triggered, this, [this] { OpenFile(); });
     connect(SpeedButtonOpen, &QToolButton::clicked, this, [this] { OpenFile(); });
     connect(MenuSaveas, &QAction::triggered, this, [this] { MenuSaveasClick(); });
+    connect(MenuImport, &QAction::triggered, this, [this] { MenuImportClick(); });
+    connect(MenuExport, &QAction::triggered, this, [this] { MenuExportClick(); });
     connect(MenuExit, &QAction::triggered, this, [this] { MenuExitClick(); });
     connect(FocusSearchBox, &QAction::triggered, PanelHeadLines, &SearchPanel::focusSearchBox);
 }

@@ -10,6 +10,10 @@ QString shown_path(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+std::string local_path(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
 QString to_qstring(std::string_view bytes, const CodePage& code_page) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));

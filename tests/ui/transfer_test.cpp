@@ -1,0 +1,109 @@
+// Export and Import driven from the File menu: the files' bytes afterwards, what the desktop was
+// asked to open, and the list and search box the user sees.
+#include "window_fixture.h"
+
+namespace pindrel {
+namespace {
+
+using test::WindowTest;
+
+const std::string kBar(70, '=');
+
+class Transfer : public WindowTest {
+  protected:
+    QString qpath(std::string_view name) const { return QString::fromStdString(path(name)); }
+};
+
+TEST_F(Transfer, ExportWritesEveryRecordAsLastSavedAndOpensTheFile) {
+    write("notes.pdln", "loose\r\n~^~^~^~a b\r\nx\r\ny\r\n~^~^~^~c\r\n");
+    start();
+    click_row("a b");
+    type_text("unsaved");
+    trigger("MenuExport");
+    EXPECT_EQ(read("pdltmp.txt"), kBar + "\r\na b\r\n\r\nx\r\ny\r\n" + kBar + "\r\nc\r\n\r\n\r\n");
+    EXPECT_EQ(desktop.opened, (std::vector<QString>{qpath("pdltmp.txt")}));
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_TRUE(save_enabled());  // the change is still pending, not saved or dropped
+
+    // A second export replaces the file; with a search only the listed records go.
+    click("SpeedButtonSaveArt");
+    type_search("c");
+    trigger("MenuExport");
+    EXPECT_EQ(read("pdltmp.txt"), kBar + "\r\nc\r\n\r\n\r\n");
+}
+
+TEST_F(Transfer, ExportOfTasksNamesThemWithoutOptionsAndIgnoresTheFilterWithoutASearch) {
+    write("tasks.pdlt",
+          "~^~^~^~late~-~-~-~20240510,,,0,0,1,1,0,2,0,,,,,,\r\n~^~^~^~due~-~-~-~20240601,,,3,1,0,0,"
+          "0,0,17,,,,,,\r\ncall\r\n");
+    write("pdl.ini", "[Misc]\r\ntask_mode=1\r\n");
+    start();
+    click("SpeedButtonR");
+    ASSERT_EQ(listed(), (QStringList{"late"}));
+    trigger("MenuExport");
+    EXPECT_EQ(read("pdltmp.txt"), kBar + "\r\nlate\r\n\r\n" + kBar + "\r\ndue\r\n\r\ncall\r\n\r\n");
+}
+
+TEST_F(Transfer, AnExportThatCannotBeWrittenIsToldAndOpensNothing) {
+    write("notes.pdln", "~^~^~^~a\r\n");
+    std::filesystem::create_directory(path("pdltmp.txt"));
+    start();
+    trigger("MenuExport");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(
+        prompts.messages[0].startsWith("Cannot create file \"" + qpath("pdltmp.txt") + "\". "))
+        << prompts.messages[0].toStdString();
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
+TEST_F(Transfer, ImportMergesRenamesCollisionsSavesAndListsEverything) {
+    write("notes.pdln", "~^~^~^~shop\r\na\r\n~^~^~^~work\r\n");
+    write("other.pdln", "lead\r\n~^~^~^~shop\r\nb\r\n~^~^~^~Shop\r\n~^~^~^~home\r\n");
+    start();
+    type_search("wo");
+    prompts.chosen_files = {qpath("other.pdln")};
+    trigger("MenuImport");
+    ASSERT_EQ(prompts.open_choices.size(), 1u);
+    EXPECT_EQ(prompts.open_choices[0].filter, "(*.pdln)");
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~shop\r\na\r\n~^~^~^~work\r\n\r\nlead\r\n~^~^~^~shop+\r\nb\r\n"
+              "~^~^~^~Shop++\r\n~^~^~^~home\r\n");
+    EXPECT_EQ(search_box()->text(), "");
+    EXPECT_EQ(window->filterNotes(), "");
+    EXPECT_EQ(listed().size(), 5);
+    EXPECT_EQ(window->lvInd(), 0u);
+    EXPECT_FALSE(save_enabled());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(Transfer, ImportedDoneWeeklyTasksArriveMoved) {
+    write("pdl.ini", "[Misc]\r\ntask_mode=1\r\n");
+    write("tasks.pdlt", "~^~^~^~gym~-~-~-~20240506,1,,0,0,1,1,1,3,0,,,,,,\r\n");
+    // Monday 6 May, weekly, done: on Wednesday 15 May it moves on to Monday 20 May.
+    write("other.pdlt", "~^~^~^~gym~-~-~-~20240506,1,,0,0,1,1,1,3,0,,,,,,\r\n");
+    start();
+    prompts.chosen_files = {qpath("other.pdlt")};
+    trigger("MenuImport");
+    EXPECT_EQ(read("tasks.pdlt"),
+              "~^~^~^~gym~-~-~-~20240520,1,,0,0,1,1,0,0,5,,,,,,\r\n\r\n"
+              "~^~^~^~gym+~-~-~-~20240520,1,,0,0,1,1,0,0,5,,,,,,\r\n");
+}
+
+TEST_F(Transfer, AnUnreadableFileImportsNothingAndIsTold) {
+    write("notes.pdln", "~^~^~^~a\r\n");
+    start();
+    prompts.chosen_files = {qpath("missing.pdln")};
+    trigger("MenuImport");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].startsWith("Unable to read"))
+        << prompts.messages[0].toStdString();
+    EXPECT_EQ(listed(), (QStringList{"a"}));
+
+    // A cancelled dialog reads and changes nothing.
+    const std::string before = read("notes.pdln");
+    trigger("MenuImport");
+    EXPECT_EQ(read("notes.pdln"), before);
+}
+
+}  // namespace
+}  // namespace pindrel
