@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program as a user meets it: copied into a fresh program folder with sample stores and
 # a settings file, started on a virtual X display under a small window manager, started a second
-# time (which hands over to the first and ends), given a search by the keyboard, a record changed
+# time (which hands over to the first and ends), given a search by the keyboard, the listed
+# records exported and handed to the desktop's opener, a record changed
 # and saved with Ctrl+S, another change dropped at the close question. Then the files it wrote are
 # checked: the store, the settings, and the backups with the recurrence pass applied.
 # Usage: window_end_to_end.sh path/to/pindrel. Exits 77 (skipped) when a tool is missing.
@@ -26,6 +27,12 @@ printf '~^~^~^~linux shell\r\ngrep -i\r\n' > "$prog/notes.pdln"
 printf '[Misc]\ntask_mode=1\n' > "$prog/pdl.ini"
 cp "$prog/tasks.pdlt" "$work/tasks.before"
 
+# The desktop's opener: a stand-in first on PATH records what it is asked to open.
+mkdir "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
 start_pindrel "$prog/pindrel"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Pindrel 1.03      $prog/tasks.pdlt" ] || fail "caption is '$title'"
@@ -49,6 +56,17 @@ xdotool type --delay 60 "rep"
 sleep 0.5
 # Start-up and searching write no store.
 cmp -s "$prog/tasks.pdlt" "$work/tasks.before" || fail "the tasks file was written"
+
+# File > Export (the last item but one) with the search typed: the listed task, moved on to
+# today, without its options, handed to the desktop.
+xdotool mousemove --window "$window" 20 10 click 1
+sleep 0.5
+xdotool key Up Up Return
+for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+[ "$(cat "$work/opened" 2>/dev/null)" = "file://$prog/pdltmp.txt" ] \
+  || fail "the export opened '$(cat "$work/opened" 2>/dev/null)'"
+printf '%s\r\nweekly report\r\n\r\nsend it\r\n' "$(printf '=%.0s' $(seq 70))" \
+  | cmp -s - "$prog/pdltmp.txt" || fail "the export holds: $(cat -A "$prog/pdltmp.txt")"
 
 # The shown task gets a line more and is saved with Ctrl+S: it moves to the end of the file.
 xdotool mousemove --window "$window" 700 400 click 1
