@@ -172,6 +172,23 @@ TEST_F(SharedFiles, AddAndDeleteAskBeforeWritingOverAnotherProgramsChange) {
     EXPECT_EQ(prompts.questions.size(), 3u);
 }
 
+TEST_F(SharedFiles, ImportMergesIntoWhatAnotherProgramWroteOrNothingWhenCancelled) {
+    write("notes.pdln", kTwoNotes);
+    write("other.pdln", "~^~^~^~delta\r\nD\r\n");
+    start();
+    write("notes.pdln", kTheirVersion);
+    prompts.chosen_files = {QString::fromStdString(path("other.pdln"))};
+    prompts.answers = {Answer::closed};  // cancel
+    trigger("MenuImport");
+    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
+
+    prompts.chosen_files = {QString::fromStdString(path("other.pdln"))};
+    prompts.answers = {Answer::yes};  // reload, then import
+    trigger("MenuImport");
+    EXPECT_EQ(read("notes.pdln"), std::string(kTheirVersion) + "\r\n~^~^~^~delta\r\nD\r\n");
+    EXPECT_EQ(listed().size(), 4);
+}
+
 TEST_F(SharedFiles, AChangeOnDiskWhileIdleShowsUpInTheListKeepingSearchAndShownRecord) {
     write("notes.pdln", kTwoNotes);
     start();
