@@ -120,6 +120,8 @@ class TForm1 : public QMainWindow {
     // The task panel and the colour filters shown in tasks mode only, and the mode switch's hint.
     void show_task_controls();
     void show_unable_to_write(const std::string& path);
+    // A file the program makes for the user (the export, the clipboard snapshot) failed.
+    void show_cannot_create(const std::string& path, const Status& failure);
     bool unwritten_stores_let_go();
     const FileAccess& file_access() const;
 

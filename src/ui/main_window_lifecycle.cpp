@@ -267,6 +267,12 @@ void TForm1::FormClose() {
     if (!write_settings_at_close(ini, values)) show_unable_to_write(ini_path);
 }
 
+void TForm1::show_cannot_create(const std::string& path, const Status& failure) {
+    setup_.prompts->message(this,
+                            QString("Cannot create file \"%1\". %2")
+                                .arg(shown_path(path), QString::fromStdString(failure.reason())));
+}
+
 void TForm1::show_unable_to_write(const std::string& path) {
     setup_.prompts->message(this, "Unable to write to " + QString::fromStdString(path));
 }

@@ -36,12 +36,7 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
     const Status written = write_private_file_atomically(
         path, write_clipboard_snapshot(snapshot_entries(held, code_page), code_page),
         file_access());
-    if (!written) {
-        setup_.prompts->message(
-            this, QString("Cannot create file \"%1\". %2")
-                      .arg(QString::fromStdString(path), QString::fromStdString(written.reason())));
-        return;
-    }
+    if (!written) return show_cannot_create(path, written);
     const QString text = clipboard.text();
     const QString lacking = characters_lacking(text, code_page);
     if (!lacking.isEmpty())

@@ -26,12 +26,7 @@ void TForm1::Exportnotestasks(const Store& store) {
     const std::string& path = setup_.files.export_path;
     const Status written = write_file_atomically(
         path, export_text({&store, tasks_mode(), search_text, std::move(listed)}), file_access());
-    if (!written) {
-        setup_.prompts->message(
-            this, QString("Cannot create file \"%1\". %2")
-                      .arg(shown_path(path), QString::fromStdString(written.reason())));
-        return;
-    }
+    if (!written) return show_cannot_create(path, written);
     (void)setup_.desktop->open(shown_path(path));  // what the desktop answers is not looked at
 }
 
