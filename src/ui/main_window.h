@@ -43,6 +43,7 @@ class QToolButton;
 namespace pindrel {
 
 class TaskPanel;
+class TFormAbout;
 class Clipboard;
 class Desktop;
 class RecordEditor;
@@ -229,6 +230,9 @@ class TForm1 : public QMainWindow {
     void RichEditArticleClick(const QString& address);
     std::string snapshot_path() const;
 
+    // The about box (main_window_layout.cpp builds it once).
+    void menuaboutClick();
+
     // Export and import (main_window_transfer.cpp).
     void MenuExportClick();
     void Exportnotestasks(const Store& store);
@@ -313,6 +317,7 @@ class TForm1 : public QMainWindow {
     QAction* MenuOptions = nullptr;
     QAction* menuabout = nullptr;
     QAction* menuhelp1 = nullptr;
+    TFormAbout* about_box = nullptr;
 };
 
 }  // namespace pindrel

@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "search/rating.h"
 #include "store/header_line.h"
+#include "ui/about_box.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
@@ -184,7 +185,8 @@ void TForm1::build_menus() {
     addAction(FocusSearchBox);
 
     // Commands whose work is not built yet stay visible but disabled.
-    for (QAction* a : {MenuOptions, menuabout, menuhelp1})
+    about_box = new TFormAbout(build_about_texts(), setup_.desktop, this);
+    for (QAction* a : {MenuOptions, menuhelp1})
         a->setEnabled(false);
 }
 

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "io/file_io.h"
 #include "search/rating.h"
+#include "ui/about_box.h"
 #include "ui/clipboard.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"
@@ -95,6 +96,7 @@ void TForm1::connect_handlers() {
     connect(SpeedButtonOpen, &QToolButton::clicked, this, [this] { OpenFile(); });
     connect(MenuSaveas, &QAction::triggered, this, [this] { MenuSaveasClick(); });
     connect(MenuImport, &QAction::triggered, this, [this] { MenuImportClick(); });
+    connect(menuabout, &QAction::triggered, this, [this] { menuaboutClick(); });
     connect(MenuExport, &QAction::triggered, this, [this] { MenuExportClick(); });
     connect(MenuExit, &QAction::triggered, this, [this] { MenuExitClick(); });
     connect(FocusSearchBox, &QAction::triggered, PanelHeadLines, &SearchPanel::focusSearchBox);
@@ -202,6 +204,10 @@ void TForm1::FormShow() {
     filter_button(filter_color)->setEnabled(false);
     reset_all_modified_to_false();
     PanelHeadLines->focusList();
+}
+
+void TForm1::menuaboutClick() {
+    setup_.prompts->show_modal(about_box);
 }
 
 void TForm1::MenuExitClick() {

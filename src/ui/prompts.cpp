@@ -1,6 +1,7 @@
 #include "ui/prompts.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -61,6 +62,10 @@ std::optional<QColor> QtPrompts::choose_colour(QWidget* parent, const QColor& in
     const QColor colour = QColorDialog::getColor(initial, parent);
     if (!colour.isValid()) return {};
     return colour;
+}
+
+void QtPrompts::show_modal(QDialog* dialog) {
+    dialog->exec();
 }
 
 }  // namespace pindrel

@@ -1,6 +1,6 @@
-// Everything that asks the user something goes through Prompts: message boxes, questions and the
-// file, font and colour choosers. The window gets one at construction; the program passes
-// QtPrompts, tests pass a scripted one that answers and records.
+// Everything that asks the user something goes through Prompts: message boxes, questions, the
+// file, font and colour choosers, and the program's own modal dialogs. The window gets one at
+// construction; the program passes QtPrompts, tests pass a scripted one that answers and records.
 #pragma once
 
 #include <QColor>
@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace pindrel {
@@ -36,6 +37,8 @@ class Prompts {
     virtual std::optional<QString> save_file(QWidget* parent, const FileChoice& choice) = 0;
     virtual std::optional<QFont> choose_font(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
+    // Shows one of the program's own dialogs modally and returns when it closes.
+    virtual void show_modal(QDialog* dialog) = 0;
 };
 
 // The real dialogs.
@@ -47,6 +50,7 @@ class QtPrompts : public Prompts {
     std::optional<QString> save_file(QWidget* parent, const FileChoice& choice) override;
     std::optional<QFont> choose_font(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) override;
+    void show_modal(QDialog* dialog) override;
 };
 
 }  // namespace pindrel

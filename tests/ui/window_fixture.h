@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "support/file_access_for_tests.h"
 #include "support/find_child.h"
 #include "support/temp_dir.h"
+#include "ui/about_box.h"
 #include "ui/clipboard.h"
 #include "ui/date_picker.h"
 #include "ui/desktop.h"
@@ -61,13 +63,25 @@ class ScriptedPrompts : public Prompts {
         return next_file();
     }
     std::optional<QString> next_file() {
-        if (chosen_files.empty()) return std::nullopt;
-        std::optional<QString> file = chosen_files.front();
-        chosen_files.pop_front();
+        std::optional<QString> file;
+        if (!chosen_files.empty()) {
+            file = std::move(chosen_files.front());
+            chosen_files.pop_front();
+        }
         return file;
     }
     std::optional<QFont> choose_font(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> choose_colour(QWidget*, const QColor&) override { return {}; }
+    // The program's own dialogs: recorded, and handed to `while_shown` (the user's actions)
+    // instead of waiting for a person.
+    std::vector<QString> dialogs;
+    std::function<void(QDialog*)> while_shown;
+    void show_modal(QDialog* dialog) override {
+        dialogs.push_back(dialog->objectName());
+        dialog->show();
+        if (while_shown) while_shown(dialog);
+        dialog->hide();
+    }
 };
 
 // A clipboard held in memory, that records each content it is given.
