@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -6,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/file_locations.h"
 #include "ui/clipboard.h"
@@ -22,6 +24,29 @@ std::string env(const char* name) {
     return v ? v : "";
 }
 
+// --help and --version are answered on the terminal before any window, so they need no display.
+bool asks_help_or_version(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version") return true;
+    }
+    return false;
+}
+
+int answer_help_or_version(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Pindrel");
+    QCoreApplication::setApplicationVersion("1.03");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Short notes and dated tasks in two plain-text files, found again by a few letters of "
+        "their keywords.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);  // prints the answer and ends the program
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,6 +54,7 @@ int main(int argc, char* argv[]) {
     // Past a file size limit a write fails like one on a full disk and is told, instead of the
     // program being ended with the change unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (asks_help_or_version(argc, argv)) return answer_help_or_version(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("pindrel");
 
