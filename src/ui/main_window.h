@@ -7,7 +7,8 @@
 // main_window_edit.cpp the change marking, main_window_save.cpp saving the shown record,
 // main_window_records.cpp Add, Delete and the mode switch, main_window_files.cpp the file
 // commands, main_window_disk.cpp the store files as other programs change them,
-// main_window_tasks.cpp the task panel's changes.
+// main_window_tasks.cpp the task panel's changes, main_window_paste.cpp the paste command and the
+// editor's links, main_window_transfer.cpp Export and Import.
 #pragma once
 
 #include <QMainWindow>
