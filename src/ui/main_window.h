@@ -184,6 +184,8 @@ class TForm1 : public QMainWindow {
     bool refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except);
     bool refuse_short_keys(const std::string& keys);
     void tell_characters_stored_as_question_marks();
+    // Names the characters of text the code page lacks, which become "?" when stored or pasted.
+    void tell_characters_lacking(const QString& text, const char* becoming);
     std::string saved_header(const std::string& typed_keys, bool& recurs);
     [[nodiscard]] bool write_current_store();
 

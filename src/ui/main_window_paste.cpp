@@ -38,12 +38,7 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
         file_access());
     if (!written) return show_cannot_create(path, written);
     const QString text = clipboard.text();
-    const QString lacking = characters_lacking(text, code_page);
-    if (!lacking.isEmpty())
-        setup_.prompts->message(this, "Code page " + QString::number(code_page.number()) +
-                                          " has no place for these characters; they are pasted "
-                                          "as \"?\": " +
-                                          lacking);
+    tell_characters_lacking(text, "pasted");
     const QString plain = text_of(bytes_of(text));
     clipboard.setItems({{kPlainTextType, plain.toUtf8()}});
     PanelArticle->insertText(plain);

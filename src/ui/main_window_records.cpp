@@ -26,8 +26,10 @@ void TForm1::SpeedButtonAddClick() {
                                     false) != DiskChoice::write)
         return;
     tell_characters_stored_as_question_marks();
-    std::string header = build_note_header(typed_keys);
-    if (tasks_mode()) {
+    std::string header;
+    if (!tasks_mode()) {
+        header = build_note_header(typed_keys);
+    } else {
         // The new task is listed whatever its colour.
         filter_color = kAllColours;
         enable_all_Button_wyrga();

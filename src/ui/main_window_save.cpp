@@ -20,12 +20,15 @@ void TForm1::tell_characters_stored_as_question_marks() {
     QString text = PanelArticle->keysText();
     if (tasks_mode()) text += PanelTaskOpt->warningDaysText();
     text += PanelArticle->textLines().join(u'\n');
+    tell_characters_lacking(text, "stored");
+}
+
+void TForm1::tell_characters_lacking(const QString& text, const char* becoming) {
     const QString lacking = characters_lacking(text, code_page);
     if (lacking.isEmpty()) return;
     setup_.prompts->message(this, "Code page " + QString::number(code_page.number()) +
-                                      " has no place for these characters; they are stored "
-                                      "as \"?\": " +
-                                      lacking);
+                                      " has no place for these characters; they are " + becoming +
+                                      " as \"?\": " + lacking);
 }
 
 bool TForm1::refuse_duplicate_keys(const std::string& keys, std::optional<std::size_t> except) {
