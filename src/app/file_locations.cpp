@@ -27,8 +27,11 @@ FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
     l.ini_path = l.data_dir + std::string(kIniFileName);
     l.backup_dir = l.data_dir + std::string(kBackupFolderName) + "/";
     l.export_path = l.data_dir + std::string(kExportFileName);
-    l.help_paths = {prog_dir + std::string(kHelpFileName),
-                    prog_dir + "../share/pindrel/" + std::string(kHelpFileName)};
+    const std::filesystem::path installed_help =
+        std::filesystem::path(prog_dir + std::string(kInstalledHelpFolder) +
+                              std::string(kHelpFileName))
+            .lexically_normal();
+    l.help_paths = {prog_dir + std::string(kHelpFileName), installed_help.string()};
     return l;
 }
 

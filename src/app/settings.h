@@ -54,6 +54,20 @@ struct Settings {
         return {editor_font_name, editor_font_color, editor_font_charset, editor_font_size,
                 editor_font_style};
     }
+    void set_search_font(const FontSetting& font) {
+        search_font_name = font.name;
+        search_font_color = font.color;
+        search_font_charset = font.charset;
+        search_font_size = font.size;
+        search_font_style = font.style;
+    }
+    void set_editor_font(const FontSetting& font) {
+        editor_font_name = font.name;
+        editor_font_color = font.color;
+        editor_font_charset = font.charset;
+        editor_font_size = font.size;
+        editor_font_style = font.style;
+    }
 };
 
 // The defaults: some follow the primary screen's size; the store paths lie in data_dir (which

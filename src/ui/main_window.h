@@ -8,7 +8,8 @@
 // main_window_records.cpp Add, Delete and the mode switch, main_window_files.cpp the file
 // commands, main_window_disk.cpp the store files as other programs change them,
 // main_window_tasks.cpp the task panel's changes, main_window_paste.cpp the paste command and the
-// editor's links, main_window_transfer.cpp Export and Import.
+// editor's links, main_window_transfer.cpp Export and Import, main_window_options.cpp the options
+// dialog, the about box and the help.
 #pragma once
 
 #include <QMainWindow>
@@ -29,6 +30,7 @@
 #include "store/store.h"
 #include "store/store_file.h"
 #include "tasks/task_status.h"
+#include "ui/options_dialog.h"
 #include "ui/prompts.h"
 #include "ui/store_slot.h"
 
@@ -45,6 +47,7 @@ namespace pindrel {
 
 class TaskPanel;
 class TFormAbout;
+class TFormOptions;
 class Clipboard;
 class Desktop;
 class RecordEditor;
@@ -81,6 +84,7 @@ class TForm1 : public QMainWindow {
     // Read-only views of the state, for tests and benchmarks.
     int taskMode() const { return task_mode; }
     int filterColor() const { return filter_color; }
+    int autosaveChoice() const { return autosave; }
     bool isModified() const { return modified; }
     // The shown record's edits, or changes of the current store that did not reach its file.
     bool hasUnsavedChanges() const;
@@ -233,8 +237,14 @@ class TForm1 : public QMainWindow {
     void RichEditArticleClick(const QString& address);
     std::string snapshot_path() const;
 
-    // The about box (main_window_layout.cpp builds it once).
+    // Options, about and help (main_window_options.cpp; main_window_layout.cpp builds the two
+    // dialogs once).
+    void apply_fonts();
+    WindowOptions window_options() const;
+    void apply_options(const WindowOptions& values);
+    void MenuOptionsClick();
     void menuaboutClick();
+    void menuhelp1Click();
 
     // Export and import (main_window_transfer.cpp).
     void MenuExportClick();
@@ -321,6 +331,7 @@ class TForm1 : public QMainWindow {
     QAction* menuabout = nullptr;
     QAction* menuhelp1 = nullptr;
     TFormAbout* about_box = nullptr;
+    TFormOptions* FormOptions = nullptr;
 };
 
 }  // namespace pindrel

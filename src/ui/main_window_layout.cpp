@@ -11,6 +11,7 @@
 #include "store/header_line.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/options_dialog.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/status_colours.h"
@@ -184,10 +185,10 @@ void TForm1::build_menus() {
     FocusSearchBox->setShortcut(QKeySequence("Ctrl+F"));
     addAction(FocusSearchBox);
 
-    // Commands whose work is not built yet stay visible but disabled.
+    menuhelp1->setShortcut(QKeySequence::HelpContents);
+    // Both dialogs live as long as the window and are only shown and hidden.
     about_box = new TFormAbout(build_about_texts(), setup_.desktop, this);
-    for (QAction* a : {MenuOptions, menuhelp1})
-        a->setEnabled(false);
+    FormOptions = new TFormOptions(setup_.prompts, this);
 }
 
 }  // namespace pindrel

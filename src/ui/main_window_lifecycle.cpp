@@ -97,6 +97,10 @@ void TForm1::connect_handlers() {
     connect(MenuSaveas, &QAction::triggered, this, [this] { MenuSaveasClick(); });
     connect(MenuImport, &QAction::triggered, this, [this] { MenuImportClick(); });
     connect(menuabout, &QAction::triggered, this, [this] { menuaboutClick(); });
+    connect(menuhelp1, &QAction::triggered, this, [this] { menuhelp1Click(); });
+    connect(MenuOptions, &QAction::triggered, this, [this] { MenuOptionsClick(); });
+    connect(FormOptions, &TFormOptions::changed, this,
+            [this](const WindowOptions& values) { apply_options(values); });
     connect(MenuExport, &QAction::triggered, this, [this] { MenuExportClick(); });
     connect(MenuExit, &QAction::triggered, this, [this] { MenuExitClick(); });
     connect(FocusSearchBox, &QAction::triggered, PanelHeadLines, &SearchPanel::focusSearchBox);
@@ -187,27 +191,13 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
     PanelHeadLines->setColumnWidths(settings.KeysW, settings.Col2W);
 
-    const FontSetting editor = settings.editor_font();
-    const QPalette editor_palette = PanelArticle->palette();
-    PanelArticle->setFonts(font_from_setting(editor),
-                           colour_from_setting(editor.color, editor_palette),
-                           colour_from_setting(settings.editor_bg_color, editor_palette),
-                           font_from_setting({editor.name, 0, 0, editor.size, 0}));
-
-    const FontSetting search = settings.search_font();
-    PanelHeadLines->setFonts(font_from_setting(search),
-                             colour_from_setting(search.color, PanelHeadLines->palette()),
-                             font_from_setting({search.name, 0, 0, search.size, 0}));
+    apply_fonts();
 
     show_task_controls();
     enable_all_Button_wyrga();
     filter_button(filter_color)->setEnabled(false);
     reset_all_modified_to_false();
     PanelHeadLines->focusList();
-}
-
-void TForm1::menuaboutClick() {
-    setup_.prompts->show_modal(about_box);
 }
 
 void TForm1::MenuExitClick() {

@@ -3,8 +3,9 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
+
+#include "ui/font_chooser.h"
 
 namespace pindrel {
 
@@ -51,11 +52,10 @@ std::optional<QString> QtPrompts::save_file(QWidget* parent, const FileChoice& c
     return dialog.selectedFiles().front();
 }
 
-std::optional<QFont> QtPrompts::choose_font(QWidget* parent, const QFont& initial) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
-    if (!ok) return {};
-    return font;
+std::optional<FontSetting> QtPrompts::choose_font(QWidget* parent, const FontSetting& initial) {
+    FontChooser chooser(initial, parent);
+    if (chooser.exec() != QDialog::Accepted) return {};
+    return chooser.value();
 }
 
 std::optional<QColor> QtPrompts::choose_colour(QWidget* parent, const QColor& initial) {

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 #include <optional>
+
+#include "app/settings.h"
 
 class QDialog;
 class QWidget;
@@ -35,7 +36,8 @@ class Prompts {
     virtual std::optional<QString> open_file(QWidget* parent, const FileChoice& choice) = 0;
     // Asks before overwriting an existing file.
     virtual std::optional<QString> save_file(QWidget* parent, const FileChoice& choice) = 0;
-    virtual std::optional<QFont> choose_font(QWidget* parent, const QFont& initial) = 0;
+    // A font with its name, size in points, style, colour and character set.
+    virtual std::optional<FontSetting> choose_font(QWidget* parent, const FontSetting& initial) = 0;
     virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
     // Shows one of the program's own dialogs modally and returns when it closes.
     virtual void show_modal(QDialog* dialog) = 0;
@@ -48,7 +50,7 @@ class QtPrompts : public Prompts {
     Answer question(QWidget* parent, const QString& text, bool with_cancel) override;
     std::optional<QString> open_file(QWidget* parent, const FileChoice& choice) override;
     std::optional<QString> save_file(QWidget* parent, const FileChoice& choice) override;
-    std::optional<QFont> choose_font(QWidget* parent, const QFont& initial) override;
+    std::optional<FontSetting> choose_font(QWidget* parent, const FontSetting& initial) override;
     std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) override;
     void show_modal(QDialog* dialog) override;
 };

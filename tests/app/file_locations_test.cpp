@@ -25,7 +25,9 @@ TEST(FileLocations, FilesLiveBesideTheProgramWhenItsFolderIsWritable) {
     const FileLocations installed = locate_files("/usr/bin/", false, "", "/home/me");
     EXPECT_EQ(installed.ini_path, "/home/me/.local/share/pindrel/pdl.ini");
     EXPECT_EQ(installed.backup_dir, "/home/me/.local/share/pindrel/Backup/");
-    EXPECT_EQ(installed.help_paths.front(), "/usr/bin/pindrel_eng.chm");
+    EXPECT_EQ(installed.help_paths,
+              (std::vector<std::string>{"/usr/bin/pindrel_eng.html",
+                                        "/usr/share/pindrel/help/pindrel_eng.html"}));
 
     EXPECT_EQ(folder_of("/Home/Me/Pindrel/pindrel"), "/Home/Me/Pindrel/");  // case kept
 }

@@ -70,8 +70,27 @@ class ScriptedPrompts : public Prompts {
         }
         return file;
     }
-    std::optional<QFont> choose_font(QWidget*, const QFont&) override { return {}; }
-    std::optional<QColor> choose_colour(QWidget*, const QColor&) override { return {}; }
+    // The font and colour choosers answer from their scripts (a cancel when it runs out) and
+    // record the value each opened with.
+    std::deque<std::optional<FontSetting>> chosen_fonts;
+    std::vector<FontSetting> font_openings;
+    std::deque<std::optional<QColor>> chosen_colours;
+    std::vector<QColor> colour_openings;
+    std::optional<FontSetting> choose_font(QWidget*, const FontSetting& initial) override {
+        font_openings.push_back(initial);
+        return next(chosen_fonts);
+    }
+    std::optional<QColor> choose_colour(QWidget*, const QColor& initial) override {
+        colour_openings.push_back(initial);
+        return next(chosen_colours);
+    }
+    template <typename T>
+    static std::optional<T> next(std::deque<std::optional<T>>& script) {
+        if (script.empty()) return {};
+        std::optional<T> value = std::move(script.front());
+        script.pop_front();
+        return value;
+    }
     // The program's own dialogs: recorded, and handed to `while_shown` (the user's actions)
     // instead of waiting for a person.
     std::vector<QString> dialogs;

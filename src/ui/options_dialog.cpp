@@ -1,0 +1,156 @@
+#include "ui/options_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/font_choice.h"
+#include "ui/prompts.h"
+#include "ui/setting_fonts.h"
+
+namespace pindrel {
+
+namespace {
+
+constexpr int kGroupLeft = 17, kGroupWidth = 396, kGroupHeight = 70, kGroupStep = 96;
+
+QGroupBox* group(QWidget* parent, const char* name, const QString& caption, int index) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(kGroupLeft, 16 + index * kGroupStep, kGroupWidth, kGroupHeight);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(276, 26, 104, 28);
+    return b;
+}
+
+QLabel* sample(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(16, 20, 244, 42);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+void set_background(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+}
+
+// The font's name and size, drawn in it.
+void show_font_sample(QLabel* label, const FontSetting& font) {
+    label->setText(QString::fromStdString(font_sample_text(font)));
+    label->setFont(font_from_setting(font));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour_from_setting(font.color, palette));
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+TFormOptions::TFormOptions(Prompts* prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), FontDialog1(font_chooser_start()) {
+    setObjectName("TFormOptions");
+    setWindowTitle("Options");
+    setFixedSize(431, 496);
+    QFont font("Arial");
+    font.setPixelSize(12);
+    setFont(font);
+
+    GroupBoxAutosave = group(this, "GroupBoxAutosave", "Autosave", 0);
+    CheckBoxAutosave = new QCheckBox("Save the changes without asking ", GroupBoxAutosave);
+    CheckBoxAutosave->setObjectName("CheckBoxAutosave");
+    CheckBoxAutosave->setGeometry(16, 28, 360, 24);
+
+    GroupBox1 = group(this, "GroupBox1", "Search panel font", 1);
+    LabelFontSearch = sample(GroupBox1, "LabelFontSearch", "ABCDEabcde");
+    ButtonFontSearch = button(GroupBox1, "ButtonFontSearch", "Change font");
+
+    GroupBoxFont = group(this, "GroupBoxFont", "Editor font", 2);
+    LabelFontArt = sample(GroupBoxFont, "LabelFontArt", "ABCDEabcde");
+    ButtonFontArt = button(GroupBoxFont, "ButtonFontArt", "Change font");
+
+    GroupBoxColor = group(this, "GroupBoxColor", "Editor background color", 3);
+    LabelColor = sample(GroupBoxColor, "LabelColor", QString(22, ' '));
+    LabelColor->setFrameShape(QFrame::Box);
+    ButtonColorArt = button(GroupBoxColor, "ButtonColorArt", "Change color");
+
+    ButtonOptClose = new QPushButton("Close", this);
+    ButtonOptClose->setObjectName("ButtonOptClose");
+    ButtonOptClose->setGeometry((431 - 96) / 2, 16 + 4 * kGroupStep + 20, 96, 28);
+    ButtonOptClose->setDefault(true);
+
+    connect(CheckBoxAutosave, &QCheckBox::toggled, this, [this] { CheckBoxAutosaveClick(); });
+    connect(ButtonFontSearch, &QPushButton::clicked, this, [this] { ButtonFontSearchClick(); });
+    connect(ButtonFontArt, &QPushButton::clicked, this, [this] { ButtonFontArtClick(); });
+    connect(ButtonColorArt, &QPushButton::clicked, this, [this] { ButtonColorArtClick(); });
+    connect(ButtonOptClose, &QPushButton::clicked, this, [this] { ButtonOptCloseClick(); });
+}
+
+void TFormOptions::FormShow(const WindowOptions& values) {
+    values_ = values;
+    filling_ = true;
+    CheckBoxAutosave->setChecked(values.autosave == 1);
+    filling_ = false;
+    show_samples();
+}
+
+void TFormOptions::show_samples() {
+    set_background(LabelFontSearch, palette().color(QPalette::Window));
+    show_font_sample(LabelFontSearch, values_.search_font);
+    const QColor background = colour_from_setting(values_.editor_background, palette());
+    set_background(LabelFontArt, background);
+    show_font_sample(LabelFontArt, values_.editor_font);
+    set_background(LabelColor, background);
+}
+
+void TFormOptions::CheckBoxAutosaveClick() {
+    const int autosave = CheckBoxAutosave->isChecked() ? 1 : 0;
+    // Filling the box from the window changes nothing.
+    if (filling_ && autosave == values_.autosave) return;
+    values_.autosave = autosave;
+    emit changed(values_);
+}
+
+std::optional<FontSetting> TFormOptions::choose_font() {
+    std::optional<FontSetting> chosen = prompts_->choose_font(this, FontDialog1);
+    if (chosen) FontDialog1 = *chosen;
+    return chosen;
+}
+
+void TFormOptions::ButtonFontSearchClick() {
+    const std::optional<FontSetting> chosen = choose_font();
+    if (!chosen) return;
+    values_.search_font = *chosen;
+    show_samples();
+    emit changed(values_);
+}
+
+void TFormOptions::ButtonFontArtClick() {
+    const std::optional<FontSetting> chosen = choose_font();
+    if (!chosen) return;
+    values_.editor_font = *chosen;
+    show_samples();
+    emit changed(values_);
+}
+
+void TFormOptions::ButtonColorArtClick() {
+    const std::optional<QColor> chosen = prompts_->choose_colour(this, ColorDialog1);
+    if (!chosen) return;
+    ColorDialog1 = *chosen;
+    values_.editor_background = colour_to_setting(*chosen);
+    show_samples();
+    emit changed(values_);
+}
+
+void TFormOptions::ButtonOptCloseClick() {
+    accept();
+}
+
+}  // namespace pindrel

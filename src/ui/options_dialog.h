@@ -1,0 +1,73 @@
+// The options dialog (TFormOptions): whether changes are saved without asking, the search
+// panel's font, the editor's font and the editor's background colour. Every change goes to the
+// main window at once; there is no OK and no Cancel, and Close only ends the dialog. The dialog
+// lives as long as the program, and so do its choosers' last values.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <cstdint>
+
+#include "app/settings.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace pindrel {
+
+class Prompts;
+
+// The main window's values the dialog edits.
+struct WindowOptions {
+    int autosave = 0;
+    FontSetting search_font;
+    FontSetting editor_font;
+    std::int32_t editor_background = 0;  // 0x00BBGGRR, or a system colour
+};
+
+class TFormOptions : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFormOptions(Prompts* prompts, QWidget* parent = nullptr);
+
+    // Fills the check box and the samples from the main window's values; call before showing.
+    void FormShow(const WindowOptions& values);
+
+  signals:
+    // The values after the user's change, for the main window to apply.
+    void changed(const WindowOptions& values);
+
+  private:
+    void CheckBoxAutosaveClick();
+    void ButtonFontSearchClick();
+    void ButtonFontArtClick();
+    void ButtonColorArtClick();
+    void ButtonOptCloseClick();
+    // The font chooser, opening with its last value; nothing when cancelled.
+    std::optional<FontSetting> choose_font();
+    void show_samples();
+
+    Prompts* prompts_;
+    WindowOptions values_;
+    bool filling_ = false;
+    // The choosers' last accepted values since start.
+    FontSetting FontDialog1;
+    QColor ColorDialog1 = Qt::black;
+
+    QGroupBox* GroupBoxAutosave = nullptr;
+    QCheckBox* CheckBoxAutosave = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* LabelFontSearch = nullptr;
+    QPushButton* ButtonFontSearch = nullptr;
+    QGroupBox* GroupBoxFont = nullptr;
+    QLabel* LabelFontArt = nullptr;
+    QPushButton* ButtonFontArt = nullptr;
+    QGroupBox* GroupBoxColor = nullptr;
+    QLabel* LabelColor = nullptr;
+    QPushButton* ButtonColorArt = nullptr;
+    QPushButton* ButtonOptClose = nullptr;
+};
+
+}  // namespace pindrel
