@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl openbox xclip xdg-utils
+  librsvg2-bin desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev
 )
 

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "app/file_locations.h"
+#include "ui/about_box.h"
+#include "ui/build_texts.h"
 #include "ui/clipboard.h"
 #include "ui/desktop.h"
 #include "ui/local_clock.h"
@@ -57,6 +59,9 @@ int main(int argc, char* argv[]) {
     if (asks_help_or_version(argc, argv)) return answer_help_or_version(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("pindrel");
+    // The desktop's entry and icon for the program, when it is installed.
+    QGuiApplication::setDesktopFileName(PINDREL_APP_ID);
+    QApplication::setWindowIcon(program_icon());
 
     WindowSetup setup;
     const std::string prog_dir = folder_of(QCoreApplication::applicationFilePath().toStdString());

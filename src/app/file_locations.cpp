@@ -19,6 +19,12 @@ std::string user_data_dir(std::string_view xdg_data_home, std::string_view home)
     return base + "/pindrel/";
 }
 
+// Where an installed program's manual lies, from the program's folder; the build sets it from
+// the installation's folders.
+#ifndef PINDREL_HELP_FROM_BIN
+#define PINDREL_HELP_FROM_BIN "../share/pindrel/help/"
+#endif
+
 FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
                            std::string_view xdg_data_home, std::string_view home) {
     FileLocations l;
@@ -28,7 +34,7 @@ FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
     l.backup_dir = l.data_dir + std::string(kBackupFolderName) + "/";
     l.export_path = l.data_dir + std::string(kExportFileName);
     const std::filesystem::path installed_help =
-        std::filesystem::path(prog_dir + std::string(kInstalledHelpFolder) +
+        std::filesystem::path(prog_dir + std::string(PINDREL_HELP_FROM_BIN) +
                               std::string(kHelpFileName))
             .lexically_normal();
     l.help_paths = {prog_dir + std::string(kHelpFileName), installed_help.string()};

@@ -27,8 +27,6 @@ inline constexpr std::string_view kIniFileName = "pdl.ini";
 inline constexpr std::string_view kBackupFolderName = "Backup";
 inline constexpr std::string_view kExportFileName = "pdltmp.txt";
 inline constexpr std::string_view kHelpFileName = "pindrel_eng.html";
-// Where an installed program's help lies, from the program's folder (bin/ beside share/).
-inline constexpr std::string_view kInstalledHelpFolder = "../share/pindrel/help/";
 
 // The user's data folder for the program: $XDG_DATA_HOME/pindrel/ when that variable holds an
 // absolute path, else $HOME/.local/share/pindrel/.

@@ -7,7 +7,6 @@
 
 #include "ui/build_texts.h"
 #include "ui/desktop.h"
-#include "ui/tool_pictures.h"
 
 namespace pindrel {
 namespace {
@@ -43,6 +42,10 @@ AboutTexts build_about_texts() {
             QString::fromUtf8(PINDREL_SUPPORT_EMAIL), QString::fromUtf8(PINDREL_HOMEPAGE)};
 }
 
+QIcon program_icon() {
+    return QIcon::fromTheme(PINDREL_APP_ID, QIcon(":/icons/pindrel.png"));
+}
+
 TFormAbout::TFormAbout(const AboutTexts& texts, Desktop* desktop, QWidget* parent)
     : QDialog(parent), texts_(texts), desktop_(desktop) {
     setObjectName("TFormAbout");
@@ -53,8 +56,7 @@ TFormAbout::TFormAbout(const AboutTexts& texts, Desktop* desktop, QWidget* paren
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(16, 16, 34, 34);
-    // The icon is drawn for the tool bar's size; the box shows it larger.
-    Image1->setPixmap(tool_icon(ToolPicture::notes_tasks)
+    Image1->setPixmap(QIcon(":/icons/pindrel.png")
                           .pixmap(34, 34)
                           .scaled(34, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Label1 = label(this, "Label1", "Pindrel", 64, 18);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 class QLabel;
 class QPushButton;
@@ -20,6 +21,9 @@ struct AboutTexts {
     QString homepage;
 };
 AboutTexts build_about_texts();
+
+// The program's icon: the desktop theme's when the program is installed, else its own copy.
+QIcon program_icon();
 
 class TFormAbout : public QDialog {
     Q_OBJECT

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix as `cmake --install` does for a user, checks
+# the installed files, runs the desktop entry and metadata validators on them, and starts the
+# installed program under a virtual X display to open its manual with F1 through a stand-in
+# xdg-open. Usage: install_test.sh BUILD_DIR. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+build=$(realpath "$1")
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+source "$(dirname "$0")/../e2e/x_session.sh"
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+app_id=$(sed -n 's/^PINDREL_APP_ID:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$app_id" ] || fail "no application id in the build's cache"
+
+expect_file() { [ -f "$prefix/$1" ] || fail "not installed: $1"; }
+expect_file bin/pindrel
+[ -x "$prefix/bin/pindrel" ] || fail "bin/pindrel is not executable"
+expect_file "share/applications/$app_id.desktop"
+expect_file "share/metainfo/$app_id.metainfo.xml"
+expect_file "share/icons/hicolor/scalable/apps/$app_id.svg"
+expect_file share/pindrel/help/pindrel_eng.html
+
+# Each bitmap icon is as large as its folder says (width and height from the PNG header).
+for size in 16 24 32 48 64 128 256; do
+  png="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  expect_file "$png"
+  read -r w h < <(od -An -tu1 -j16 -N8 "$prefix/$png" |
+                  awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x$h"
+done
+
+desktop="$prefix/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejected $desktop"
+grep -qx "Exec=pindrel" "$desktop" || fail "the desktop entry does not start pindrel"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" \
+  || fail "appstreamcli rejected the metadata"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+  "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metadata does not launch the entry"
+
+# Every picture the manual shows is installed with it.
+for picture in $(grep -o 'src="[^"]*"' "$prefix/share/pindrel/help/pindrel_eng.html" |
+                 sed 's/^src="//; s/"$//'); do
+  expect_file "share/pindrel/help/$picture"
+done
+
+[ "$(env -u DISPLAY "$prefix/bin/pindrel" --version)" = "Pindrel 1.03" ] \
+  || fail "the installed program does not answer --version"
+
+# The installed program opens its manual from share/ (nothing lies beside it in bin/).
+mkdir -p "$work/bin" "$work/home"
+cat > "$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$*" >> "$work/opened"
+OPENER
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH" HOME="$work/home" XDG_DATA_HOME="$work/home/data"
+start_pindrel "$prefix/bin/pindrel"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" F1
+for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+[ -s "$work/opened" ] || fail "F1 opened nothing"
+grep -q "^file://$prefix/share/pindrel/help/pindrel_eng.html$" "$work/opened" \
+  || fail "F1 opened $(cat "$work/opened"), not the installed manual"
+close_pindrel
+echo "PASS: installed into $prefix, validated, and the installed manual opens"

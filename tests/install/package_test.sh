@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package with cpack as scripts/package.sh does and checks what apt-get will
+# see: its name and version, the libraries it depends on (found by dpkg-shlibdeps) with Qt's
+# platform plugins, and the program, desktop entry, icon, metadata and manual it installs under
+# /usr. Usage: package_test.sh BUILD_DIR. Exits 77 (skipped) when dpkg-deb is missing.
+set -euo pipefail
+
+build=$(realpath "$1")
+for tool in dpkg-deb dpkg-shlibdeps cpack; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 \
+  || fail "cpack failed: $(cat "$work/cpack.log")"
+deb=("$work"/pindrel_*.deb)
+[ -f "${deb[0]}" ] || fail "no package in $work: $(ls "$work")"
+[ "$(basename "${deb[0]}")" = "pindrel_1.03_$(dpkg --print-architecture).deb" ] \
+  || fail "unexpected package name $(basename "${deb[0]}")"
+
+field() { dpkg-deb -f "${deb[0]}" "$1"; }
+[ "$(field Package)" = pindrel ] || fail "Package: $(field Package)"
+[ "$(field Version)" = 1.03 ] || fail "Version: $(field Version)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+for needed in libqt6widgets6 libqt6network6 libc6 qt6-qpa-plugins; do
+  [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+app_id=$(sed -n 's/^PINDREL_APP_ID:STRING=//p' "$build/CMakeCache.txt")
+dpkg-deb -c "${deb[0]}" | awk '{print $6}' >"$work/contents"
+for path in ./usr/bin/pindrel \
+            "./usr/share/applications/$app_id.desktop" \
+            "./usr/share/metainfo/$app_id.metainfo.xml" \
+            "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+            "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
+            ./usr/share/pindrel/help/pindrel_eng.html; do
+  grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
+done
+# Only the program's own files: no tests, benchmarks or build tools.
+[ "$(grep -c '^./usr/bin/.' "$work/contents")" = 1 ] || fail "more than one program in /usr/bin"
+echo "PASS: $(basename "${deb[0]}") depends on: $depends"
