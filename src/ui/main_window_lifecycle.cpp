@@ -10,12 +10,10 @@
 #include "app/startup.h"
 #include "io/file_io.h"
 #include "search/rating.h"
-#include "ui/about_box.h"
 #include "ui/clipboard.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
-#include "ui/setting_fonts.h"
 #include "ui/task_panel.h"
 #include "ui/text_codec.h"
 

@@ -118,26 +118,21 @@ void TFormOptions::CheckBoxAutosaveClick() {
     emit changed(values_);
 }
 
-std::optional<FontSetting> TFormOptions::choose_font() {
-    std::optional<FontSetting> chosen = prompts_->choose_font(this, FontDialog1);
-    if (chosen) FontDialog1 = *chosen;
-    return chosen;
+void TFormOptions::choose_font(FontSetting WindowOptions::*font) {
+    const std::optional<FontSetting> chosen = prompts_->choose_font(this, FontDialog1);
+    if (!chosen) return;
+    FontDialog1 = *chosen;
+    values_.*font = *chosen;
+    show_samples();
+    emit changed(values_);
 }
 
 void TFormOptions::ButtonFontSearchClick() {
-    const std::optional<FontSetting> chosen = choose_font();
-    if (!chosen) return;
-    values_.search_font = *chosen;
-    show_samples();
-    emit changed(values_);
+    choose_font(&WindowOptions::search_font);
 }
 
 void TFormOptions::ButtonFontArtClick() {
-    const std::optional<FontSetting> chosen = choose_font();
-    if (!chosen) return;
-    values_.editor_font = *chosen;
-    show_samples();
-    emit changed(values_);
+    choose_font(&WindowOptions::editor_font);
 }
 
 void TFormOptions::ButtonColorArtClick() {

@@ -45,8 +45,8 @@ class TFormOptions : public QDialog {
     void ButtonFontArtClick();
     void ButtonColorArtClick();
     void ButtonOptCloseClick();
-    // The font chooser, opening with its last value; nothing when cancelled.
-    std::optional<FontSetting> choose_font();
+    // The font chooser, opening with its last value; what it gives becomes the font named.
+    void choose_font(FontSetting WindowOptions::*font);
     void show_samples();
 
     Prompts* prompts_;
