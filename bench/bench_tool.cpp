@@ -3,9 +3,12 @@
 //   pindrel_bench_tool load FILE                      load and index; print entries and peak KB
 //   pindrel_bench_tool search FILE WORD               load, index and search keywords and text
 //   pindrel_bench_tool search-only FILE WORD          the same, timing only the search in memory
+//   pindrel_bench_tool text-only FILE WORD            the text search alone in memory: median ms
+//                                                     of 9 runs and the store's bytes per second
 //   pindrel_bench_tool word                           the 4-letter word the comparisons search
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <cstdio>
@@ -35,6 +38,7 @@ int usage() {
                  "       pindrel_bench_tool load FILE\n"
                  "       pindrel_bench_tool search FILE WORD\n"
                  "       pindrel_bench_tool search-only FILE WORD\n"
+                 "       pindrel_bench_tool text-only FILE WORD\n"
                  "       pindrel_bench_tool word\n");
     return 2;
 }
@@ -88,6 +92,27 @@ int main(int argc, char** argv) {
         } else {
             std::printf("%.1f ms, %zu rows\n", took.count(), rows);
         }
+        return 0;
+    }
+    if (command == "text-only" && argc == 4) {
+        const std::vector<std::string> words = in_keys_to_SFin_keys(argv[3]);
+        std::vector<double> times;
+        std::size_t rows = 0;
+        for (int run = 0; run < 9; ++run) {
+            HeadlineRows found;
+            const auto start = std::chrono::steady_clock::now();
+            search_notes_tasks_add_lv(store, index, words, lower, found);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            rows = found.size();
+        }
+        std::sort(times.begin(), times.end());
+        std::size_t bytes = 0;
+        for (std::string_view line : store)
+            bytes += line.size() + 2;
+        std::printf("%.2f ms %.2f GB/s %zu rows\n", times[4],
+                    static_cast<double>(bytes) / (times[4] * 1e6), rows);
         return 0;
     }
     return usage();

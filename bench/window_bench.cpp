@@ -4,7 +4,9 @@
 // and building its index alone; and showing one record of millions of empty lines, with a repaint
 // and a keystroke in it afterwards, and the peak memory.
 // Usage: pindrel_window_bench [records...]   (default 100000 1000000)
+//        pindrel_window_bench --targets STORE  (key=value lines for bench/targets.sh)
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -202,12 +204,16 @@ void run(std::size_t records) {
     std::filesystem::remove_all(dir);
 }
 
-long peak_rss_mb() {
+long peak_rss_kb() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
     return 0;
+}
+
+long peak_rss_mb() {
+    return peak_rss_kb() / 1024;
 }
 
 // A store of two records, one of them `lines` empty lines long; the long one is clicked.
@@ -262,11 +268,89 @@ void run_long_record(std::size_t lines) {
     std::filesystem::remove_all(dir);
 }
 
+// The figures bench/targets.sh compares, for the notes store in `store_file`, each a median:
+// start-up to the first row against loading, indexing and rating alone; the slowest of four
+// keystrokes without and with "Search Text"; the save of the shown record; and the peak memory
+// of the whole process, which holds nothing else of the store's size.
+int run_targets(const std::string& store_file) {
+    const auto dir = std::filesystem::temp_directory_path() / "pindrel-window-bench-targets";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(store_file, dir / "notes.pdln");
+    const std::string day = date_text(local_now().today);
+    {
+        std::ofstream ini(dir / "pdl.ini", std::ios::trunc);
+        ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1) << "0\n";
+    }
+    const CodePage code_page = *CodePage::load(1252);
+    std::vector<double> core_start;
+    for (int i = 0; i < 3; ++i)
+        core_start.push_back(core_startup_ms((dir / "notes.pdln").string(), code_page.lower()));
+
+    SilentPrompts prompts;
+    QtDesktop desktop;
+    WindowSetup setup = window_setup(dir, prompts, desktop);
+    std::vector<double> window_start;
+    std::unique_ptr<TForm1> window;
+    for (int i = 0; i < 3; ++i) {
+        window.reset();
+        const auto start = Clock::now();
+        window = std::make_unique<TForm1>(setup);
+        window_start.push_back(ms_since(start));
+        window->show();
+        QApplication::processEvents();
+    }
+    auto* input = window->findChild<QLineEdit*>("EditInput");
+    auto* search_text = window->findChild<QCheckBox*>("CheckBoxArtSearch");
+    auto* editor = window->findChild<QPlainTextEdit*>("RichEditArticle");
+    const std::string word = bench::common_word().substr(0, 4);
+    auto slowest_key = [&] {
+        std::vector<std::vector<double>> key_ms(word.size());
+        for (int round = 0; round < 5; ++round) {
+            input->clear();
+            input->setFocus();
+            for (std::size_t k = 0; k < word.size(); ++k) {
+                const auto start = Clock::now();
+                QTest::keyClick(input, word[k]);
+                key_ms[k].push_back(ms_since(start));
+            }
+        }
+        double slowest = 0;
+        for (const auto& times : key_ms)
+            slowest = std::max(slowest, median(times));
+        return slowest;
+    };
+    const double key = slowest_key();
+    search_text->click();
+    const double key_text = slowest_key();
+    search_text->click();
+
+    input->setText("a");
+    auto* save = window->findChild<QToolButton*>("SpeedButtonSaveArt");
+    std::vector<double> save_ms;
+    for (int round = 0; round < 5; ++round) {
+        editor->insertPlainText("x");
+        const auto start = Clock::now();
+        save->click();
+        save_ms.push_back(ms_since(start));
+    }
+    std::printf(
+        "store_bytes=%llu\nstartup_ms=%.1f\ncore_startup_ms=%.1f\nkey_ms=%.2f\n"
+        "key_text_ms=%.2f\nsave_ms=%.1f\npeak_kb=%ld\n",
+        static_cast<unsigned long long>(std::filesystem::file_size(store_file)),
+        median(window_start), median(core_start), key, key_text, median(save_ms), peak_rss_kb());
+    window->close();
+    window.reset();
+    std::filesystem::remove_all(dir);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--targets") return run_targets(argv[2]);
     std::vector<std::size_t> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::strtoull(argv[i], nullptr, 10));

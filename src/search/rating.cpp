@@ -118,6 +118,28 @@ HeadlineRows rate_records(const RatingRequest& request) {
     return rows;
 }
 
+namespace {
+
+// Whether the records' text can be searched record by record from the index: no word holds a
+// blank (which trimming the lines would keep from matching), and the index's header lines are
+// the store's, ascending and before its last line.
+bool text_searched_by_record(const Store& store, const RecordIndex& index,
+                             const std::vector<CaseInsensitiveFinder>& finders) {
+    for (const CaseInsensitiveFinder& f : finders)
+        if (f.holds_blank()) return false;
+    std::int64_t previous = -1;
+    for (std::size_t e = 0; e < index.size(); ++e) {
+        const std::int64_t line = index.line(e);
+        if (line <= previous || static_cast<std::size_t>(line) + 1 >= store.size() ||
+            !trim(store[static_cast<std::size_t>(line)]).starts_with(kHeaderMarker))
+            return false;
+        previous = line;
+    }
+    return true;
+}
+
+}  // namespace
+
 void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
                                const std::vector<std::string>& words, const LowerTable& lower,
                                HeadlineRows& rows) {
@@ -141,9 +163,33 @@ void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
             rows.push_back({static_cast<std::uint32_t>(entry)});
     };
 
+    const auto found_in = [&](std::string_view text) {
+        for (const CaseInsensitiveFinder& f : finders)
+            if (f.found_in(text)) return true;
+        return false;
+    };
+    const std::size_t last = store.size() - 1;  // the last line is never searched
+    if (text_searched_by_record(store, index, finders)) {
+        // Each record's text lines as one piece where the file still holds them so, else line
+        // by line; the first hit ends the record.
+        for (std::size_t e = 0; e < index.size(); ++e) {
+            const auto first = static_cast<std::size_t>(index.line(e)) + 1;
+            const std::size_t end =
+                e + 1 < index.size() ? static_cast<std::size_t>(index.line(e + 1)) : last;
+            bool hit = false;
+            if (const auto text = store.contiguous_lines(first, end)) {
+                hit = found_in(*text);
+            } else {
+                for (std::size_t n = first; n < end && !hit; ++n)
+                    hit = found_in(trim(store[n]));
+            }
+            close_record(static_cast<std::int64_t>(e), hit);
+        }
+        return;
+    }
+
     std::int64_t open_entry = -1;
     bool hit = false;
-    const std::size_t last = store.size() - 1;  // the last line is never searched
     for (std::size_t n = 0; n < last; ++n) {
         const std::string_view line = trim(store[n]);
         if (line.starts_with(kHeaderMarker)) {
@@ -157,12 +203,7 @@ void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
             continue;
         }
         if (open_entry < 0 || hit) continue;
-        for (const CaseInsensitiveFinder& f : finders) {
-            if (f.found_in(line)) {
-                hit = true;
-                break;
-            }
-        }
+        hit = found_in(line);
     }
     close_record(open_entry, hit);
 }

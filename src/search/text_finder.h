@@ -1,7 +1,7 @@
 // Case-insensitive substring search of one search word in text lines, lower-casing by the code
 // page's table. A line byte b matches a word byte c when lower[b] == c. Candidate positions are
-// found sixteen bytes at a time by the word's first two bytes (each in all of its case forms)
-// and then checked in full.
+// found sixteen bytes at a time by two of the word's bytes (each in all of its case forms), the
+// pair least likely in text, and then checked in full.
 #pragma once
 
 #include <array>
@@ -18,6 +18,9 @@ class CaseInsensitiveFinder {
     CaseInsensitiveFinder(std::string_view word, const LowerTable& lower);
 
     bool found_in(std::string_view text) const;
+    // Whether the word holds a byte 0 to 32: only then can a match in several lines' bytes
+    // taken together differ from one in a trimmed line.
+    bool holds_blank() const;
 
   private:
     bool matches_at(const char* p) const;
@@ -25,9 +28,10 @@ class CaseInsensitiveFinder {
 
     std::string word_;
     const LowerTable* lower_;
-    // The bytes that lower-case to the word's first and second byte; valid when fast_ is set.
-    std::array<unsigned char, 2> first_forms_{};
-    std::array<unsigned char, 2> second_forms_{};
+    // The two bytes tested first, at these offsets in the word, and the bytes that lower-case
+    // to each; valid when fast_ is set.
+    std::array<std::size_t, 2> probe_at_{};
+    std::array<std::array<unsigned char, 2>, 2> probe_forms_{};
     bool fast_ = false;
     bool impossible_ = false;
 };

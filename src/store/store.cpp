@@ -91,6 +91,7 @@ Store Store::from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at
     store.lines_.reserve(size / 32 + 2);
     split_lines(text, size, store.lines_);
     store.blocks_.push_back(std::move(bytes.data));
+    store.loaded_ = {text, size};
     return store;
 }
 
@@ -100,6 +101,29 @@ Store Store::from_bytes(std::string_view bytes) {
     copy.size = bytes.size();
     if (!bytes.empty()) std::memcpy(copy.data.get(), bytes.data(), bytes.size());
     return from_file_bytes(std::move(copy));
+}
+
+std::optional<std::string_view> Store::contiguous_lines(std::size_t first, std::size_t last) const {
+    if (first >= last || last > lines_.size()) return std::nullopt;
+    const auto address = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    const std::uintptr_t begin = address(loaded_.data()), end = begin + loaded_.size();
+    const auto loaded = [&](std::string_view line) {
+        return line.data() != nullptr && address(line.data()) >= begin &&
+               address(line.data()) + line.size() <= end;
+    };
+    if (!loaded(lines_[first])) return std::nullopt;
+    const char* run_end = lines_[first].data() + lines_[first].size();
+    for (std::size_t n = first + 1; n < last; ++n) {
+        const std::string_view line = lines_[n];
+        if (!loaded(line) || address(line.data()) <= address(run_end) ||
+            address(line.data()) - address(run_end) > 2)
+            return std::nullopt;
+        for (const char* p = run_end; p < line.data(); ++p)
+            if (!is_break(*p)) return std::nullopt;
+        run_end = line.data() + line.size();
+    }
+    return std::string_view(lines_[first].data(),
+                            static_cast<std::size_t>(run_end - lines_[first].data()));
 }
 
 std::string_view Store::copy_in(std::string_view line) {
@@ -144,6 +168,7 @@ void Store::erase(std::size_t first, std::size_t last) {
 void Store::clear() {
     lines_.clear();
     blocks_.clear();
+    loaded_ = {};
     tail_ = nullptr;
     tail_left_ = 0;
 }

@@ -49,11 +49,18 @@ class Store {
     // The file form: every line followed by CR LF; an empty store gives no bytes.
     std::string to_bytes() const;
 
+    // The bytes of lines [first, last) in one piece, when they lie one after the other in the
+    // loaded file with only their line breaks between them (as every line does until the store
+    // is changed); nothing otherwise. Text that holds no CR or LF byte is found in it exactly
+    // when it is found in one of the lines.
+    std::optional<std::string_view> contiguous_lines(std::size_t first, std::size_t last) const;
+
   private:
     std::string_view copy_in(std::string_view line);
 
     std::vector<std::string_view, BigAllocator<std::string_view>> lines_;
     std::vector<BigBytes> blocks_;
+    std::string_view loaded_;  // the loaded file's text, in blocks_.front()
     char* tail_ = nullptr;
     std::size_t tail_left_ = 0;
 };

@@ -20,10 +20,10 @@ TEST(CaseInsensitiveFinder, AgreesWithThePlainDefinitionOnRandomText) {
     std::mt19937 rng(7);
     const std::string alphabet = "abcABC\xC0\xD0\xE0 ";
     for (int round = 0; round < 20000; ++round) {
-        std::string text(rng() % 70, ' ');
+        std::string text(rng() % 200, ' ');
         for (char& c : text)
             c = alphabet[rng() % alphabet.size()];
-        std::string word(1 + rng() % 4, ' ');
+        std::string word(1 + rng() % 8, ' ');
         for (char& c : word)
             c = alphabet[rng() % alphabet.size()];
         const CaseInsensitiveFinder finder(word, lower);

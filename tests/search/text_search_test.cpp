@@ -1,7 +1,10 @@
 // The "Search Text" part of the rating: records whose text lines hold a search word.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "rating_fixture.h"
+#include "store/header_line.h"
 
 namespace pindrel {
 namespace {
@@ -65,6 +68,90 @@ TEST(TextSearch, FindsHighBytesByTheCodePagesCase) {
     HeadlineRows rows;
     search_notes_tasks_add_lv(store, index, {"\xE0\xC1y"}, lower, rows);
     EXPECT_EQ(rows.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+// The text search as first written: line by line, each line trimmed, headers found by their
+// marker; every result of the faster search is compared with it.
+std::vector<std::uint32_t> line_by_line_hits(const Store& store, const RecordIndex& index,
+                                             const std::vector<std::string>& words,
+                                             const LowerTable& lower) {
+    std::vector<std::string> lowered_words;
+    for (const std::string& w : words)
+        if (w.size() > 2) lowered_words.push_back(lowered(w, lower));
+    std::vector<std::uint32_t> hits;
+    if (lowered_words.empty() || store.empty()) return hits;
+    std::int64_t open = -1;
+    bool hit = false;
+    auto close = [&] {
+        if (open >= 0 && hit) hits.push_back(static_cast<std::uint32_t>(open));
+    };
+    for (std::size_t n = 0; n + 1 < store.size(); ++n) {
+        const std::string_view line = trim(store[n]);
+        if (line.starts_with(kHeaderMarker)) {
+            close();
+            open = index.entry_at_line(static_cast<std::int64_t>(n));
+            hit = false;
+        } else if (open >= 0 && !hit) {
+            const std::string text = lowered(line, lower);
+            for (const std::string& w : lowered_words)
+                hit = hit || text.find(w) != std::string::npos;
+        }
+    }
+    close();
+    return hits;
+}
+
+TEST(TextSearch, RecordByRecordFindsWhatLineByLineFindsInLoadedAndEditedStores) {
+    const LowerTable lower = ascii_lower_table();
+    std::mt19937 rng(11);
+    const std::vector<std::string> pieces = {"ab", "AB", "cab",     "ba",  " ",    "  ",
+                                             "\t", "x",  "~^~^~^~", "a b", "Ab c", "abc"};
+    const std::vector<std::string> word_pool = {"abc",  "cab", "bab", "a b", " ab", "b c",
+                                                "abab", "xab", "~^~", "bc",  "ABC"};
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        const std::size_t lines = rng() % 14;
+        for (std::size_t l = 0; l < lines; ++l) {
+            if (rng() % 4 == 0) bytes += (rng() % 2 ? " " : "") + std::string("~^~^~^~");
+            for (std::size_t k = rng() % 5; k > 0; --k)
+                bytes += pieces[rng() % pieces.size()];
+            bytes += std::vector<const char*>{"\r\n", "\n", "\r", "\r\n"}[rng() % 4];
+        }
+        Store store = Store::from_bytes(bytes);
+        // Edits leave some lines outside the loaded text, or the loaded lines apart.
+        for (std::size_t e = rng() % 3; e > 0 && !store.empty(); --e) {
+            const std::size_t at = rng() % store.size();
+            switch (rng() % 3) {
+                case 0:
+                    store.replace(at, pieces[rng() % pieces.size()]);
+                    break;
+                case 1:
+                    store.erase(at, at + 1);
+                    break;
+                default:
+                    store.insert(at, pieces[rng() % pieces.size()]);
+            }
+        }
+        add_trailing_empty_line(store);
+        const RecordIndex index = RecordIndex::build(store, lower);
+        std::vector<std::string> words;
+        for (std::size_t w = 1 + rng() % 2; w > 0; --w)
+            words.push_back(word_pool[rng() % word_pool.size()]);
+
+        HeadlineRows rows;
+        search_notes_tasks_add_lv(store, index, words, lower, rows);
+        std::vector<std::uint32_t> found;
+        for (const HeadlineRow& row : rows)
+            found.push_back(row.entry);
+        ASSERT_EQ(found, line_by_line_hits(store, index, words, lower))
+            << "round " << round << " store '" << bytes << "' words '" << words[0] << "'";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The speed and memory targets, each measured next to its yardstick in the same run, on generated
+# notes stores of 100k and 1M records (in bench-data/, made once). Prints one line per target
+# (figure, yardstick, ratio, PASS or FAIL) and last "N passed, M failed". Not part of CI: it takes
+# minutes, and this machine is shared and noisy.
+#   bash bench/targets.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/build.sh >/dev/null
+tool=build/bench/pindrel_bench_tool
+window=build/bench/pindrel_window_bench
+mkdir -p bench-data
+for records in 100000 1000000; do
+  file=bench-data/notes-$records.pdln
+  [ -f "$file" ] || "$tool" generate "$records" notes "$file"
+done
+small=bench-data/notes-100000.pdln
+large=bench-data/notes-1000000.pdln
+word=$("$tool" word)
+cat "$small" "$large" >/dev/null  # the page cache warm for everyone alike
+
+export QT_QPA_PLATFORM=offscreen
+declare -A at_small at_large
+while IFS='=' read -r key value; do at_small[$key]=$value; done < <("$window" --targets "$small" 2>/dev/null)
+while IFS='=' read -r key value; do at_large[$key]=$value; done < <("$window" --targets "$large" 2>/dev/null)
+
+passed=0
+failed=0
+# report NAME FIGURE UNIT YARDSTICK_TEXT RATIO LIMIT: PASS when RATIO <= LIMIT.
+report() {
+  local verdict=FAIL
+  if awk -v r="$5" -v l="$6" 'BEGIN { exit !(r <= l) }'; then verdict=PASS; passed=$((passed + 1));
+  else failed=$((failed + 1)); fi
+  printf '%-44s %10s %-5s %-36s ratio %6s (<= %s)  %s\n' "$1" "$2" "$3" "$4" "$5" "$6" "$verdict"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+echo "stores: $small ($(( $(stat -c %s "$small") / 1000000 )) MB), $large ($(( $(stat -c %s "$large") / 1000000 )) MB); word \"$word\""
+
+# 1. Keystrokes, to the new list with row 0 shown.
+report "1a keystroke + Search Text, 100k" "${at_small[key_text_ms]}" ms "one frame 16 ms" \
+  "$(ratio "${at_small[key_text_ms]}" 16)" 1
+report "1b keystroke, 1M" "${at_large[key_ms]}" ms "one frame 16 ms" "$(ratio "${at_large[key_ms]}" 16)" 1
+report "1c keystroke + Search Text, 1M" "${at_large[key_text_ms]}" ms "100 ms" \
+  "$(ratio "${at_large[key_text_ms]}" 100)" 1
+
+# 2. The text search in memory, against grep -c -i -F reading the same file.
+read -r text_ms _ ours_gbs _ < <("$tool" text-only "$large" "$word")
+grep_ms=$(for _ in 1 2 3 4 5; do
+  TIMEFORMAT='%R'; { time LC_ALL=C grep -c -i -F "$word" "$large" >/dev/null; } 2>&1
+done | sort -n | sed -n 3p)
+grep_gbs=$(awk -v b="$(stat -c %s "$large")" -v s="$grep_ms" 'BEGIN { printf "%.2f", b / s / 1e9 }')
+report "2a text search in memory, 1M" "$ours_gbs" GB/s "3 GB/s" "$(ratio 3 "$ours_gbs")" 1
+report "2b text search against grep, 1M" "$ours_gbs" GB/s "grep -c -i -F $grep_gbs GB/s x2" \
+  "$(ratio "$(awk -v g="$grep_gbs" 'BEGIN { print 2 * g }')" "$ours_gbs")" 1
+
+# 3. Saving the shown record: how long the window is blocked.
+report "3a save of the shown record, 100k" "${at_small[save_ms]}" ms "16 ms" "$(ratio "${at_small[save_ms]}" 16)" 1
+report "3b save of the shown record, 1M" "${at_large[save_ms]}" ms "100 ms" "$(ratio "${at_large[save_ms]}" 100)" 1
+
+# 4. Peak memory of the whole window process against the store's size.
+for size in small large; do
+  declare -n figures=at_$size
+  mb=$(( figures[peak_kb] / 1024 ))
+  report "4${size:0:1} peak memory, $([ $size = small ] && echo 100k || echo 1M)" "$mb" MB \
+    "store $(( figures[store_bytes] / 1048576 )) MB x2" \
+    "$(ratio "$(( figures[peak_kb] * 1024 ))" "$(( figures[store_bytes] * 2 ))")" 1
+  unset -n figures
+done
+
+# 5. Start-up to the first row at 1M, alone and against loading, indexing and rating alone.
+report "5a start-up to the first row, 1M" "${at_large[startup_ms]}" ms "400 ms" \
+  "$(ratio "${at_large[startup_ms]}" 400)" 1
+report "5b start-up against the core alone, 1M" "${at_large[startup_ms]}" ms \
+  "load+index+rate ${at_large[core_startup_ms]} ms x1.2" \
+  "$(ratio "${at_large[startup_ms]}" "${at_large[core_startup_ms]}")" 1.2
+
+echo "$passed passed, $failed failed"
