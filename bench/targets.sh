@@ -46,11 +46,14 @@ report "1c keystroke + Search Text, 1M" "${at_large[key_text_ms]}" ms "100 ms" \
   "$(ratio "${at_large[key_text_ms]}" 100)" 1
 
 # 2. The text search in memory, against grep -c -i -F reading the same file.
-read -r text_ms _ ours_gbs _ < <("$tool" text-only "$large" "$word")
-grep_ms=$(for _ in 1 2 3 4 5; do
-  TIMEFORMAT='%R'; { time LC_ALL=C grep -c -i -F "$word" "$large" >/dev/null; } 2>&1
+read -r _ _ ours_gbs _ < <("$tool" text-only "$large" "$word")
+# grep's count goes to a file: GNU grep stops at the first match when its output is /dev/null.
+count=$(mktemp)
+trap 'rm -f "$count"' EXIT
+grep_s=$(for _ in 1 2 3 4 5; do
+  TIMEFORMAT='%R'; { time LC_ALL=C grep -c -i -F "$word" "$large" >"$count"; } 2>&1
 done | sort -n | sed -n 3p)
-grep_gbs=$(awk -v b="$(stat -c %s "$large")" -v s="$grep_ms" 'BEGIN { printf "%.2f", b / s / 1e9 }')
+grep_gbs=$(awk -v b="$(stat -c %s "$large")" -v s="$grep_s" 'BEGIN { printf "%.2f", b / s / 1e9 }')
 report "2a text search in memory, 1M" "$ours_gbs" GB/s "3 GB/s" "$(ratio 3 "$ours_gbs")" 1
 report "2b text search against grep, 1M" "$ours_gbs" GB/s "grep -c -i -F $grep_gbs GB/s x2" \
   "$(ratio "$(awk -v g="$grep_gbs" 'BEGIN { print 2 * g }')" "$ours_gbs")" 1

@@ -138,6 +138,48 @@ bool text_searched_by_record(const Store& store, const RecordIndex& index,
     return true;
 }
 
+// Appends a row for each hit, in store order, unless a rated row has its keyword text: the hit
+// itself, or (in a colour filter's listing) a record of the same keyword text. Neither side is
+// hashed whole when it is large: the smaller one is put in a set that the other is checked
+// against, after a test of the keyword text's length.
+void append_unrated_hits(const RecordIndex& index, const std::vector<std::uint32_t>& hits,
+                         HeadlineRows& rows) {
+    const std::size_t rated = rows.size();
+    std::vector<bool> is_rated(index.size());
+    for (std::size_t r = 0; r < rated; ++r)
+        is_rated[rows[r].entry] = true;
+    std::vector<std::uint32_t> unrated;
+    for (std::uint32_t e : hits)
+        if (!is_rated[e]) unrated.push_back(e);
+    if (unrated.empty()) return;
+
+    constexpr std::size_t kLengthBits = 4096;
+    std::vector<bool> lengths(kLengthBits);
+    std::unordered_set<std::string_view> texts;
+    const auto text_of = [&](std::uint32_t e) { return index.keyword_text(e); };
+    const auto take = [&](std::string_view t) {
+        lengths[t.size() % kLengthBits] = true;
+        texts.insert(t);
+    };
+    const auto holds = [&](std::string_view t) {
+        return lengths[t.size() % kLengthBits] && texts.contains(t);
+    };
+    if (rated <= unrated.size()) {
+        for (std::size_t r = 0; r < rated; ++r)
+            take(text_of(rows[r].entry));
+        for (std::uint32_t e : unrated)
+            if (!holds(text_of(e))) rows.push_back({e});
+        return;
+    }
+    for (std::uint32_t e : unrated)
+        take(text_of(e));
+    std::unordered_set<std::string_view> listed_already;
+    for (std::size_t r = 0; r < rated; ++r)
+        if (const std::string_view t = text_of(rows[r].entry); holds(t)) listed_already.insert(t);
+    for (std::uint32_t e : unrated)
+        if (!listed_already.contains(text_of(e))) rows.push_back({e});
+}
+
 }  // namespace
 
 void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
@@ -148,21 +190,10 @@ void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
         if (w.size() > 2) finders.emplace_back(w, lower);
     if (finders.empty() || store.empty()) return;
 
-    const std::size_t rated = rows.size();
-    std::unordered_set<std::string_view> rated_keywords;
-    bool rated_keywords_ready = false;
-
+    std::vector<std::uint32_t> hits;
     auto close_record = [&](std::int64_t entry, bool hit) {
-        if (!hit || entry < 0) return;
-        if (!rated_keywords_ready) {
-            for (std::size_t r = 0; r < rated; ++r)
-                rated_keywords.insert(row_keywords(index, rows[r]));
-            rated_keywords_ready = true;
-        }
-        if (!rated_keywords.contains(index.keyword_text(static_cast<std::size_t>(entry))))
-            rows.push_back({static_cast<std::uint32_t>(entry)});
+        if (hit && entry >= 0) hits.push_back(static_cast<std::uint32_t>(entry));
     };
-
     const auto found_in = [&](std::string_view text) {
         for (const CaseInsensitiveFinder& f : finders)
             if (f.found_in(text)) return true;
@@ -185,27 +216,27 @@ void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
             }
             close_record(static_cast<std::int64_t>(e), hit);
         }
-        return;
-    }
-
-    std::int64_t open_entry = -1;
-    bool hit = false;
-    for (std::size_t n = 0; n < last; ++n) {
-        const std::string_view line = trim(store[n]);
-        if (line.starts_with(kHeaderMarker)) {
-            close_record(open_entry, hit);
-            // Headers come in store order, as the index holds them.
-            const std::size_t next = static_cast<std::size_t>(open_entry + 1);
-            open_entry = next < index.size() && index.line(next) == static_cast<std::int64_t>(n)
-                             ? static_cast<std::int64_t>(next)
-                             : index.entry_at_line(static_cast<std::int64_t>(n));
-            hit = false;
-            continue;
+    } else {
+        std::int64_t open_entry = -1;
+        bool hit = false;
+        for (std::size_t n = 0; n < last; ++n) {
+            const std::string_view line = trim(store[n]);
+            if (line.starts_with(kHeaderMarker)) {
+                close_record(open_entry, hit);
+                // Headers come in store order, as the index holds them.
+                const std::size_t next = static_cast<std::size_t>(open_entry + 1);
+                open_entry = next < index.size() && index.line(next) == static_cast<std::int64_t>(n)
+                                 ? static_cast<std::int64_t>(next)
+                                 : index.entry_at_line(static_cast<std::int64_t>(n));
+                hit = false;
+                continue;
+            }
+            if (open_entry < 0 || hit) continue;
+            hit = found_in(line);
         }
-        if (open_entry < 0 || hit) continue;
-        hit = found_in(line);
+        close_record(open_entry, hit);
     }
-    close_record(open_entry, hit);
+    append_unrated_hits(index, hits, rows);
 }
 
 }  // namespace pindrel

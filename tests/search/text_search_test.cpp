@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "rating_fixture.h"
 #include "store/header_line.h"
@@ -107,7 +108,7 @@ std::vector<std::uint32_t> line_by_line_hits(const Store& store, const RecordInd
     return hits;
 }
 
-TEST(TextSearch, RecordByRecordFindsWhatLineByLineFindsInLoadedAndEditedStores) {
+TEST(TextSearch, FindsWhatLineByLineFindsInLoadedAndEditedStoresBesideRatedRows) {
     const LowerTable lower = ascii_lower_table();
     std::mt19937 rng(11);
     const std::vector<std::string> pieces = {"ab", "AB", "cab",     "ba",  " ",    "  ",
@@ -144,12 +145,23 @@ TEST(TextSearch, RecordByRecordFindsWhatLineByLineFindsInLoadedAndEditedStores) 
         for (std::size_t w = 1 + rng() % 2; w > 0; --w)
             words.push_back(word_pool[rng() % word_pool.size()]);
 
+        // Some records rated already, as the keyword search or a colour filter lists them.
         HeadlineRows rows;
+        std::vector<std::uint32_t> expected;
+        std::set<std::string_view> rated_texts;
+        for (std::uint32_t e = 0; e < index.size(); ++e) {
+            if (rng() % 3 != 0) continue;
+            rows.push_back({e});
+            expected.push_back(e);
+            rated_texts.insert(index.keyword_text(e));
+        }
+        for (std::uint32_t e : line_by_line_hits(store, index, words, lower))
+            if (!rated_texts.contains(index.keyword_text(e))) expected.push_back(e);
         search_notes_tasks_add_lv(store, index, words, lower, rows);
         std::vector<std::uint32_t> found;
         for (const HeadlineRow& row : rows)
             found.push_back(row.entry);
-        ASSERT_EQ(found, line_by_line_hits(store, index, words, lower))
+        ASSERT_EQ(found, expected)
             << "round " << round << " store '" << bytes << "' words '" << words[0] << "'";
     }
 }
