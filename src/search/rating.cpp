@@ -1,8 +1,11 @@
 #include "search/rating.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-#include <unordered_set>
+#include <functional>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "search/radix_sort.h"
@@ -48,7 +51,7 @@ KeywordScorer::KeywordScorer(const std::vector<std::string>& lowered_words)
     }
 }
 
-int KeywordScorer::score(const RecordIndex& index, std::size_t entry) const {
+int KeywordScorer::score(const RecordIndex& index, std::size_t entry, bool* matched) const {
     // Keywords outside, words inside, so most keywords are dismissed by one table look-up;
     // each word's total is then added in word order with the clamp after each word.
     std::fill(contributions_.begin(), contributions_.end(), 0);
@@ -64,6 +67,7 @@ int KeywordScorer::score(const RecordIndex& index, std::size_t entry) const {
             }
         }
     }
+    if (matched) *matched = any;
     if (!any) return 0;
     std::int64_t score = 0;
     for (std::int64_t c : contributions_) {
@@ -78,55 +82,19 @@ int keyword_score(const std::vector<std::string>& lowered_words, const RecordInd
     return KeywordScorer(lowered_words).score(index, entry);
 }
 
-HeadlineRows rate_records(const RatingRequest& request) {
-    const RecordIndex& index = *request.index;
-    const LowerTable& lower = *request.lower;
-    std::vector<std::string> words;
-    words.reserve(request.words->size());
-    for (const std::string& w : *request.words)
-        words.push_back(lowered(w, lower));
-    const bool no_words = words.empty();
-    const KeywordScorer scorer(words);
-
-    // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
-    // order read from the end: highest score first, then the sort text that orders last.
-    const int rank_bits = bit_width_of(index.size());
-    const std::uint64_t rank_mask = (std::uint64_t{1} << rank_bits) - 1;
-    std::vector<std::uint64_t> rating;
-    rating.reserve(index.size());
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        const RecordIndex::Entry& e = index[i];
-        if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
-        int score = 0;
-        if (request.task_mode && no_words) {
-            score = task_score_without_words(e);
-        } else if (!no_words) {
-            score = scorer.score(index, i);
-        }
-        if (score <= 0 && !no_words) continue;
-        rating.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);
-    }
-    radix_sort(rating, rank_bits + bit_width_of(kMaxScore));
-
-    HeadlineRows rows;
-    rows.reserve(rating.size());
-    for (auto r = rating.rbegin(); r != rating.rend(); ++r)
-        rows.push_back({index.entry_by_rank(static_cast<std::uint32_t>(*r & rank_mask))});
-
-    if (request.search_text && request.store)
-        search_notes_tasks_add_lv(*request.store, index, *request.words, lower, rows);
-    return rows;
-}
-
 namespace {
 
-// Whether the records' text can be searched record by record from the index: no word holds a
-// blank (which trimming the lines would keep from matching), and the index's header lines are
-// the store's, ascending and before its last line.
-bool text_searched_by_record(const Store& store, const RecordIndex& index,
-                             const std::vector<CaseInsensitiveFinder>& finders) {
-    for (const CaseInsensitiveFinder& f : finders)
-        if (f.holds_blank()) return false;
+// How many threads share a pass over this many records: one for small stores, where starting a
+// thread would cost more than it saves, else one per core (at most four).
+std::size_t parts_for(std::size_t records) {
+    constexpr std::size_t kRecordsPerThread = 20000;
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return std::clamp<std::size_t>(records / kRecordsPerThread, 1, cores);
+}
+
+// Whether the index's header lines are the store's, ascending and before its last line, so that
+// the records' text can be searched record by record from the index.
+bool headers_match_index(const Store& store, const RecordIndex& index) {
     std::int64_t previous = -1;
     for (std::size_t e = 0; e < index.size(); ++e) {
         const std::int64_t line = index.line(e);
@@ -138,10 +106,47 @@ bool text_searched_by_record(const Store& store, const RecordIndex& index,
     return true;
 }
 
+// A set of records' keyword texts, told apart by their hash first: one flat table of hashes and
+// entries, so that a lookup touches a keyword text only when its hash is there.
+class KeywordTextSet {
+  public:
+    KeywordTextSet(const RecordIndex& index, std::size_t expected)
+        : index_(index), slots_(std::bit_ceil(std::max<std::size_t>(16, expected * 2))) {}
+
+    void insert(std::uint32_t entry) {
+        const std::string_view text = index_.keyword_text(entry);
+        const std::uint64_t hash = std::hash<std::string_view>{}(text);
+        for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[at];
+            if (slot.entry_plus_one == 0) {
+                slot = {hash, entry + 1};
+                return;
+            }
+            if (slot.hash == hash && index_.keyword_text(slot.entry_plus_one - 1) == text) return;
+        }
+    }
+    bool contains(std::string_view text) const {
+        const std::uint64_t hash = std::hash<std::string_view>{}(text);
+        for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.entry_plus_one == 0) return false;
+            if (slot.hash == hash && index_.keyword_text(slot.entry_plus_one - 1) == text)
+                return true;
+        }
+    }
+
+  private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t entry_plus_one = 0;  // 0: empty
+    };
+    const RecordIndex& index_;
+    std::vector<Slot> slots_;
+};
+
 // Appends a row for each hit, in store order, unless a rated row has its keyword text: the hit
-// itself, or (in a colour filter's listing) a record of the same keyword text. Neither side is
-// hashed whole when it is large: the smaller one is put in a set that the other is checked
-// against, after a test of the keyword text's length.
+// itself, or (in a colour filter's listing) a record of the same keyword text. The smaller side
+// goes into a set that the other is checked against.
 void append_unrated_hits(const RecordIndex& index, const std::vector<std::uint32_t>& hits,
                          HeadlineRows& rows) {
     const std::size_t rated = rows.size();
@@ -152,91 +157,228 @@ void append_unrated_hits(const RecordIndex& index, const std::vector<std::uint32
     for (std::uint32_t e : hits)
         if (!is_rated[e]) unrated.push_back(e);
     if (unrated.empty()) return;
-
-    constexpr std::size_t kLengthBits = 4096;
-    std::vector<bool> lengths(kLengthBits);
-    std::unordered_set<std::string_view> texts;
-    const auto text_of = [&](std::uint32_t e) { return index.keyword_text(e); };
-    const auto take = [&](std::string_view t) {
-        lengths[t.size() % kLengthBits] = true;
-        texts.insert(t);
-    };
-    const auto holds = [&](std::string_view t) {
-        return lengths[t.size() % kLengthBits] && texts.contains(t);
-    };
-    if (rated <= unrated.size()) {
-        for (std::size_t r = 0; r < rated; ++r)
-            take(text_of(rows[r].entry));
+    if (rated == 0) {
         for (std::uint32_t e : unrated)
-            if (!holds(text_of(e))) rows.push_back({e});
+            rows.push_back({e});
         return;
     }
+
+    if (rated <= unrated.size()) {
+        KeywordTextSet rated_texts(index, rated);
+        for (std::size_t r = 0; r < rated; ++r)
+            rated_texts.insert(rows[r].entry);
+        for (std::uint32_t e : unrated)
+            if (!rated_texts.contains(index.keyword_text(e))) rows.push_back({e});
+        return;
+    }
+    KeywordTextSet unrated_texts(index, unrated.size());
     for (std::uint32_t e : unrated)
-        take(text_of(e));
-    std::unordered_set<std::string_view> listed_already;
+        unrated_texts.insert(e);
+    KeywordTextSet listed_already(index, std::min(rated, unrated.size()));
     for (std::size_t r = 0; r < rated; ++r)
-        if (const std::string_view t = text_of(rows[r].entry); holds(t)) listed_already.insert(t);
+        if (unrated_texts.contains(index.keyword_text(rows[r].entry)))
+            listed_already.insert(rows[r].entry);
     for (std::uint32_t e : unrated)
-        if (!listed_already.contains(text_of(e))) rows.push_back({e});
+        if (!listed_already.contains(index.keyword_text(e))) rows.push_back({e});
 }
 
-}  // namespace
-
-void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
-                               const std::vector<std::string>& words, const LowerTable& lower,
-                               HeadlineRows& rows) {
+// The records whose text lines hold one of the words of three or more characters, in store
+// order. Given candidates (ascending entries), only those are searched; the caller knows that no
+// other record can hold a word. headers_checked keeps headers_match_index's answer between calls
+// over the same store and index.
+std::vector<std::uint32_t> find_text_hits(const Store& store, const RecordIndex& index,
+                                          const std::vector<std::string>& words,
+                                          const LowerTable& lower,
+                                          const std::vector<std::uint32_t>* candidates,
+                                          std::optional<bool>* headers_checked) {
+    std::vector<std::uint32_t> hits;
     std::vector<CaseInsensitiveFinder> finders;
     for (const std::string& w : words)
         if (w.size() > 2) finders.emplace_back(w, lower);
-    if (finders.empty() || store.empty()) return;
-
-    std::vector<std::uint32_t> hits;
-    auto close_record = [&](std::int64_t entry, bool hit) {
-        if (hit && entry >= 0) hits.push_back(static_cast<std::uint32_t>(entry));
-    };
+    if (finders.empty() || store.empty()) return hits;
     const auto found_in = [&](std::string_view text) {
         for (const CaseInsensitiveFinder& f : finders)
             if (f.found_in(text)) return true;
         return false;
     };
     const std::size_t last = store.size() - 1;  // the last line is never searched
-    if (text_searched_by_record(store, index, finders)) {
-        // Each record's text lines as one piece where the file still holds them so, else line
-        // by line; the first hit ends the record.
-        for (std::size_t e = 0; e < index.size(); ++e) {
-            const auto first = static_cast<std::size_t>(index.line(e)) + 1;
-            const std::size_t end =
-                e + 1 < index.size() ? static_cast<std::size_t>(index.line(e + 1)) : last;
-            bool hit = false;
-            if (const auto text = store.contiguous_lines(first, end)) {
-                hit = found_in(*text);
-            } else {
-                for (std::size_t n = first; n < end && !hit; ++n)
-                    hit = found_in(trim(store[n]));
-            }
-            close_record(static_cast<std::int64_t>(e), hit);
-        }
-    } else {
-        std::int64_t open_entry = -1;
-        bool hit = false;
-        for (std::size_t n = 0; n < last; ++n) {
-            const std::string_view line = trim(store[n]);
-            if (line.starts_with(kHeaderMarker)) {
-                close_record(open_entry, hit);
-                // Headers come in store order, as the index holds them.
-                const std::size_t next = static_cast<std::size_t>(open_entry + 1);
-                open_entry = next < index.size() && index.line(next) == static_cast<std::int64_t>(n)
-                                 ? static_cast<std::int64_t>(next)
-                                 : index.entry_at_line(static_cast<std::int64_t>(n));
-                hit = false;
-                continue;
-            }
-            if (open_entry < 0 || hit) continue;
-            hit = found_in(line);
-        }
-        close_record(open_entry, hit);
+
+    bool by_record = std::none_of(finders.begin(), finders.end(),
+                                  [](const CaseInsensitiveFinder& f) { return f.holds_blank(); });
+    if (by_record) {
+        std::optional<bool> own;
+        std::optional<bool>& checked = headers_checked ? *headers_checked : own;
+        if (!checked) checked = headers_match_index(store, index);
+        by_record = *checked;
     }
-    append_unrated_hits(index, hits, rows);
+    if (by_record) {
+        // Each record's text lines as one piece where the file still holds them so, else line
+        // by line; the first hit ends the record. Large stores are split between the cores.
+        const std::size_t count = candidates ? candidates->size() : index.size();
+        const auto entry_at = [&](std::size_t k) {
+            return candidates ? std::size_t{(*candidates)[k]} : k;
+        };
+        const auto search_records = [&](std::size_t from, std::size_t to,
+                                        std::vector<std::uint32_t>& found) {
+            for (std::size_t k = from; k < to; ++k) {
+                const std::size_t e = entry_at(k);
+                const auto first = static_cast<std::size_t>(index.line(e)) + 1;
+                const std::size_t end =
+                    e + 1 < index.size() ? static_cast<std::size_t>(index.line(e + 1)) : last;
+                bool hit = false;
+                if (const auto text = store.contiguous_lines(first, end)) {
+                    hit = found_in(*text);
+                } else {
+                    for (std::size_t n = first; n < end && !hit; ++n)
+                        hit = found_in(trim(store[n]));
+                }
+                if (hit) found.push_back(static_cast<std::uint32_t>(e));
+            }
+        };
+        const std::size_t parts = parts_for(count);
+        std::vector<std::vector<std::uint32_t>> found(parts);
+        std::vector<std::thread> helpers;
+        for (std::size_t k = 1; k < parts; ++k)
+            helpers.emplace_back(search_records, count * k / parts, count * (k + 1) / parts,
+                                 std::ref(found[k]));
+        search_records(0, count / parts, found[0]);
+        for (std::thread& t : helpers)
+            t.join();
+        for (const auto& part : found)
+            hits.insert(hits.end(), part.begin(), part.end());
+        return hits;
+    }
+
+    std::int64_t open_entry = -1;
+    bool hit = false;
+    const auto close_record = [&] {
+        if (hit && open_entry >= 0) hits.push_back(static_cast<std::uint32_t>(open_entry));
+    };
+    for (std::size_t n = 0; n < last; ++n) {
+        const std::string_view line = trim(store[n]);
+        if (line.starts_with(kHeaderMarker)) {
+            close_record();
+            // Headers come in store order, as the index holds them.
+            const std::size_t next = static_cast<std::size_t>(open_entry + 1);
+            open_entry = next < index.size() && index.line(next) == static_cast<std::int64_t>(n)
+                             ? static_cast<std::int64_t>(next)
+                             : index.entry_at_line(static_cast<std::int64_t>(n));
+            hit = false;
+            continue;
+        }
+        if (open_entry < 0 || hit) continue;
+        hit = found_in(line);
+    }
+    close_record();
+    return hits;
+}
+
+// Whether words only narrow what the remembered words found: as many words, each beginning with
+// the remembered one. Every keyword that begins with a word then began with the remembered one.
+bool words_narrow(const std::vector<std::string>& words, const std::vector<std::string>& before) {
+    if (words.empty() || words.size() != before.size()) return false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (!words[i].starts_with(before[i])) return false;
+    return true;
+}
+
+// And for the text search: besides, no word is newly long enough to be looked for.
+bool text_words_narrow(const std::vector<std::string>& words,
+                       const std::vector<std::string>& before) {
+    if (!words_narrow(words, before)) return false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i].size() > 2 && before[i].size() <= 2) return false;
+    return true;
+}
+
+}  // namespace
+
+void RatingMemory::forget() {
+    *this = RatingMemory();
+}
+
+HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
+    const RecordIndex& index = *request.index;
+    const LowerTable& lower = *request.lower;
+    std::vector<std::string> words;
+    words.reserve(request.words->size());
+    for (const std::string& w : *request.words)
+        words.push_back(lowered(w, lower));
+    const bool no_words = words.empty();
+    const KeywordScorer scorer(words);
+
+    // A memory serves the same listing only: the same index (which it keeps alive, so that no
+    // other index can take its place), store, mode, filter and "Search Text".
+    if (memory &&
+        !(request.shared_index && memory->index_ == request.shared_index &&
+          request.index == request.shared_index.get() && memory->store_ == request.store &&
+          memory->store_lines_ == (request.store ? request.store->size() : 0) &&
+          memory->task_mode_ == request.task_mode &&
+          memory->filter_color_ == request.filter_color &&
+          memory->search_text_ == request.search_text))
+        memory->forget();
+    const bool narrow = memory && memory->index_ && words_narrow(words, memory->words_);
+    const std::vector<std::uint32_t>* candidates = narrow ? &memory->matched_ : nullptr;
+    std::vector<std::uint32_t> matched;
+
+    // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
+    // order read from the end: highest score first, then the sort text that orders last.
+    const int rank_bits = bit_width_of(index.size());
+    const std::uint64_t rank_mask = (std::uint64_t{1} << rank_bits) - 1;
+    std::vector<std::uint64_t> rating;
+    rating.reserve(candidates ? candidates->size() : index.size());
+    const std::size_t count = candidates ? candidates->size() : index.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = candidates ? (*candidates)[k] : k;
+        const RecordIndex::Entry& e = index[i];
+        if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
+        int score = 0;
+        if (request.task_mode && no_words) {
+            score = task_score_without_words(e);
+        } else if (!no_words) {
+            bool any = false;
+            score = scorer.score(index, i, &any);
+            if (any && memory) matched.push_back(static_cast<std::uint32_t>(i));
+        }
+        if (score <= 0 && !no_words) continue;
+        rating.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);
+    }
+    radix_sort(rating, rank_bits + bit_width_of(kMaxScore));
+
+    HeadlineRows rows;
+    rows.reserve(rating.size());
+    for (auto r = rating.rbegin(); r != rating.rend(); ++r)
+        rows.push_back({index.entry_by_rank(static_cast<std::uint32_t>(*r & rank_mask))});
+
+    std::vector<std::uint32_t> text_hits;
+    const bool text_searched = request.search_text && request.store;
+    if (text_searched) {
+        const bool text_narrow =
+            narrow && memory->text_searched_ && text_words_narrow(words, memory->words_);
+        text_hits = find_text_hits(*request.store, index, *request.words, lower,
+                                   text_narrow ? &memory->text_hits_ : nullptr,
+                                   memory ? &memory->headers_checked_ : nullptr);
+        append_unrated_hits(index, text_hits, rows);
+    }
+    if (memory) {
+        memory->index_ = request.shared_index;
+        memory->store_ = request.store;
+        memory->store_lines_ = request.store ? request.store->size() : 0;
+        memory->task_mode_ = request.task_mode;
+        memory->filter_color_ = request.filter_color;
+        memory->search_text_ = request.search_text;
+        memory->words_ = std::move(words);
+        memory->matched_ = std::move(matched);
+        memory->text_searched_ = text_searched;
+        memory->text_hits_ = std::move(text_hits);
+    }
+    return rows;
+}
+
+void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
+                               const std::vector<std::string>& words, const LowerTable& lower,
+                               HeadlineRows& rows) {
+    append_unrated_hits(index, find_text_hits(store, index, words, lower, nullptr, nullptr), rows);
 }
 
 }  // namespace pindrel

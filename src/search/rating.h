@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,16 +27,43 @@ struct RatingRequest {
     bool search_text = false;        // the "Search Text" box
     const Store* store = nullptr;    // searched when search_text is set
     const LowerTable* lower = nullptr;
+    // The index shared, when it is: a RatingMemory then serves the ratings over it.
+    std::shared_ptr<const RecordIndex> shared_index;
+};
+
+// What one rating leaves to the next over the same listing. While the search text only grows
+// (as many words, each the same or longer), the records that can still be listed are among those
+// that matched before, and those whose text held a word before: only they are rated and searched
+// again. It holds the index it was made over, and forgets when another listing is rated.
+class RatingMemory {
+  public:
+    void forget();
+
+  private:
+    friend HeadlineRows rate_records(const RatingRequest&, RatingMemory*);
+    std::shared_ptr<const RecordIndex> index_;
+    const Store* store_ = nullptr;
+    std::size_t store_lines_ = 0;
+    bool task_mode_ = false;
+    int filter_color_ = kAllColours;
+    bool search_text_ = false;
+    std::vector<std::string> words_;      // lower-cased
+    std::vector<std::uint32_t> matched_;  // entries with a keyword matching a word, ascending
+    bool text_searched_ = false;
+    std::vector<std::uint32_t> text_hits_;  // entries whose text held a word, ascending
+    std::optional<bool> headers_checked_;   // the store's headers are the index's
 };
 
 // The rows, best first: rated records, then (with search_text) the text hits in store order.
-HeadlineRows rate_records(const RatingRequest& request);
+// Given a memory, a rating that only narrows the last one looks at fewer records.
+HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory = nullptr);
 
 // Scores records against one set of search words, lower-cased already.
 class KeywordScorer {
   public:
     explicit KeywordScorer(const std::vector<std::string>& lowered_words);
-    int score(const RecordIndex& index, std::size_t entry) const;
+    // matched, when given, tells whether any keyword matched a word (the score may still be 0).
+    int score(const RecordIndex& index, std::size_t entry, bool* matched = nullptr) const;
 
   private:
     const std::vector<std::string>& words_;

@@ -26,6 +26,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "search/headline_rows.h"
+#include "search/rating.h"
 #include "store/record_index.h"
 #include "store/store.h"
 #include "store/store_file.h"
@@ -284,6 +285,8 @@ class TForm1 : public QMainWindow {
     std::shared_ptr<const RecordIndex> SFdb_keys = std::make_shared<RecordIndex>();
     std::vector<std::string> SFin_keys;
     std::shared_ptr<const HeadlineRows> LV_rows = std::make_shared<HeadlineRows>();
+    // The last rating, so that a search text that only grows looks at fewer records.
+    RatingMemory rating_memory;
     std::size_t LV_ind = 0;
     std::string shown_keys;
     std::size_t SFdb_keys_ind = 0;

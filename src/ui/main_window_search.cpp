@@ -55,6 +55,8 @@ void TForm1::reload_current_index(const std::string& shift_header) {
     set_caption();
     StoreSlot& slot = current();
     add_trailing_empty_line(slot.store);
+    // The remembered rating holds the old index; let it go before the new one is built.
+    rating_memory.forget();
     SFdb_keys = std::make_shared<const RecordIndex>(
         slot.kind.tasks ? RecordIndex::build(slot.store, code_page.lower(), shift_header,
                                              shift_one_task_hook(setup_.clock()))
@@ -70,7 +72,8 @@ void TForm1::rerate_ListViewHeadLines() {
     request.search_text = PanelHeadLines->textSearchTicked();
     request.store = &current().store;
     request.lower = &code_page.lower();
-    LV_rows = std::make_shared<const HeadlineRows>(rate_records(request));
+    request.shared_index = SFdb_keys;
+    LV_rows = std::make_shared<const HeadlineRows>(rate_records(request, &rating_memory));
     PanelHeadLines->setRows(SFdb_keys, LV_rows, &code_page);
     PanelTaskOpt->setTaskListed(!LV_rows->empty());
     // The shown record leaves the screen, and with it any change not saved.

@@ -181,7 +181,7 @@ TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
             in_keys_to_SFin_keys(pieces[rng() % pieces.size()] + pieces[rng() % pieces.size()]);
         for (bool task_mode : {false, true}) {
             const int filter = static_cast<int>(rng() % 5);
-            RatingRequest request{&index, &words, task_mode, filter, false, &store, &lower};
+            RatingRequest request{&index, &words, task_mode, filter, false, &store, &lower, {}};
             const HeadlineRows rated = rate_records(request);
             EXPECT_EQ(entries_of(rated), reference_order(index, words, task_mode, filter));
             request.search_text = true;
@@ -199,6 +199,53 @@ TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
                 ASSERT_TRUE(is_header_line_trimmed(store[line]));
                 pack_headline_row(index, r);
             }
+        }
+    }
+}
+
+TEST(Rating, ARememberedRatingGivesWhatAFreshOneGivesAsTheSearchTextChanges) {
+    // Typing on, a letter at a time, with words added, letters taken back and commas, in both
+    // modes, with and without "Search Text": every rating with a memory equals a fresh one.
+    std::mt19937 rng(5);
+    const std::vector<std::string> headers = {"~^~^~^~", " ~^~^~^~"};
+    const std::vector<std::string> keywords = {"ab", "abc", "abd",      "Abcd", "b",
+                                               "ba", "bab", "\"ab c\"", "c",    "ca"};
+    const std::vector<std::string> text = {"abc", "xabd", "Bab", "ab c", "cab", "zz", ""};
+    const std::string letters = "abcd ,\"";
+    const LowerTable lower = ascii_lower_table();
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes;
+        for (int r = 0, n = static_cast<int>(rng() % 30); r < n; ++r) {
+            bytes += headers[rng() % headers.size()];
+            for (int k = 0, m = 1 + static_cast<int>(rng() % 4); k < m; ++k)
+                bytes += (k ? " " : "") + keywords[rng() % keywords.size()];
+            if (rng() % 2)
+                bytes += "~-~-~-~2027010" + std::to_string(rng() % 10) + ",,,3,1,0,0," +
+                         std::to_string(rng() % 2) + "," + std::to_string(rng() % 4) + "," +
+                         std::to_string(rng() % 9) + ",,,,,,";
+            bytes += "\r\n";
+            for (int l = 0, m = static_cast<int>(rng() % 3); l < m; ++l)
+                bytes += text[rng() % text.size()] + "\r\n";
+        }
+        Store store = Store::from_bytes(bytes);
+        add_trailing_empty_line(store);
+        const auto index = std::make_shared<const RecordIndex>(RecordIndex::build(store, lower));
+        const bool task_mode = rng() % 2;
+        const int filter = static_cast<int>(rng() % 5);
+        const bool search_text = rng() % 2;
+        RatingMemory memory;
+        std::string typed;
+        for (int key = 0; key < 12; ++key) {
+            if (!typed.empty() && rng() % 6 == 0)
+                typed.pop_back();
+            else
+                typed += letters[rng() % letters.size()];
+            const std::vector<std::string> words = in_keys_to_SFin_keys(typed);
+            RatingRequest request{index.get(), &words, task_mode, filter,
+                                  search_text, &store, &lower,    index};
+            const HeadlineRows remembered = rate_records(request, &memory);
+            ASSERT_EQ(entries_of(remembered), entries_of(rate_records(request)))
+                << "round " << round << " typed '" << typed << "'";
         }
     }
 }
