@@ -98,6 +98,13 @@ double core_rating_ms(const RecordIndex& index, const Store& store, const std::s
     return ms;
 }
 
+// A second start of the day: the backups are made already, as on most starts.
+void mark_backups_made(const std::filesystem::path& dir) {
+    const std::string day = date_text(local_now().today);
+    std::ofstream ini(dir / "pdl.ini", std::ios::trunc);
+    ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1) << "0\n";
+}
+
 void run(std::size_t records) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                       ("pindrel-window-bench-" + std::to_string(records));
@@ -107,12 +114,7 @@ void run(std::size_t records) {
         std::ofstream out(notes, std::ios::binary | std::ios::trunc);
         out << bench::generate_store(bench::StoreKind::notes, records);
     }
-    // A second start of the day: the backups are made already, as on most starts.
-    const std::string day = date_text(local_now().today);
-    {
-        std::ofstream ini(dir / "pdl.ini", std::ios::trunc);
-        ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1) << "0\n";
-    }
+    mark_backups_made(dir);
 
     const CodePage code_page = *CodePage::load(1252);
     std::vector<double> core_start;
@@ -277,11 +279,7 @@ int run_targets(const std::string& store_file) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(store_file, dir / "notes.pdln");
-    const std::string day = date_text(local_now().today);
-    {
-        std::ofstream ini(dir / "pdl.ini", std::ios::trunc);
-        ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1) << "0\n";
-    }
+    mark_backups_made(dir);
     const CodePage code_page = *CodePage::load(1252);
     std::vector<double> core_start;
     for (int i = 0; i < 3; ++i)
