@@ -168,3 +168,29 @@ TEST(TextSearch, FindsWhatLineByLineFindsInLoadedAndEditedStoresBesideRatedRows)
 
 }  // namespace
 }  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+TEST(TextSearch, ALargeStoreSplitBetweenTheCoresFindsWhatLineByLineFinds) {
+    // Enough records for the search to be shared between threads, with hits near the borders.
+    std::string bytes;
+    for (int r = 0; r < 90000; ++r) {
+        bytes += "~^~^~^~record " + std::to_string(r) + "\r\n";
+        bytes += r % 7 == 0 || r == 44999 || r == 45000 ? "has a Needle\r\n" : "plain text\r\n";
+    }
+    Store store = Store::from_bytes(bytes);
+    add_trailing_empty_line(store);
+    const LowerTable lower = ascii_lower_table();
+    const RecordIndex index = RecordIndex::build(store, lower);
+    HeadlineRows rows;
+    search_notes_tasks_add_lv(store, index, {"needle"}, lower, rows);
+    std::vector<std::uint32_t> found;
+    for (const HeadlineRow& row : rows)
+        found.push_back(row.entry);
+    EXPECT_EQ(found, line_by_line_hits(store, index, {"needle"}, lower));
+    EXPECT_EQ(found.size(), 12860u);
+}
+
+}  // namespace
+}  // namespace pindrel
