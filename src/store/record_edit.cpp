@@ -13,21 +13,39 @@ std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string
                                            std::optional<std::size_t> except) {
     const std::string_view wanted = trim(keyword_text);
     for (std::size_t i = 0; i < index.size(); ++i)
-        if (i != except && index.keyword_text(i) == wanted) return i;
+        if (index[i].keywords_size == wanted.size() && i != except &&
+            index.keyword_text(i) == wanted)
+            return i;
     return std::nullopt;
 }
 
-bool remove_record_by_keys(Store& store, std::string_view keyword_text) {
-    const RecordRange range = find_keys_db_beg_end_ind_by_keys(store, keyword_text);
-    if (range.record_begin < 0 || range.record_end < 0 ||
-        static_cast<std::size_t>(range.record_begin) >= store.size())
-        return false;
-    const auto header_line = static_cast<std::size_t>(range.record_begin);
-    std::size_t end = header_line + 1;
+std::optional<std::size_t> header_line_of_keys(const RecordIndex& index,
+                                               std::string_view keyword_text) {
+    // The first record wins, except that of twins with no other header between them the last
+    // one does.
+    const std::string_view target = trim(keyword_text);
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const RecordIndex::Entry& e = index[i];
+        const bool same = e.keywords_size == target.size() && index.keyword_text(i) == target;
+        if (same) {
+            found = static_cast<std::size_t>(index.line(i));
+        } else if (found) {
+            break;
+        }
+    }
+    return found;
+}
+
+std::optional<LineRange> remove_record_by_keys(Store& store, const RecordIndex& index,
+                                               std::string_view keyword_text) {
+    const std::optional<std::size_t> header_line = header_line_of_keys(index, keyword_text);
+    if (!header_line || *header_line >= store.size()) return std::nullopt;
+    std::size_t end = *header_line + 1;
     while (end < store.size() && !store[end].starts_with(kHeaderMarker))
         ++end;
-    store.erase(header_line, end);
-    return true;
+    store.erase(*header_line, end);
+    return LineRange{*header_line, end};
 }
 
 void append_record(Store& store, std::string_view header, const std::vector<std::string>& lines) {

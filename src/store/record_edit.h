@@ -24,11 +24,23 @@ bool keyword_text_too_short(std::string_view keyword_text);
 std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string_view keyword_text,
                                            std::optional<std::size_t> except = std::nullopt);
 
-// Takes out the record whose keyword text this is (the lookup of find_keys_db_beg_end_ind_by_keys):
-// its header and the lines after it, up to the next line that begins with the header marker at
-// its first character or the end of the store. False, with the store untouched, when no such
-// record is found.
-bool remove_record_by_keys(Store& store, std::string_view keyword_text);
+// The header line of the record find_keys_db_beg_end_ind_by_keys finds, looked up in the store's
+// index instead of its lines.
+std::optional<std::size_t> header_line_of_keys(const RecordIndex& index,
+                                               std::string_view keyword_text);
+
+// Store lines [first, last).
+struct LineRange {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+// Takes out the record whose keyword text this is (the lookup above, in the store's index): its
+// header and the lines after it, up to the next line that begins with the header marker at its
+// first character or the end of the store. Returns the lines taken out; nothing, with the store
+// untouched, when no such record is found.
+std::optional<LineRange> remove_record_by_keys(Store& store, const RecordIndex& index,
+                                               std::string_view keyword_text);
 
 // Appends the header line, then the lines up to the last one that is not empty (a line of blanks
 // counts as not empty).

@@ -61,16 +61,12 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
         }
     }
 
-    char digits[24];
-    const std::size_t digit_count =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, line).ptr - digits);
     e.lowered_at = lowered_.size();
-    e.sort_size = static_cast<std::uint16_t>(entry_text.size() + 1 + digit_count);
+    e.sort_size = static_cast<std::uint16_t>(entry_text.size() + 1);
     char* low = lowered_.grow(e.sort_size);
     for (std::size_t i = 0; i < entry_text.size(); ++i)
         low[i] = static_cast<char>(lower[static_cast<unsigned char>(entry_text[i])]);
     low[entry_text.size()] = '#';
-    std::memcpy(low + entry_text.size() + 1, digits, digit_count);
 
     e.first_keyword = static_cast<std::uint32_t>(keyword_spans_.size());
     const std::string_view keyword_text = parts.keyword_text;
@@ -116,15 +112,26 @@ class SortTextSorter {
 
     std::uint64_t key(std::uint32_t entry, std::size_t depth) const {
         const RecordIndex::Entry& e = entries_[entry];
-        const char* text = lowered_ + e.lowered_at + depth;
+        const char* text = lowered_ + e.lowered_at;
         if (depth + 8 <= e.sort_size) {
             std::uint64_t k;
-            std::memcpy(&k, text, 8);
+            std::memcpy(&k, text + depth, 8);
             return __builtin_bswap64(k);  // big-endian: byte order is number order
         }
+        // The end of the text, then the line number's digits, then zeros.
+        char digits[24];
+        const std::size_t digit_count = static_cast<std::size_t>(
+            std::to_chars(digits, digits + sizeof digits, e.line).ptr - digits);
         std::uint64_t k = 0;
-        for (std::size_t i = 0; i < 8; ++i)
-            k = (k << 8) | (depth + i < e.sort_size ? static_cast<unsigned char>(text[i]) : 0u);
+        for (std::size_t i = depth; i < depth + 8; ++i) {
+            unsigned byte = 0;
+            if (i < e.sort_size) {
+                byte = static_cast<unsigned char>(text[i]);
+            } else if (i < e.sort_size + digit_count) {
+                byte = static_cast<unsigned char>(digits[i - e.sort_size]);
+            }
+            k = (k << 8) | byte;
+        }
         return k;
     }
 
@@ -217,6 +224,7 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
     headers.reserve(store.size() / 2 + 1);  // untouched capacity costs no memory
     std::deque<std::string> shifted;        // owns rewritten headers; a deque never moves them
     std::size_t text_bytes = 0;
+    std::size_t keyword_room = 0;  // blanks and commas part keywords: one more than them at most
     for (std::size_t n = 0; n < store.size(); ++n) {
         std::optional<std::string_view> entry = header_entry_text(store[n]);
         if (!entry) continue;
@@ -226,18 +234,158 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
         }
         headers.push_back({n, *entry});
         text_bytes += entry->size();
+        keyword_room +=
+            1 + static_cast<std::size_t>(std::count_if(entry->begin(), entry->end(), [](char c) {
+                return c == ' ' || c == ',' || c == '\t';
+            }));
     }
 
     RecordIndex index;
-    index.entries_.reserve(headers.size());
-    index.bytes_.reserve(text_bytes + headers.size() * kCompletedDaysText.size());
-    // Sort texts add "#" and the line number; quoted keywords may add up to their entry text.
-    index.lowered_.reserve(2 * text_bytes + headers.size() * 24);
-    index.keyword_spans_.reserve(headers.size() * 6);
+    index.holds_shifted_ = !shifted.empty();
+    // Room for records saved later beyond what the store holds now: untouched, it costs no
+    // memory, and a save then never copies a whole array to grow it.
+    const std::size_t extra = headers.size() / 64 + 64;
+    index.entries_.reserve(headers.size() + extra);
+    index.bytes_.reserve(text_bytes + headers.size() * kCompletedDaysText.size() + extra * 128);
+    // Sort texts add "#"; quoted keywords may add up to their entry text.
+    index.lowered_.reserve(2 * text_bytes + headers.size() + extra * 256);
+    index.keyword_spans_.reserve(keyword_room + extra * 16);
     for (const HeaderAt& h : headers)
         index.add_entry(h.entry_text, static_cast<std::int64_t>(h.line), lower);
     index.compute_order_ranks();
     return index;
+}
+
+std::string RecordIndex::sort_text(std::uint32_t i) const {
+    const Entry& e = entries_[i];
+    std::string text(lowered_.data() + e.lowered_at, e.sort_size);
+    text += std::to_string(e.line);
+    return text;
+}
+
+bool RecordIndex::sorts_before(std::uint32_t a, std::uint32_t b) const {
+    const std::string x = sort_text(a), y = sort_text(b);
+    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
+        return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
+    });
+}
+
+bool RecordIndex::order_depends_on_lines(std::uint32_t a, std::uint32_t b) const {
+    const Entry& x = entries_[a];
+    const Entry& y = entries_[b];
+    return std::memcmp(lowered_.data() + x.lowered_at, lowered_.data() + y.lowered_at,
+                       std::min(x.sort_size, y.sort_size)) == 0;
+}
+
+void RecordIndex::find_line_ties() {
+    if (line_ties_known_) return;
+    line_tie_with_next_.assign(entry_by_rank_.size(), 0);
+    for (std::size_t r = 0; r + 1 < entry_by_rank_.size(); ++r)
+        line_tie_with_next_[r] = order_depends_on_lines(entry_by_rank_[r], entry_by_rank_[r + 1]);
+    line_tie_with_next_.reserve(entry_by_rank_.capacity());
+    line_ties_known_ = true;
+}
+
+void RecordIndex::erase_lines(std::size_t first, std::size_t last) {
+    if (first >= last) return;
+    find_line_ties();
+    const auto line_less = [](const Entry& e, std::int64_t l) { return e.line < l; };
+    const auto a =
+        static_cast<std::uint32_t>(std::lower_bound(entries_.begin(), entries_.end(),
+                                                    static_cast<std::int64_t>(first), line_less) -
+                                   entries_.begin());
+    const auto b =
+        static_cast<std::uint32_t>(std::lower_bound(entries_.begin(), entries_.end(),
+                                                    static_cast<std::int64_t>(last), line_less) -
+                                   entries_.begin());
+    const std::uint32_t gone = b - a;
+    if (gone > 0) {
+        // Drop the erased entries from the order in place; where one left a gap, the entries
+        // now side by side are compared anew.
+        std::vector<std::uint32_t> erased_ranks;
+        std::size_t kept = 0;
+        bool gap = false;
+        for (std::size_t r = 0; r < entry_by_rank_.size(); ++r) {
+            const std::uint32_t e = entry_by_rank_[r];
+            if (e >= a && e < b) {
+                erased_ranks.push_back(static_cast<std::uint32_t>(r));
+                gap = true;
+                continue;
+            }
+            if (kept > 0)
+                line_tie_with_next_[kept - 1] =
+                    gap ? order_depends_on_lines(entry_by_rank_[kept - 1], e)
+                        : line_tie_with_next_[r - 1];
+            entry_by_rank_[kept++] = e;
+            gap = false;
+        }
+        entry_by_rank_.resize(kept);
+        line_tie_with_next_.resize(kept);
+        if (kept > 0) line_tie_with_next_[kept - 1] = 0;
+        for (std::uint32_t& e : entry_by_rank_)
+            if (e >= b) e -= gone;
+        entries_.erase(entries_.begin() + a, entries_.begin() + b);
+        for (Entry& e : entries_)
+            e.order_rank -= static_cast<std::uint32_t>(
+                std::lower_bound(erased_ranks.begin(), erased_ranks.end(), e.order_rank) -
+                erased_ranks.begin());
+    }
+    const auto moved_up = static_cast<std::int64_t>(last - first);
+    for (std::size_t i = a; i < entries_.size(); ++i)
+        entries_[i].line -= moved_up;
+    sort_ties_again(a);
+}
+
+void RecordIndex::sort_ties_again(std::size_t first_moved) {
+    // Texts that differ before one's "#" keep their order whatever their line numbers; only
+    // runs of ties can change, and only where a moved entry is one of them.
+    const std::size_t n = entry_by_rank_.size();
+    for (std::size_t r0 = 0; r0 < n; ++r0) {
+        if (!line_tie_with_next_[r0]) continue;
+        std::size_t r1 = r0 + 1;
+        while (r1 < n && line_tie_with_next_[r1])
+            ++r1;
+        // The run is [r0, r1].
+        const auto begin = entry_by_rank_.begin() + static_cast<std::ptrdiff_t>(r0);
+        const auto end = entry_by_rank_.begin() + static_cast<std::ptrdiff_t>(r1 + 1);
+        if (std::any_of(begin, end, [&](std::uint32_t e) { return e >= first_moved; })) {
+            std::sort(begin, end,
+                      [this](std::uint32_t x, std::uint32_t y) { return sorts_before(x, y); });
+            for (std::size_t r = r0; r <= r1; ++r) {
+                entries_[entry_by_rank_[r]].order_rank = static_cast<std::uint32_t>(r);
+                if (r < r1)
+                    line_tie_with_next_[r] =
+                        order_depends_on_lines(entry_by_rank_[r], entry_by_rank_[r + 1]);
+            }
+        }
+        r0 = r1;
+    }
+}
+
+void RecordIndex::insert_rank(std::uint32_t i) {
+    const auto at = std::partition_point(entry_by_rank_.begin(), entry_by_rank_.end(),
+                                         [&](std::uint32_t e) { return sorts_before(e, i); });
+    const auto rank = static_cast<std::uint32_t>(at - entry_by_rank_.begin());
+    for (Entry& e : entries_)
+        if (e.order_rank >= rank) ++e.order_rank;
+    entries_[i].order_rank = rank;
+    entry_by_rank_.insert(at, i);
+    line_tie_with_next_.insert(line_tie_with_next_.begin() + rank, 0);
+    if (rank > 0)
+        line_tie_with_next_[rank - 1] = order_depends_on_lines(entry_by_rank_[rank - 1], i);
+    if (rank + 1 < entry_by_rank_.size())
+        line_tie_with_next_[rank] = order_depends_on_lines(i, entry_by_rank_[rank + 1]);
+}
+
+void RecordIndex::index_appended_lines(const Store& store, std::size_t from,
+                                       const LowerTable& lower) {
+    find_line_ties();
+    for (std::size_t n = from; n < store.size(); ++n) {
+        const std::optional<std::string_view> entry = header_entry_text(store[n]);
+        if (!entry) continue;
+        add_entry(*entry, static_cast<std::int64_t>(n), lower);
+        insert_rank(static_cast<std::uint32_t>(entries_.size() - 1));
+    }
 }
 
 std::int64_t RecordIndex::entry_at_line(std::int64_t line) const {

@@ -3,7 +3,8 @@
 // keystroke's rating would otherwise repeat: the keyword text, the options text, the status and
 // days-left values, the days text, the keywords lower-cased by the code page, and each entry's
 // rank in the case-insensitive order of its sort text. The index owns copies of its texts, so
-// it stays valid when the store changes (until the next reload rebuilds it).
+// it stays valid when the store changes (until the next reload rebuilds it, or the store's edit
+// is passed on to it).
 #pragma once
 
 #include <cstdint>
@@ -32,13 +33,15 @@ class RecordIndex {
         std::int32_t status_value = 1;
         std::int32_t days_left_value = 0;
         std::uint32_t first_keyword = 0;
+        // Rank of the sort text: the entry text lower-cased, "#", the line number in decimal,
+        // compared as bytes (the line number orders equal texts).
         std::uint32_t order_rank = 0;
         std::uint16_t text_size = 0;
         std::uint16_t keywords_off = 0, keywords_size = 0;  // keyword text, trimmed
         std::uint16_t options_off = 0, options_size = 0;    // options text after the marker
         std::uint16_t days_off = 0, days_size = 0;          // days text
         std::uint16_t keyword_count = 0;
-        std::uint16_t sort_size = 0;
+        std::uint16_t sort_size = 0;  // the sort text up to its "#"; the digits follow the line
         bool has_options = false;
     };
 
@@ -50,6 +53,15 @@ class RecordIndex {
     static RecordIndex build(const Store& store, const LowerTable& lower,
                              std::string_view shift_header = {},
                              const ShiftOneTask& shift_one_task = {});
+
+    // A save's edit of the store, passed on without reading the rest of it: afterwards the index
+    // is what build() would make of the edited store. Not for an index built with a
+    // shift_header, whose rewritten line the store does not hold.
+    // The store lost its lines [first, last).
+    void erase_lines(std::size_t first, std::size_t last);
+    // The store gained lines [from, store.size()), all after every indexed line.
+    void index_appended_lines(const Store& store, std::size_t from, const LowerTable& lower);
+    bool holds_shifted_entry() const { return holds_shifted_; }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -98,6 +110,16 @@ class RecordIndex {
     void add_entry(std::string_view entry_text, std::int64_t line, const LowerTable& lower);
     void compute_order_ranks();
 
+    // The whole sort text of entry i, digits included.
+    std::string sort_text(std::uint32_t i) const;
+    bool sorts_before(std::uint32_t a, std::uint32_t b) const;
+    // Whether the order of a and b depends on their line numbers: one's sort text up to its "#"
+    // begins the other's.
+    bool order_depends_on_lines(std::uint32_t a, std::uint32_t b) const;
+    void find_line_ties();
+    void insert_rank(std::uint32_t i);
+    void sort_ties_again(std::size_t first_moved);
+
     template <typename T>
     using BigVector = std::vector<T, BigAllocator<T>>;
 
@@ -109,6 +131,11 @@ class RecordIndex {
     ByteArena lowered_;
     BigVector<Span> keyword_spans_;
     BigVector<std::uint32_t> entry_by_rank_;
+    // By rank: whether this entry's order and the next one's depend on their line numbers.
+    // Only such runs can change order when lines move; worked out at the first edit.
+    BigVector<std::uint8_t> line_tie_with_next_;
+    bool line_ties_known_ = false;
+    bool holds_shifted_ = false;
 };
 
 // Reload step: a store whose last line is not empty gains one empty line in memory, which ends

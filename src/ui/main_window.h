@@ -27,6 +27,7 @@
 #include "app/startup.h"
 #include "search/headline_rows.h"
 #include "search/rating.h"
+#include "store/record_edit.h"
 #include "store/record_index.h"
 #include "store/store.h"
 #include "store/store_file.h"
@@ -101,6 +102,8 @@ class TForm1 : public QMainWindow {
     const Store& notesStore() const { return stores_[0].store; }
     const Store& tasksStore() const { return stores_[1].store; }
     const CodePage& codePage() const { return code_page; }
+    // SFdb_keys: the index of the current store.
+    const RecordIndex& recordIndex() const { return *SFdb_keys; }
     int fullWidth() const { return full_width; }
     // LV_rows, each row in its nine-item comma text form.
     std::vector<std::string> packedRows() const;
@@ -153,7 +156,17 @@ class TForm1 : public QMainWindow {
     enum class Index { kept, rebuilt };
     void relist(Index index, const std::string& search_text, const RowToShow& show,
                 const std::string& shift_header = {});
+    // What one save, delete or add did to the current store: the lines it took out, and where
+    // the lines it appended begin. The index takes in only those instead of being rebuilt.
+    struct StoreEdit {
+        std::optional<LineRange> removed;
+        std::size_t appended_from = 0;
+    };
+    void relist(const StoreEdit& edit, const std::string& search_text, const RowToShow& show,
+                const std::string& shift_header = {});
     void reload_current_index(const std::string& shift_header);
+    void pass_edit_to_index(const StoreEdit& edit, const std::string& shift_header);
+    void list_and_show(const std::string& search_text, const RowToShow& show);
     void show_row(const RowToShow& show);
     void rerate_ListViewHeadLines();
     void select_ListViewHeadLinesRating_by_LV_ind(std::size_t i);
@@ -282,7 +295,9 @@ class TForm1 : public QMainWindow {
     QFileSystemWatcher* store_watcher = nullptr;
     QTimer* disk_check_timer = nullptr;
     // Shared with the headline list's model, which keeps a listing for as long as it shows it.
-    std::shared_ptr<const RecordIndex> SFdb_keys = std::make_shared<RecordIndex>();
+    // Changed in place by a store edit passed on to it (the list model holding it is given new
+    // rows at once).
+    std::shared_ptr<RecordIndex> SFdb_keys = std::make_shared<RecordIndex>();
     std::vector<std::string> SFin_keys;
     std::shared_ptr<const HeadlineRows> LV_rows = std::make_shared<HeadlineRows>();
     // The last rating, so that a search text that only grows looks at fewer records.

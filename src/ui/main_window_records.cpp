@@ -40,9 +40,10 @@ void TForm1::SpeedButtonAddClick() {
             typed_keys, added_task_options(panel->values(), panel->weekly(), panel->monthly(),
                                            setup_.clock().today));
     }
+    const StoreEdit edit{std::nullopt, current().store.size()};
     append_record(current().store, header, PanelArticle->lineBytes());
     (void)write_current_store();  // a failure is told and stays marked unsaved
-    relist(Index::rebuilt, {}, {std::string(trim(typed_keys))});
+    relist(edit, {}, {std::string(trim(typed_keys))});
     PanelHeadLines->focusList();
     reset_all_modified_to_false();
 }
@@ -70,11 +71,15 @@ void TForm1::SpeedButtonDelClick() {
         return;
     const std::string search_text = search_box_bytes();
     const std::size_t row = LV_ind;
-    if (row < LV_rows->size() &&
-        remove_record_by_keys(current().store, row_keywords(*SFdb_keys, (*LV_rows)[row]))) {
+    std::optional<LineRange> removed;
+    if (row < LV_rows->size())
+        removed = remove_record_by_keys(current().store, *SFdb_keys,
+                                        row_keywords(*SFdb_keys, (*LV_rows)[row]));
+    if (removed) {
+        const StoreEdit edit{removed, current().store.size()};
         if (current().store.empty()) add_default_record(current().store);
         (void)write_current_store();
-        relist(Index::rebuilt, search_text, first_row());
+        relist(edit, search_text, first_row());
     } else {
         show_row(first_row());
     }

@@ -119,11 +119,15 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
     SaveResult result = SaveResult::saved;
     // A row beyond the list, or a record the lookup does not find, changes nothing; the store is
     // still written when an earlier change of it did not reach its file.
-    if (record_shown && r < LV_rows->size() &&
-        remove_record_by_keys(current().store, row_keywords(*SFdb_keys, (*LV_rows)[r]))) {
+    std::optional<LineRange> removed;
+    if (record_shown && r < LV_rows->size())
+        removed = remove_record_by_keys(current().store, *SFdb_keys,
+                                        row_keywords(*SFdb_keys, (*LV_rows)[r]));
+    if (removed) {
         tell_characters_stored_as_question_marks();
         bool recurs = false;
         const std::string header = saved_header(typed_keys, recurs);
+        const StoreEdit edit{removed, current().store.size()};
         append_record(current().store, header, PanelArticle->lineBytes());
         if (!write_current_store()) result = SaveResult::not_written;
         // A recurring task saved after its completion box was clicked is listed as the
@@ -132,7 +136,7 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
             tasks_mode() ? header_shifted_when_listed(header, recurs, done_clicked) : "";
         if (!shift_header.empty()) done_clicked = false;
         // The caller shows the row it moves on to.
-        relist(Index::rebuilt, search_text, no_row(), shift_header);
+        relist(edit, search_text, no_row(), shift_header);
     } else if (current().unwritten && !write_current_store()) {
         result = SaveResult::not_written;
     }

@@ -38,6 +38,16 @@ void TForm1::set_caption() {
 void TForm1::relist(Index index, const std::string& search_text, const RowToShow& show,
                     const std::string& shift_header) {
     if (index == Index::rebuilt) reload_current_index(shift_header);
+    list_and_show(search_text, show);
+}
+
+void TForm1::relist(const StoreEdit& edit, const std::string& search_text, const RowToShow& show,
+                    const std::string& shift_header) {
+    pass_edit_to_index(edit, shift_header);
+    list_and_show(search_text, show);
+}
+
+void TForm1::list_and_show(const std::string& search_text, const RowToShow& show) {
     SFin_keys = in_keys_to_SFin_keys(search_text);
     rerate_ListViewHeadLines();
     show_row(show);
@@ -57,10 +67,23 @@ void TForm1::reload_current_index(const std::string& shift_header) {
     add_trailing_empty_line(slot.store);
     // The remembered rating holds the old index; let it go before the new one is built.
     rating_memory.forget();
-    SFdb_keys = std::make_shared<const RecordIndex>(
+    SFdb_keys = std::make_shared<RecordIndex>(
         slot.kind.tasks ? RecordIndex::build(slot.store, code_page.lower(), shift_header,
                                              shift_one_task_hook(setup_.clock()))
                         : RecordIndex::build(slot.store, code_page.lower()));
+}
+
+void TForm1::pass_edit_to_index(const StoreEdit& edit, const std::string& shift_header) {
+    // A header indexed as the recurrence step rewrites it is not the store's line: only a
+    // rebuild indexes it, or takes it back.
+    if (!shift_header.empty() || SFdb_keys->holds_shifted_entry())
+        return reload_current_index(shift_header);
+    set_caption();
+    StoreSlot& slot = current();
+    add_trailing_empty_line(slot.store);
+    rating_memory.forget();  // it remembers entries of the index as it was
+    if (edit.removed) SFdb_keys->erase_lines(edit.removed->first, edit.removed->last);
+    SFdb_keys->index_appended_lines(slot.store, edit.appended_from, code_page.lower());
 }
 
 void TForm1::rerate_ListViewHeadLines() {

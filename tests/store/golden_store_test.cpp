@@ -21,7 +21,8 @@ TEST(GoldenStore, ASavedRecordMovesToTheEndWithItsNewText) {
     // added "eggs"; empty lines at the end are not stored.
     Store store = Store::from_bytes(test::read_golden("mixed.pdln"));
     add_trailing_empty_line(store);
-    ASSERT_TRUE(remove_record_by_keys(store, "shop list"));
+    ASSERT_TRUE(
+        remove_record_by_keys(store, RecordIndex::build(store, ascii_lower_table()), "shop list"));
     append_record(
         store, "~^~^~^~shop list",
         {"milk\xa0"

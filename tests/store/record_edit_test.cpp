@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "support/same_index.h"
+
 namespace pindrel {
 namespace {
 
@@ -31,15 +35,42 @@ TEST(RecordEdit, DuplicatesAreExactMatchesOfAnotherEntrysKeywordText) {
 }
 
 TEST(RecordEdit, RemovingARecordStopsAtTheNextLineThatBeginsWithTheMarker) {
-    Store store{"~^~^~^~a", "A1", "", "~^~^~^~b", "B", "~^~^~^~c", "C"};
-    ASSERT_TRUE(remove_record_by_keys(store, "b"));
+    // The index passed each removal on stays what one built afresh would be.
+    Store store{"~^~^~^~a", "A1", "", "~^~^~^~b", "B", " ~^~^~^~indented", "~^~^~^~c", "C"};
+    RecordIndex index = RecordIndex::build(store, ascii_lower_table());
+    const auto remove = [&](std::string_view keys) {
+        const std::optional<LineRange> removed = remove_record_by_keys(store, index, keys);
+        if (removed) index.erase_lines(removed->first, removed->last);
+        EXPECT_TRUE(test::same_index(index, RecordIndex::build(store, ascii_lower_table())));
+        return removed.has_value();
+    };
+    ASSERT_TRUE(remove("b"));  // the indented header goes with it
     EXPECT_EQ(lines_of(store), (std::vector<std::string>{"~^~^~^~a", "A1", "", "~^~^~^~c", "C"}));
-    ASSERT_TRUE(remove_record_by_keys(store, "c"));  // the last record, to the end
+    ASSERT_TRUE(remove("c"));  // the last record, to the end
     EXPECT_EQ(lines_of(store), (std::vector<std::string>{"~^~^~^~a", "A1", ""}));
-    EXPECT_FALSE(remove_record_by_keys(store, "zz"));
+    EXPECT_FALSE(remove("zz"));
     EXPECT_EQ(store.size(), 3u);
-    ASSERT_TRUE(remove_record_by_keys(store, "a"));
+    ASSERT_TRUE(remove("a"));
     EXPECT_TRUE(store.empty());
+}
+
+TEST(RecordEdit, TheIndexFindsTheRecordTheStoresLinesWouldGive) {
+    // Twins apart and side by side, indented headers, task options, blanks around keywords.
+    std::mt19937 rng(11);
+    const std::string_view headers[] = {"~^~^~^~a",   "~^~^~^~b",           " ~^~^~^~a",
+                                        "~^~^~^~ b ", "~^~^~^~a~-~-~-~1,2", "~^~^~^~c"};
+    for (int round = 0; round < 300; ++round) {
+        Store store;
+        for (int n = 0; n < 8; ++n)
+            store.push_back(rng() % 3 ? headers[rng() % std::size(headers)] : "text");
+        const RecordIndex index = RecordIndex::build(store, ascii_lower_table());
+        for (std::string_view keys : {"a", "b", " c ", "d"}) {
+            const RecordRange range = find_keys_db_beg_end_ind_by_keys(store, keys);
+            const std::optional<std::size_t> line = header_line_of_keys(index, keys);
+            ASSERT_EQ(line.has_value(), range.found()) << round << keys;
+            if (line) ASSERT_EQ(static_cast<std::int64_t>(*line), range.record_begin);
+        }
+    }
 }
 
 TEST(RecordEdit, AppendedRecordsDropTrailingEmptyLinesOnly) {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <random>
 
+#include "store/record_edit.h"
+#include "support/same_index.h"
+
 namespace pindrel {
 namespace {
 
@@ -156,6 +159,61 @@ TEST(RecordIndex, RanksFollowTheLowerCasedSortTextsByteForByte) {
     });
     for (std::size_t r = 0; r < reference.size(); ++r)
         ASSERT_EQ(index.entry_by_rank(static_cast<std::uint32_t>(r)), reference[r].second) << r;
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+// A header whose sort text often ties with others' up to the line number: short texts of few
+// letters, "#" and digits, twins and texts that begin others.
+std::string random_header(std::mt19937& rng) {
+    const std::string alphabet = "aA#1 \xe9";
+    std::string keywords(1 + rng() % 4, ' ');
+    for (char& c : keywords)
+        c = alphabet[rng() % alphabet.size()];
+    std::string header = std::string(rng() % 8 == 0 ? "  " : "") + "~^~^~^~" + keywords;
+    if (rng() % 4 == 0) header += "~-~-~-~20261215,,,3,1,1,1,0,2," + std::to_string(rng() % 9);
+    return header;
+}
+
+TEST(RecordIndex, SavesDeletesAndAddsPassedOnLeaveTheIndexAsBuiltAfresh) {
+    std::mt19937 rng(5);
+    for (int store_round = 0; store_round < 20; ++store_round) {
+        Store store;
+        // Line numbers of one, two and three digits, whose order as text moves when lines do.
+        const int records = 5 + static_cast<int>(rng() % 60);
+        for (int r = 0; r < records; ++r) {
+            store.push_back(random_header(rng));
+            for (unsigned n = rng() % 4; n > 0; --n)
+                store.push_back(rng() % 5 ? "text" : "");
+        }
+        add_trailing_empty_line(store);
+        RecordIndex index = RecordIndex::build(store, kLower);
+        for (int edit = 0; edit < 40; ++edit) {
+            const unsigned kind = rng() % 3;  // save, delete, add
+            if (kind != 2 && !index.empty()) {
+                const std::size_t entry = rng() % index.size();
+                const std::optional<LineRange> removed =
+                    remove_record_by_keys(store, index, index.keyword_text(entry));
+                ASSERT_TRUE(removed);
+                index.erase_lines(removed->first, removed->last);
+            }
+            if (kind != 1) {
+                const std::size_t from = store.size();
+                std::vector<std::string> text;
+                for (unsigned n = rng() % 3; n > 0; --n)
+                    text.push_back(rng() % 6 ? "text" : random_header(rng));
+                append_record(store, random_header(rng), text);
+                add_trailing_empty_line(store);
+                index.index_appended_lines(store, from, kLower);
+            }
+            ASSERT_TRUE(test::same_index(index, RecordIndex::build(store, kLower)))
+                << "store " << store_round << ", edit " << edit << " (" << kind << ")";
+        }
+    }
 }
 
 }  // namespace

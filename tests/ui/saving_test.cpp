@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <filesystem>
+#include <random>
+
+#include "support/same_index.h"
 
 #include "ui/date_picker.h"
 #include "window_fixture.h"
@@ -374,6 +377,62 @@ TEST_F(SavingTasks, ADoneClickIsHandedToTheNextSavedRecurringTask) {
     type_text("pay");
     click("SpeedButtonSaveArt");
     EXPECT_FALSE(window->doneClicked());
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+using test::WindowTest;
+
+class EditedIndex : public WindowTest {};
+
+TEST_F(EditedIndex, SavesAddsAndDeletesListAsAFreshStartWould) {
+    // Keyword texts that tie up to the line number ("aa", "AA", "aa#1", twins) over line
+    // numbers of one to three digits, so that moving records reorders ties; an indented
+    // header travels with the record above it.
+    std::mt19937 rng(7);
+    const std::string kinds[] = {"aa", "AA", "aa#1", "aa#", "ab", "Aa b"};
+    std::string file;
+    for (int r = 0; r < 40; ++r) {
+        file += "~^~^~^~" + kinds[rng() % std::size(kinds)] + " " + std::to_string(r % 7) + "\r\n";
+        for (unsigned n = rng() % 3; n > 0; --n)
+            file += rng() % 4 ? "text\r\n" : " ~^~^~^~aa indented\r\n";
+    }
+    write("notes.pdln", file);
+    start();
+    type_search("a");
+    int added = 0;
+    for (int step = 0; step < 30; ++step) {
+        const unsigned action = rng() % 3;
+        if (list()->model()->rowCount() == 0) break;
+        click_row(static_cast<int>(rng() % static_cast<unsigned>(list()->model()->rowCount())));
+        if (action == 0) {  // save a changed text, sometimes under new keywords
+            type_text("saved " + QString::number(step));
+            if (rng() % 2) type_keys("aa#" + QString::number(step));
+            click("SpeedButtonSaveArt");
+        } else if (action == 1) {
+            type_keys("aa new " + QString::number(++added));
+            click("SpeedButtonAdd");
+        } else {
+            prompts.answers.push_back(Answer::yes);
+            click("SpeedButtonDel");
+        }
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(
+            test::same_index(window->recordIndex(),
+                             RecordIndex::build(window->notesStore(), window->codePage().lower())));
+    }
+    search_box()->setText("");
+    type_search("a");
+    const std::vector<std::string> rows = window->packedRows();
+    ASSERT_GT(rows.size(), 10u);
+    restart();
+    search_box()->setText("");
+    type_search("a");
+    EXPECT_EQ(window->packedRows(), rows);
 }
 
 }  // namespace
