@@ -90,7 +90,7 @@ Store Store::from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at
     // of shorter lines grow the list as they go.
     store.lines_.reserve(size / 32 + 2);
     split_lines(text, size, store.lines_);
-    store.blocks_.push_back(std::move(bytes.data));
+    store.blocks_.emplace_back(std::move(bytes.data));
     store.loaded_ = {text, size};
     return store;
 }
@@ -103,14 +103,17 @@ Store Store::from_bytes(std::string_view bytes) {
     return from_file_bytes(std::move(copy));
 }
 
+bool Store::is_loaded(std::string_view line) const {
+    const auto address = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    const std::uintptr_t begin = address(loaded_.data()), end = begin + loaded_.size();
+    return line.data() != nullptr && address(line.data()) >= begin &&
+           address(line.data()) + line.size() <= end;
+}
+
 std::optional<std::string_view> Store::contiguous_lines(std::size_t first, std::size_t last) const {
     if (first >= last || last > lines_.size()) return std::nullopt;
     const auto address = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
-    const std::uintptr_t begin = address(loaded_.data()), end = begin + loaded_.size();
-    const auto loaded = [&](std::string_view line) {
-        return line.data() != nullptr && address(line.data()) >= begin &&
-               address(line.data()) + line.size() <= end;
-    };
+    const auto loaded = [this](std::string_view line) { return is_loaded(line); };
     if (!loaded(lines_[first])) return std::nullopt;
     const char* run_end = lines_[first].data() + lines_[first].size();
     for (std::size_t n = first + 1; n < last; ++n) {
@@ -130,7 +133,7 @@ std::string_view Store::copy_in(std::string_view line) {
     if (line.empty()) return {};
     if (line.size() > tail_left_) {
         const std::size_t size = line.size() > kBlockSize / 4 ? line.size() : kBlockSize;
-        blocks_.push_back(make_big_bytes(size));
+        blocks_.emplace_back(make_big_bytes(size));
         if (size == line.size() && tail_left_ > 0) {
             // A large line gets a block of its own; keep filling the current small block.
             std::swap(blocks_.back(), blocks_[blocks_.size() - 2]);
@@ -174,16 +177,41 @@ void Store::clear() {
 }
 
 std::string Store::to_bytes() const {
-    std::size_t total = 0;
-    for (std::string_view line : lines_)
-        total += line.size() + 2;
+    const StoreSnapshot shot = snapshot();
     std::string out;
-    out.reserve(total);
-    for (std::string_view line : lines_) {
-        out.append(line);
-        out.append("\r\n");
-    }
+    out.reserve(shot.file_size);
+    shot.write_file_form([&](std::string_view chunk) { out.append(chunk); });
     return out;
+}
+
+StoreSnapshot Store::snapshot() const {
+    StoreSnapshot shot;
+    shot.owners.assign(blocks_.begin(), blocks_.end());
+    // Loaded lines hold no CR or LF, and one break parts two lines the file has side by side:
+    // a gap of one CR or LF, or of CR LF, between two loaded lines is exactly one break.
+    StoreSnapshot::Piece run;
+    bool run_loaded = false;
+    for (std::size_t n = 0; n < lines_.size(); ++n) {
+        const std::string_view line = lines_[n];
+        shot.file_size += line.size() + 2;
+        const bool loaded = is_loaded(line);
+        if (n > 0 && loaded && run_loaded) {
+            const char* run_end = run.bytes.data() + run.bytes.size();
+            const std::ptrdiff_t gap = line.data() - run_end;
+            const bool crlf = gap == 2 && run_end[0] == '\r' && run_end[1] == '\n';
+            if (crlf || (gap == 1 && is_break(run_end[0]))) {
+                run.bytes = {run.bytes.data(),
+                             run.bytes.size() + static_cast<std::size_t>(gap) + line.size()};
+                run.mixed_breaks = run.mixed_breaks || !crlf;
+                continue;
+            }
+        }
+        if (n > 0) shot.pieces.push_back(run);
+        run = {line, false};
+        run_loaded = loaded;
+    }
+    if (!lines_.empty()) shot.pieces.push_back(run);
+    return shot;
 }
 
 }  // namespace pindrel

@@ -18,6 +18,24 @@
 
 namespace pindrel {
 
+// What a store's file form is made of at one moment, readable on another thread while the store
+// goes on changing: pieces of the store's own memory, which the snapshot keeps alive.
+struct StoreSnapshot {
+    struct Piece {
+        // One line, or a run of loaded lines with their line breaks between them.
+        std::string_view bytes;
+        // The run's breaks are not all CR LF: each is written as CR LF.
+        bool mixed_breaks = false;
+    };
+    std::vector<Piece> pieces;  // each followed by CR LF in the file
+    std::vector<std::shared_ptr<const char[]>> owners;
+    std::size_t file_size = 0;  // of the file form
+
+    // Hands the file form to `write` in chunks, in order.
+    template <typename Write>
+    void write_file_form(Write&& write) const;
+};
+
 class Store {
   public:
     Store() = default;
@@ -48,6 +66,8 @@ class Store {
 
     // The file form: every line followed by CR LF; an empty store gives no bytes.
     std::string to_bytes() const;
+    // The file form as pieces: lines still side by side in the loaded file make one piece.
+    StoreSnapshot snapshot() const;
 
     // The bytes of lines [first, last) in one piece, when they lie one after the other in the
     // loaded file with only their line breaks between them (as every line does until the store
@@ -56,13 +76,32 @@ class Store {
     std::optional<std::string_view> contiguous_lines(std::size_t first, std::size_t last) const;
 
   private:
+    bool is_loaded(std::string_view line) const;
     std::string_view copy_in(std::string_view line);
 
     std::vector<std::string_view, BigAllocator<std::string_view>> lines_;
-    std::vector<BigBytes> blocks_;
+    // Shared with snapshots being written.
+    std::vector<std::shared_ptr<char[]>> blocks_;
     std::string_view loaded_;  // the loaded file's text, in blocks_.front()
     char* tail_ = nullptr;
     std::size_t tail_left_ = 0;
 };
+
+template <typename Write>
+void StoreSnapshot::write_file_form(Write&& write) const {
+    for (const Piece& piece : pieces) {
+        std::string_view rest = piece.bytes;
+        while (piece.mixed_breaks && !rest.empty()) {
+            const std::size_t at = rest.find_first_of("\r\n");
+            if (at == std::string_view::npos) break;
+            write(rest.substr(0, at));
+            write(std::string_view("\r\n"));
+            const bool pair = rest[at] == '\r' && at + 1 < rest.size() && rest[at + 1] == '\n';
+            rest.remove_prefix(at + (pair ? 2 : 1));
+        }
+        write(rest);
+        write(std::string_view("\r\n"));
+    }
+}
 
 }  // namespace pindrel

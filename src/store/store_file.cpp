@@ -42,13 +42,15 @@ Status load_store(const std::string& path, Store& store) {
 
 Status save_store(const std::string& path, const Store& store, const FileAccess& access,
                   FileStamp* written) {
+    return save_snapshot(path, store.snapshot(), access, written);
+}
+
+Status save_snapshot(const std::string& path, const StoreSnapshot& snapshot,
+                     const FileAccess& access, FileStamp* written) {
     AtomicFileWriter writer(path, access);
     if (Status s = writer.open(); !s) return s;
     // A failed write sticks in the writer; commit() reports it.
-    for (std::string_view line : store) {
-        (void)writer.write(line);
-        (void)writer.write("\r\n");
-    }
+    snapshot.write_file_form([&](std::string_view chunk) { (void)writer.write(chunk); });
     if (Status s = writer.commit(); !s) return s;
     if (written) *written = writer.written_stamp();
     return Status::ok();

@@ -39,6 +39,9 @@ Status load_store(const std::string& path, Store& store);
 // has goes to written when given.
 Status save_store(const std::string& path, const Store& store,
                   const FileAccess& access = system_file_access(), FileStamp* written = nullptr);
+// The same from a snapshot of a store, which another thread may take while the store changes.
+Status save_snapshot(const std::string& path, const StoreSnapshot& snapshot,
+                     const FileAccess& access = system_file_access(), FileStamp* written = nullptr);
 // The same over the file the store was read from, refused when the store holds less than that
 // file: the Status then says why.
 Status save_store(const std::string& path, const StoreRead& read, const Store& store,

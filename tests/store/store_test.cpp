@@ -204,6 +204,42 @@ TEST(Store, EditsKeepOtherLinesAndCopiesAreIndependent) {
     EXPECT_EQ(copy[3], "appended");
 }
 
+TEST(Store, ASnapshotWritesEveryLineWithCrLfThroughEditsAndMixedBreaks) {
+    // Loaded lines side by side make one piece; the pieces' file form must still be each line
+    // and CR LF, whatever breaks the file had, whatever was erased between and added after.
+    // The snapshot stays readable when the store is cleared.
+    std::mt19937 rng(9);
+    const std::string_view breaks[] = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
+    for (int round = 0; round < 300; ++round) {
+        std::string file;
+        for (unsigned n = rng() % 12; n > 0; --n)
+            file += std::string(rng() % 3, 'a' + static_cast<char>(rng() % 3)) +
+                    std::string(breaks[rng() % std::size(breaks)]);
+        Store store = Store::from_bytes(file);
+        for (unsigned edit = rng() % 5; edit > 0; --edit) {
+            if (!store.empty() && rng() % 2) {
+                const std::size_t first = rng() % store.size();
+                store.erase(first, first + 1 + rng() % (store.size() - first));
+            } else if (rng() % 2 && !store.empty()) {
+                store.insert(rng() % store.size(), rng() % 2 ? "new" : "");
+            } else {
+                store.push_back(rng() % 2 ? "pushed" : "");
+            }
+        }
+        std::string expected;
+        for (std::string_view line : store)
+            expected.append(line).append("\r\n");
+        const StoreSnapshot shot = store.snapshot();
+        store.clear();
+        std::string written;
+        shot.write_file_form([&](std::string_view chunk) { written.append(chunk); });
+        ASSERT_EQ(written, expected) << "round " << round;
+        ASSERT_EQ(shot.file_size, expected.size());
+    }
+    // An unchanged store of CR LF lines is one piece.
+    EXPECT_EQ(Store::from_bytes("a\r\n\r\nb\r\n").snapshot().pieces.size(), 1u);
+}
+
 TEST(DefaultRecord, IsAddedOnlyToAnEmptyStore) {
     Store empty;
     add_default_record_if_empty(empty, "~^~^~^~keyword1 keyword2");
