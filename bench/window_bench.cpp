@@ -37,6 +37,13 @@ double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// A save returns before a large store's file is written; the file has it once nothing is
+// marked unsaved.
+void wait_until_written(TForm1& window) {
+    if (!QTest::qWaitFor([&] { return !window.hasUnsavedChanges(); }, 60000))
+        std::fprintf(stderr, "the store was not written\n");
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -184,12 +191,14 @@ void run(std::size_t records) {
     // Saving the shown record after a change, with the search "a" listing it.
     input->setText("a");
     auto* save = window->findChild<QToolButton*>("SpeedButtonSaveArt");
-    std::vector<double> save_ms, write_ms, index_ms;
+    std::vector<double> save_ms, written_ms, write_ms, index_ms;
     for (int round = 0; round < 5; ++round) {
         editor->insertPlainText("x");
         const auto start = Clock::now();
         save->click();
         save_ms.push_back(ms_since(start));
+        wait_until_written(*window);
+        written_ms.push_back(ms_since(start));
         const auto write_start = Clock::now();
         (void)save_store((dir / "copy.pdln").string(), store);
         write_ms.push_back(ms_since(write_start));
@@ -198,8 +207,10 @@ void run(std::size_t records) {
         index_ms.push_back(ms_since(index_start));
         if (rebuilt.size() != index.size()) std::fprintf(stderr, "index differs\n");
     }
-    std::printf("  save of the shown record: %.0f ms; store write alone %.0f ms + index %.0f ms\n",
-                median(save_ms), median(write_ms), median(index_ms));
+    std::printf(
+        "  save of the shown record: window back after %.0f ms, file written after %.0f ms; "
+        "store write alone %.0f ms, index build alone %.0f ms\n",
+        median(save_ms), median(written_ms), median(write_ms), median(index_ms));
 
     window->close();
     window.reset();
@@ -325,18 +336,22 @@ int run_targets(const std::string& store_file) {
 
     input->setText("a");
     auto* save = window->findChild<QToolButton*>("SpeedButtonSaveArt");
-    std::vector<double> save_ms;
+    std::vector<double> save_ms, written_ms;
     for (int round = 0; round < 5; ++round) {
         editor->insertPlainText("x");
         const auto start = Clock::now();
         save->click();
         save_ms.push_back(ms_since(start));
+        // The user's next save comes after the file has this one (a save waits for the last).
+        wait_until_written(*window);
+        written_ms.push_back(ms_since(start));
     }
     std::printf(
         "store_bytes=%llu\nstartup_ms=%.1f\ncore_startup_ms=%.1f\nkey_ms=%.2f\n"
-        "key_text_ms=%.2f\nsave_ms=%.1f\npeak_kb=%ld\n",
+        "key_text_ms=%.2f\nsave_ms=%.1f\nsave_written_ms=%.1f\npeak_kb=%ld\n",
         static_cast<unsigned long long>(std::filesystem::file_size(store_file)),
-        median(window_start), median(core_start), key, key_text, median(save_ms), peak_rss_kb());
+        median(window_start), median(core_start), key, key_text, median(save_ms),
+        median(written_ms), peak_rss_kb());
     window->close();
     window.reset();
     std::filesystem::remove_all(dir);

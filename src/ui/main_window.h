@@ -75,6 +75,9 @@ struct WindowSetup {
     Clipboard* clipboard = nullptr;
     // Who may read and write which file; the system's answer when not given.
     const FileAccess* file_access = nullptr;
+    // A store whose file is this large or larger is written on a thread of its own while the
+    // window goes on; a smaller one before the save returns.
+    std::size_t background_write_from = std::size_t{1} << 20;
 };
 
 class TForm1 : public QMainWindow {
@@ -205,7 +208,14 @@ class TForm1 : public QMainWindow {
     // Names the characters of text the code page lacks, which become "?" when stored or pasted.
     void tell_characters_lacking(const QString& text, const char* becoming);
     std::string saved_header(const std::string& typed_keys, bool& recurs);
+    // Writes the current store through the crash-safe writer, on a thread of its own when it is
+    // large; false when the write was refused or failed (and told). The store stays marked
+    // unwritten until its file has it.
     [[nodiscard]] bool write_current_store();
+    // Takes the outcome of the slot's running write: the file's new stamp, or the failure told
+    // and the store left marked unwritten. Nothing when no write is running.
+    void finish_write(StoreSlot& slot);
+    void finish_writes();
 
     // Adding and deleting records, and the mode switch (main_window_records.cpp).
     void SpeedButtonAddClick();
@@ -233,7 +243,8 @@ class TForm1 : public QMainWindow {
     void check_current_store_on_disk();
     // Another program wrote the current store's file since the version last read, written or
     // (the user's choice) to be written over.
-    bool current_file_changed_on_disk() const;
+    // Finishes a write still running first: the file is not in between two versions.
+    bool current_file_changed_on_disk();
     // Reloads the current store's file, keeping the search and the shown record.
     void reload_current_store();
     // The same, with what the user typed in the keywords field and editor put back.

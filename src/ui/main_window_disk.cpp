@@ -49,7 +49,8 @@ void TForm1::watch_current_store() {
     if (!store_watcher->directories().contains(folder)) store_watcher->addPath(folder);
 }
 
-bool TForm1::current_file_changed_on_disk() const {
+bool TForm1::current_file_changed_on_disk() {
+    finish_write(current());
     return changed_since(current().path, current().read.stamp);
 }
 
@@ -63,6 +64,7 @@ void TForm1::check_current_store_on_disk() {
 }
 
 void TForm1::reload_current_store() {
+    finish_write(current());
     const std::string& path = current().path;
     Store fresh;
     const StoreRead read = read_store(path, fresh, file_access());

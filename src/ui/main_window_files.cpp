@@ -25,6 +25,7 @@ FileChoice TForm1::store_file_choice(const QString& title) const {
 
 void TForm1::set_current_store_path(const std::string& path, const FileStamp& written) {
     StoreSlot& slot = current();
+    finish_write(slot);  // its outcome belongs to the path it was started for
     slot.path = path;
     slot.read = {StoreRead::Outcome::whole, {}, 0, written};
     slot.unwritten = false;
@@ -42,7 +43,8 @@ bool TForm1::write_store_to_new_file(const std::string& path, const Store& store
                                      FileStamp& written) {
     // Save as onto the file the store came from must not write a store that holds less than it.
     std::error_code ec;
-    const StoreSlot& slot = current();
+    StoreSlot& slot = current();
+    finish_write(slot);  // the same file may be the one being written
     if (!slot.read.may_write_back() && std::filesystem::equivalent(path, slot.path, ec)) {
         show_unable_to_read(slot.path, slot.read);
         return false;
@@ -98,6 +100,7 @@ void TForm1::OpenFile() {
 
 void TForm1::take_loaded_store(Store loaded, const StoreRead& read) {
     StoreSlot& slot = current();
+    finish_write(slot);
     slot.store = std::move(loaded);
     slot.read = read;
     slot.unwritten = false;

@@ -34,7 +34,11 @@ TForm1::TForm1(WindowSetup setup, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // A write still running ends before the window it reports to.
+    for (StoreSlot& slot : stores_)
+        if (slot.writing.running()) (void)slot.writing.wait();
+}
 
 bool TForm1::hasUnsavedChanges() const {
     return modified || current().unwritten;
@@ -228,6 +232,7 @@ bool TForm1::FormCloseQuery() {
 bool TForm1::unwritten_stores_let_go() {
     // Either store may hold changes that a write failed to keep (the other one from before the
     // last mode switch): they are written now, or the user agrees to lose them.
+    finish_writes();
     for (StoreSlot& slot : stores_) {
         if (!slot.unwritten) continue;
         // A file another program changed since is not written over unasked.

@@ -47,7 +47,8 @@ bool TForm1::refuse_short_keys(const std::string& keys) {
 
 bool TForm1::write_current_store() {
     StoreSlot& slot = current();
-    FileStamp written;
+    // Writes reach the file in order, each checked against the stamp the last one left.
+    finish_write(slot);
     if (!slot.read.may_write_back()) {
         show_unable_to_read(slot.path, slot.read);
     } else if (current_file_changed_on_disk()) {
@@ -55,17 +56,40 @@ bool TForm1::write_current_store() {
         setup_.prompts->message(this, shown_path(slot.path) +
                                           " was changed by another program; it is "
                                           "not written over.");
-    } else if (!save_store(slot.path, slot.store, file_access(), &written)) {
-        show_unable_to_write(slot.path);
     } else {
-        slot.unwritten = false;
-        slot.read = {StoreRead::Outcome::whole, {}, 0, written};
-        return true;
+        StoreSnapshot snapshot = slot.store.snapshot();
+        const bool in_background = snapshot.file_size >= setup_.background_write_from;
+        slot.unwritten = true;  // until the file has it
+        slot.writing.start(slot.path, std::move(snapshot), file_access(), [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { finish_writes(); }, Qt::QueuedConnection);
+        });
+        if (in_background) return true;
+        finish_write(slot);
+        return !slot.unwritten;
     }
     // The store in memory keeps the change, marked unsaved until it reaches the file; the file
     // keeps its previous content.
     slot.unwritten = true;
     return false;
+}
+
+void TForm1::finish_write(StoreSlot& slot) {
+    if (!slot.writing.running()) return;
+    const StoreWriteJob::Outcome outcome = slot.writing.wait();
+    if (outcome.status) {
+        slot.unwritten = false;
+        slot.read = {StoreRead::Outcome::whole, {}, 0, outcome.written};
+    } else {
+        slot.unwritten = true;
+        show_unable_to_write(slot.path);
+    }
+    show_save_state();
+}
+
+void TForm1::finish_writes() {
+    for (StoreSlot& slot : stores_)
+        finish_write(slot);
 }
 
 std::string TForm1::saved_header(const std::string& typed_keys, bool& recurs) {

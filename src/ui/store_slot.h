@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "store/store.h"
 #include "store/store_file.h"
+#include "store/store_write_job.h"
 
 namespace pindrel {
 
@@ -38,8 +39,10 @@ struct StoreSlot {
     std::string path;  // notes_path or tasks_path
     // What reading the file gave (whether the store may be written back, and the version seen).
     StoreRead read;
-    // The store holds changes that did not reach its file.
+    // The store holds changes that did not reach its file (a write still running included).
     bool unwritten = false;
+    // The write of the store's file on its own thread, when one is running.
+    StoreWriteJob writing;
     // The search text last used with this store (filtern or filtert).
     std::string search_text;
 };

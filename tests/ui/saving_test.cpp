@@ -437,3 +437,78 @@ TEST_F(EditedIndex, SavesAddsAndDeletesListAsAFreshStartWould) {
 
 }  // namespace
 }  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+using test::WindowTest;
+
+// Every save written on a thread of its own, as a large store's is.
+class BackgroundWrites : public WindowTest {
+  protected:
+    void SetUp() override {
+        background_write_from = 0;
+        write("notes.pdln", kThreeNotes);
+        start();
+    }
+    void save_text(const QString& keys, const QString& text) {
+        click_row(keys);
+        type_text(text);
+        click("SpeedButtonSaveArt");
+    }
+    bool written() {
+        return QTest::qWaitFor([&] { return !window->hasUnsavedChanges(); }, 10000);
+    }
+};
+
+TEST_F(BackgroundWrites, ASaveStaysMarkedUnsavedUntilItsFileHasIt) {
+    save_text("alpha", "A2");
+    // The window is back before the file is written, and says so until it is.
+    EXPECT_TRUE(save_enabled());
+    ASSERT_TRUE(written());
+    EXPECT_FALSE(save_enabled());
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    // The program's own write is no other program's change: nothing is asked or reloaded.
+    QTest::qWait(700);
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+}
+
+TEST_F(BackgroundWrites, AFailedWriteIsToldAndStaysUnsavedUntilASaveReachesTheFile) {
+    const std::string before = read("notes.pdln");
+    access.unwritable.insert(path("notes.pdln"));
+    save_text("alpha", "A2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messages.empty(); }, 10000));
+    EXPECT_TRUE(prompts.messages.back().startsWith("Unable to write to"))
+        << prompts.messages.back().toStdString();
+    EXPECT_TRUE(save_enabled());
+    EXPECT_EQ(read("notes.pdln"), before);
+
+    access.unwritable.clear();
+    click("SpeedButtonSaveArt");
+    ASSERT_TRUE(written());
+    EXPECT_EQ(last_record("notes.pdln"), "~^~^~^~alpha\r\nA2\r\n");
+}
+
+TEST_F(BackgroundWrites, QuickSavesReachTheFileInOrder) {
+    // The second save waits for the first write, which it then checks the file against.
+    save_text("alpha", "A2");
+    save_text("bravo", "B2");
+    save_text("alpha", "A3");
+    ASSERT_TRUE(written());
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~bravo\r\nB2\r\n\r\n~^~^~^~alpha\r\nA3\r\n");
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(BackgroundWrites, ClosingWaitsForTheWriteAndAsksNothing) {
+    save_text("bravo", "B2");
+    close();
+    EXPECT_EQ(last_record("notes.pdln"), "~^~^~^~bravo\r\nB2\r\n");
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+}  // namespace
+}  // namespace pindrel

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "support/file_access_for_tests.h"
 #include "support/find_child.h"
@@ -142,6 +143,7 @@ class WindowTest : public ::testing::Test {
     DeniedAccess access;  // permissions as another user than root would meet them
     Now now = kFixedNow;
     ScreenSize screen{1280, 1024};
+    std::optional<std::size_t> background_write_from;  // the window's own when not set
     std::unique_ptr<TForm1> window;
 
     std::string prog_dir() const { return dir.path().string() + "/"; }
@@ -163,6 +165,7 @@ class WindowTest : public ::testing::Test {
         setup.runtime_dir = dir.path().string() + "/run";
         std::filesystem::create_directories(setup.runtime_dir);
         setup.file_access = &access;
+        if (background_write_from) setup.background_write_from = *background_write_from;
         window = std::make_unique<TForm1>(std::move(setup));
         window->show();
         // Let the layouts settle as they would before the user's first action.
