@@ -27,9 +27,11 @@ bool is_break(char c) {
 }
 
 // Cuts text[0, size) into lines in one pass over its line breaks: CR LF is one break, a lone CR
-// or LF is one too, and a final break adds no empty line.
+// or LF is one too, and a final break adds no empty line. Returns whether every break was a
+// CR LF.
 template <typename Lines>
-void split_lines(const char* text, std::size_t size, Lines& lines) {
+bool split_lines(const char* text, std::size_t size, Lines& lines) {
+    bool crlf_only = true;
     std::size_t line_start = 0;
     std::size_t paired_lf = SIZE_MAX;  // the LF of a CR LF, already taken with its CR
     const auto on_break = [&](std::size_t at) {
@@ -40,6 +42,7 @@ void split_lines(const char* text, std::size_t size, Lines& lines) {
             line_start = at + 2;
         } else {
             line_start = at + 1;
+            crlf_only = false;
         }
     };
     std::size_t i = 0;
@@ -55,6 +58,7 @@ void split_lines(const char* text, std::size_t size, Lines& lines) {
     for (; i < size; ++i)
         if (is_break(text[i])) on_break(i);
     if (line_start < size) lines.emplace_back(text + line_start, size - line_start);
+    return crlf_only;
 }
 
 }  // namespace
@@ -89,7 +93,7 @@ Store Store::from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at
     // Room for lines of 32 bytes on average, and for the empty line a reload may add; stores
     // of shorter lines grow the list as they go.
     store.lines_.reserve(size / 32 + 2);
-    split_lines(text, size, store.lines_);
+    store.loaded_crlf_only_ = split_lines(text, size, store.lines_);
     store.blocks_.emplace_back(std::move(bytes.data));
     store.loaded_ = {text, size};
     return store;
@@ -172,6 +176,7 @@ void Store::clear() {
     lines_.clear();
     blocks_.clear();
     loaded_ = {};
+    loaded_crlf_only_ = false;
     tail_ = nullptr;
     tail_left_ = 0;
 }
@@ -198,7 +203,10 @@ StoreSnapshot Store::snapshot() const {
         if (n > 0 && loaded && run_loaded) {
             const char* run_end = run.bytes.data() + run.bytes.size();
             const std::ptrdiff_t gap = line.data() - run_end;
-            const bool crlf = gap == 2 && run_end[0] == '\r' && run_end[1] == '\n';
+            // In a file of CR LF breaks only, a gap of two is one (two would leave four), and
+            // the text need not be read: at every line's end, that would be all of it.
+            const bool crlf =
+                gap == 2 && (loaded_crlf_only_ || (run_end[0] == '\r' && run_end[1] == '\n'));
             if (crlf || (gap == 1 && is_break(run_end[0]))) {
                 run.bytes = {run.bytes.data(),
                              run.bytes.size() + static_cast<std::size_t>(gap) + line.size()};

@@ -82,7 +82,8 @@ class Store {
     std::vector<std::string_view, BigAllocator<std::string_view>> lines_;
     // Shared with snapshots being written.
     std::vector<std::shared_ptr<char[]>> blocks_;
-    std::string_view loaded_;  // the loaded file's text, in blocks_.front()
+    std::string_view loaded_;        // the loaded file's text, in blocks_.front()
+    bool loaded_crlf_only_ = false;  // every line break in it is a CR LF
     char* tail_ = nullptr;
     std::size_t tail_left_ = 0;
 };

@@ -210,7 +210,7 @@ TEST(Store, ASnapshotWritesEveryLineWithCrLfThroughEditsAndMixedBreaks) {
     // The snapshot stays readable when the store is cleared.
     std::mt19937 rng(9);
     const std::string_view breaks[] = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         std::string file;
         for (unsigned n = rng() % 12; n > 0; --n)
             file += std::string(rng() % 3, 'a' + static_cast<char>(rng() % 3)) +
@@ -219,7 +219,9 @@ TEST(Store, ASnapshotWritesEveryLineWithCrLfThroughEditsAndMixedBreaks) {
         for (unsigned edit = rng() % 5; edit > 0; --edit) {
             if (!store.empty() && rng() % 2) {
                 const std::size_t first = rng() % store.size();
-                store.erase(first, first + 1 + rng() % (store.size() - first));
+                // Mostly one line: an empty line erased between two others leaves two breaks.
+                const std::size_t count = rng() % 4 ? 1 : 1 + rng() % (store.size() - first);
+                store.erase(first, std::min(store.size(), first + count));
             } else if (rng() % 2 && !store.empty()) {
                 store.insert(rng() % store.size(), rng() % 2 ? "new" : "");
             } else {
