@@ -12,10 +12,9 @@ bool keyword_text_too_short(std::string_view keyword_text) {
 std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string_view keyword_text,
                                            std::optional<std::size_t> except) {
     const std::string_view wanted = trim(keyword_text);
-    for (std::size_t i = 0; i < index.size(); ++i)
-        if (index[i].keywords_size == wanted.size() && i != except &&
-            index.keyword_text(i) == wanted)
-            return i;
+    std::optional<std::size_t> found = index.find_keyword_text(wanted);
+    if (found && found == except) found = index.find_keyword_text(wanted, *found + 1);
+    return found;
     return std::nullopt;
 }
 
@@ -24,17 +23,13 @@ std::optional<std::size_t> header_line_of_keys(const RecordIndex& index,
     // The first record wins, except that of twins with no other header between them the last
     // one does.
     const std::string_view target = trim(keyword_text);
-    std::optional<std::size_t> found;
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        const RecordIndex::Entry& e = index[i];
-        const bool same = e.keywords_size == target.size() && index.keyword_text(i) == target;
-        if (same) {
-            found = static_cast<std::size_t>(index.line(i));
-        } else if (found) {
-            break;
-        }
-    }
-    return found;
+    std::optional<std::size_t> first = index.find_keyword_text(target);
+    if (!first) return std::nullopt;
+    const std::uint32_t h = RecordIndex::hash_keyword_text(target);
+    std::size_t i = *first;
+    while (i + 1 < index.size() && index.has_keyword_text(i + 1, target, h))
+        ++i;
+    return static_cast<std::size_t>(index.line(i));
 }
 
 std::optional<LineRange> remove_record_by_keys(Store& store, const RecordIndex& index,

@@ -92,6 +92,22 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
     e.days_size = static_cast<std::uint16_t>(days_text.size());
     bytes_.append(days_text);
     entries_.push_back(e);
+    keyword_hashes_.push_back(hash_keyword_text(this->keyword_text(entries_.size() - 1)));
+}
+
+std::uint32_t RecordIndex::hash_keyword_text(std::string_view text) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (char c : text)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+std::optional<std::size_t> RecordIndex::find_keyword_text(std::string_view text,
+                                                          std::size_t from) const {
+    const std::uint32_t h = hash_keyword_text(text);
+    for (std::size_t i = from; i < entries_.size(); ++i)
+        if (has_keyword_text(i, text, h)) return i;
+    return std::nullopt;
 }
 
 namespace {
@@ -246,6 +262,7 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
     // memory, and a save then never copies a whole array to grow it.
     const std::size_t extra = headers.size() / 64 + 64;
     index.entries_.reserve(headers.size() + extra);
+    index.keyword_hashes_.reserve(headers.size() + extra);
     index.bytes_.reserve(text_bytes + headers.size() * kCompletedDaysText.size() + extra * 128);
     // Sort texts add "#"; quoted keywords may add up to their entry text.
     index.lowered_.reserve(2 * text_bytes + headers.size() + extra * 256);
@@ -325,6 +342,7 @@ void RecordIndex::erase_lines(std::size_t first, std::size_t last) {
         for (std::uint32_t& e : entry_by_rank_)
             if (e >= b) e -= gone;
         entries_.erase(entries_.begin() + a, entries_.begin() + b);
+        keyword_hashes_.erase(keyword_hashes_.begin() + a, keyword_hashes_.begin() + b);
         for (Entry& e : entries_)
             e.order_rank -= static_cast<std::uint32_t>(
                 std::lower_bound(erased_ranks.begin(), erased_ranks.end(), e.order_rank) -
@@ -400,9 +418,7 @@ void add_trailing_empty_line(Store& store) {
 }
 
 std::size_t entry_index_of_keys(const RecordIndex& index, std::string_view keys) {
-    for (std::size_t i = 0; i < index.size(); ++i)
-        if (index.keyword_text(i) == keys) return i;
-    return 0;
+    return index.find_keyword_text(keys).value_or(0);
 }
 
 RecordRange find_keys_db_beg_end_ind_by_keys(const Store& store, std::string_view keyword_text) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,15 @@ class RecordIndex {
     // The entry whose header stands at this store line, or -1.
     std::int64_t entry_at_line(std::int64_t line) const;
 
+    // Whether entry i's keyword text is this one, byte for byte; through a hash of each
+    // entry's keyword text, so that looking one up passes over the others without their texts.
+    bool has_keyword_text(std::size_t i, std::string_view text, std::uint32_t text_hash) const {
+        return keyword_hashes_[i] == text_hash && keyword_text(i) == text;
+    }
+    static std::uint32_t hash_keyword_text(std::string_view text);
+    // The first entry from `from` on whose keyword text is this one.
+    std::optional<std::size_t> find_keyword_text(std::string_view text, std::size_t from = 0) const;
+
   private:
     // A keyword lower-cased, at an offset from its entry's lowered text.
     struct Span {
@@ -131,6 +141,7 @@ class RecordIndex {
     ByteArena lowered_;
     BigVector<Span> keyword_spans_;
     BigVector<std::uint32_t> entry_by_rank_;
+    BigVector<std::uint32_t> keyword_hashes_;  // by entry
     // By rank: whether this entry's order and the next one's depend on their line numbers.
     // Only such runs can change order when lines move; worked out at the first edit.
     BigVector<std::uint8_t> line_tie_with_next_;

@@ -23,6 +23,9 @@ inline ::testing::AssertionResult same_index(const RecordIndex& got, const Recor
         };
         if (got.entry_text(i) != want.entry_text(i)) return differs("entry text");
         if (got.keyword_text(i) != want.keyword_text(i)) return differs("keyword text");
+        const std::string_view keys = want.keyword_text(i);
+        if (!got.has_keyword_text(i, keys, RecordIndex::hash_keyword_text(keys)))
+            return differs("keyword text lookup");
         if (got.options_text(i) != want.options_text(i)) return differs("options text");
         if (got.days_text(i) != want.days_text(i)) return differs("days text");
         if (got.line(i) != want.line(i)) return differs("line");
