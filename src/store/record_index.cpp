@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <iterator>
+#include <thread>
 
 #include "store/comma_text.h"
 #include "store/header_line.h"
@@ -194,7 +196,33 @@ class SortTextSorter {
         }
     }
 
+    // Large arrays: one partition around the median of a sample, the part below it sorted on a
+    // second thread. The result is the same as sort()'s: sort texts are unique.
+    void sort_on_two_threads(Item* a, std::size_t n) {
+        if (n < kTwoThreadsFrom) return sort(a, n, 0);
+        std::uint64_t sample[63];
+        for (std::size_t k = 0; k < std::size(sample); ++k)
+            sample[k] = a[k * (n / std::size(sample))].key;
+        std::nth_element(sample, sample + std::size(sample) / 2, std::end(sample));
+        const std::uint64_t pivot = sample[std::size(sample) / 2];
+        const auto below_end =
+            std::partition(a, a + n, [&](const Item& x) { return x.key < pivot; });
+        const auto equal_end =
+            std::partition(below_end, a + n, [&](const Item& x) { return x.key == pivot; });
+        std::thread below([&] { sort(a, static_cast<std::size_t>(below_end - a), 0); });
+        // Equal in their first eight bytes: on from the next eight, unless they ended there.
+        const auto equal = static_cast<std::size_t>(equal_end - below_end);
+        if (equal > 1 && (pivot & 0xff) != 0) {
+            for (Item* x = below_end; x < equal_end; ++x)
+                x->key = key(x->entry, 8);
+            sort(below_end, equal, 8);
+        }
+        sort(equal_end, static_cast<std::size_t>(a + n - equal_end), 0);
+        below.join();
+    }
+
   private:
+    static constexpr std::size_t kTwoThreadsFrom = 200000;
     static std::uint64_t median_of_three(std::uint64_t x, std::uint64_t y, std::uint64_t z) {
         return std::max(std::min(x, y), std::min(std::max(x, y), z));
     }
@@ -225,7 +253,7 @@ void RecordIndex::compute_order_ranks() {
         const auto entry = static_cast<std::uint32_t>(i);
         items[i] = {sorter.key(entry, 0), entry};
     }
-    sorter.sort(items.data(), items.size(), 0);
+    sorter.sort_on_two_threads(items.data(), items.size());
     entry_by_rank_.resize(items.size());
     for (std::size_t r = 0; r < items.size(); ++r) {
         entry_by_rank_[r] = items[r].entry;

@@ -135,30 +135,34 @@ namespace pindrel {
 namespace {
 
 TEST(RecordIndex, RanksFollowTheLowerCasedSortTextsByteForByte) {
-    // Reference: lower-case the entry text, append "#" and the line number, sort as bytes.
-    std::mt19937 rng(3);
-    const std::string alphabet = "aAbB #~\xe9\xc9";
-    Store store;
-    for (int i = 0; i < 3000; ++i) {
-        std::string keywords(1 + rng() % 6, ' ');
-        for (char& c : keywords)
-            c = alphabet[rng() % alphabet.size()];
-        store.push_back("~^~^~^~" + keywords);
-        if (rng() % 3 == 0) store.push_back("text");
+    // Reference: lower-case the entry text, append "#" and the line number, sort as bytes. The
+    // larger store is sorted on two threads.
+    for (const int records : {3000, 210000}) {
+        std::mt19937 rng(3);
+        const std::string alphabet = "aAbB #~\xe9\xc9";
+        Store store;
+        for (int i = 0; i < records; ++i) {
+            std::string keywords(1 + rng() % 6, ' ');
+            for (char& c : keywords)
+                c = alphabet[rng() % alphabet.size()];
+            // Most texts alike in their first eight bytes and more: the sort's middle part.
+            store.push_back(std::string("~^~^~^~") + (rng() % 3 ? "AbAbAbAbA" : "") + keywords);
+            if (rng() % 3 == 0) store.push_back("text");
+        }
+        const RecordIndex index = RecordIndex::build(store, kLower);
+        std::vector<std::pair<std::string, std::size_t>> reference;
+        for (std::size_t i = 0; i < index.size(); ++i)
+            reference.emplace_back(
+                lowered(index.entry_text(i), kLower) + "#" + std::to_string(index.line(i)), i);
+        std::sort(reference.begin(), reference.end(), [](const auto& a, const auto& b) {
+            return std::lexicographical_compare(
+                a.first.begin(), a.first.end(), b.first.begin(), b.first.end(), [](char x, char y) {
+                    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+                });
+        });
+        for (std::size_t r = 0; r < reference.size(); ++r)
+            ASSERT_EQ(index.entry_by_rank(static_cast<std::uint32_t>(r)), reference[r].second) << r;
     }
-    const RecordIndex index = RecordIndex::build(store, kLower);
-    std::vector<std::pair<std::string, std::size_t>> reference;
-    for (std::size_t i = 0; i < index.size(); ++i)
-        reference.emplace_back(
-            lowered(index.entry_text(i), kLower) + "#" + std::to_string(index.line(i)), i);
-    std::sort(reference.begin(), reference.end(), [](const auto& a, const auto& b) {
-        return std::lexicographical_compare(
-            a.first.begin(), a.first.end(), b.first.begin(), b.first.end(), [](char x, char y) {
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-            });
-    });
-    for (std::size_t r = 0; r < reference.size(); ++r)
-        ASSERT_EQ(index.entry_by_rank(static_cast<std::uint32_t>(r)), reference[r].second) << r;
 }
 
 }  // namespace
