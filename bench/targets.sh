@@ -15,13 +15,16 @@ for records in 100000 1000000; do
   file=bench-data/notes-$records.pdln
   [ -f "$file" ] || "$tool" generate "$records" notes "$file"
 done
+tiny=bench-data/notes-10.pdln
+[ -f "$tiny" ] || "$tool" generate 10 notes "$tiny"
 small=bench-data/notes-100000.pdln
 large=bench-data/notes-1000000.pdln
 word=$("$tool" word)
 cat "$small" "$large" >/dev/null  # the page cache warm for everyone alike
 
 export QT_QPA_PLATFORM=offscreen
-declare -A at_small at_large
+declare -A at_tiny at_small at_large
+while IFS='=' read -r key value; do at_tiny[$key]=$value; done < <("$window" --targets "$tiny" 2>/dev/null)
 while IFS='=' read -r key value; do at_small[$key]=$value; done < <("$window" --targets "$small" 2>/dev/null)
 while IFS='=' read -r key value; do at_large[$key]=$value; done < <("$window" --targets "$large" 2>/dev/null)
 
@@ -61,6 +64,7 @@ report "2b text search against grep, 1M" "$ours_gbs" GB/s "grep -c -i -F $grep_g
 # 3. Saving the shown record: how long the window is blocked.
 report "3a save of the shown record, 100k" "${at_small[save_ms]}" ms "16 ms" "$(ratio "${at_small[save_ms]}" 16)" 1
 report "3b save of the shown record, 1M" "${at_large[save_ms]}" ms "100 ms" "$(ratio "${at_large[save_ms]}" 100)" 1
+echo "   (the file written after: 100k ${at_small[save_written_ms]} ms, 1M ${at_large[save_written_ms]} ms, on a thread of its own)"
 
 # 4. Peak memory of the whole window process against the store's size.
 for size in small large; do
@@ -71,6 +75,8 @@ for size in small large; do
     "$(ratio "$(( figures[peak_kb] * 1024 ))" "$(( figures[store_bytes] * 2 ))")" 1
   unset -n figures
 done
+base_mb=$(( at_tiny[peak_kb] / 1024 ))
+echo "   (the window with a ten-record store: $base_mb MB; above it, 100k $(( at_small[peak_kb] / 1024 - base_mb )) MB, 1M $(( at_large[peak_kb] / 1024 - base_mb )) MB)"
 
 # 5. Start-up to the first row at 1M, alone and against loading, indexing and rating alone.
 report "5a start-up to the first row, 1M" "${at_large[startup_ms]}" ms "400 ms" \
