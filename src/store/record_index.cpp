@@ -66,9 +66,14 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
     e.lowered_at = lowered_.size();
     e.sort_size = static_cast<std::uint16_t>(entry_text.size() + 1);
     char* low = lowered_.grow(e.sort_size);
-    for (std::size_t i = 0; i < entry_text.size(); ++i)
+    std::uint32_t sort_hash = 2166136261u;  // FNV-1a
+    for (std::size_t i = 0; i < entry_text.size(); ++i) {
         low[i] = static_cast<char>(lower[static_cast<unsigned char>(entry_text[i])]);
+        sort_hash = (sort_hash ^ static_cast<unsigned char>(low[i])) * 16777619u;
+        if (low[i] == '#') e.sort_text_holds_mark = true;
+    }
     low[entry_text.size()] = '#';
+    e.sort_hash = sort_hash;
 
     e.first_keyword = static_cast<std::uint32_t>(keyword_spans_.size());
     const std::string_view keyword_text = parts.keyword_text;
@@ -255,9 +260,13 @@ void RecordIndex::compute_order_ranks() {
     }
     sorter.sort_on_two_threads(items.data(), items.size());
     entry_by_rank_.resize(items.size());
+    line_tie_with_next_.assign(items.size(), 0);
     for (std::size_t r = 0; r < items.size(); ++r) {
         entry_by_rank_[r] = items[r].entry;
         entries_[items[r].entry].order_rank = static_cast<std::uint32_t>(r);
+        if (r > 0)
+            line_tie_with_next_[r - 1] =
+                order_depends_on_lines_quick(items[r - 1].entry, items[r].entry);
     }
 }
 
@@ -322,18 +331,19 @@ bool RecordIndex::order_depends_on_lines(std::uint32_t a, std::uint32_t b) const
                        std::min(x.sort_size, y.sort_size)) == 0;
 }
 
-void RecordIndex::find_line_ties() {
-    if (line_ties_known_) return;
-    line_tie_with_next_.assign(entry_by_rank_.size(), 0);
-    for (std::size_t r = 0; r + 1 < entry_by_rank_.size(); ++r)
-        line_tie_with_next_[r] = order_depends_on_lines(entry_by_rank_[r], entry_by_rank_[r + 1]);
-    line_tie_with_next_.reserve(entry_by_rank_.capacity());
-    line_ties_known_ = true;
+bool RecordIndex::order_depends_on_lines_quick(std::uint32_t a, std::uint32_t b) const {
+    const Entry& x = entries_[a];
+    const Entry& y = entries_[b];
+    // Of equal length, the texts must be equal; else the longer one holds the shorter one's
+    // closing "#" inside.
+    if (x.sort_size == y.sort_size)
+        return x.sort_hash == y.sort_hash && order_depends_on_lines(a, b);
+    const Entry& longer = x.sort_size > y.sort_size ? x : y;
+    return longer.sort_text_holds_mark && order_depends_on_lines(a, b);
 }
 
 void RecordIndex::erase_lines(std::size_t first, std::size_t last) {
     if (first >= last) return;
-    find_line_ties();
     const auto line_less = [](const Entry& e, std::int64_t l) { return e.line < l; };
     const auto a =
         static_cast<std::uint32_t>(std::lower_bound(entries_.begin(), entries_.end(),
@@ -425,7 +435,6 @@ void RecordIndex::insert_rank(std::uint32_t i) {
 
 void RecordIndex::index_appended_lines(const Store& store, std::size_t from,
                                        const LowerTable& lower) {
-    find_line_ties();
     for (std::size_t n = from; n < store.size(); ++n) {
         const std::optional<std::string_view> entry = header_entry_text(store[n]);
         if (!entry) continue;

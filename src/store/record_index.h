@@ -44,7 +44,10 @@ class RecordIndex {
         std::uint16_t keyword_count = 0;
         std::uint16_t sort_size = 0;  // the sort text up to its "#"; the digits follow the line
         bool has_options = false;
+        bool sort_text_holds_mark = false;  // a "#" before the one that ends the text part
+        std::uint32_t sort_hash = 0;        // of the sort text up to its "#"
     };
+    static_assert(sizeof(Entry) == 64, "an entry fills one cache line");
 
     RecordIndex() = default;
 
@@ -126,7 +129,8 @@ class RecordIndex {
     // Whether the order of a and b depends on their line numbers: one's sort text up to its "#"
     // begins the other's.
     bool order_depends_on_lines(std::uint32_t a, std::uint32_t b) const;
-    void find_line_ties();
+    // Ties found as the ranks are given out, in rank order, mostly without reading the texts.
+    bool order_depends_on_lines_quick(std::uint32_t a, std::uint32_t b) const;
     void insert_rank(std::uint32_t i);
     void sort_ties_again(std::size_t first_moved);
 
@@ -143,9 +147,8 @@ class RecordIndex {
     BigVector<std::uint32_t> entry_by_rank_;
     BigVector<std::uint32_t> keyword_hashes_;  // by entry
     // By rank: whether this entry's order and the next one's depend on their line numbers.
-    // Only such runs can change order when lines move; worked out at the first edit.
+    // Only such runs can change order when lines move.
     BigVector<std::uint8_t> line_tie_with_next_;
-    bool line_ties_known_ = false;
     bool holds_shifted_ = false;
 };
 

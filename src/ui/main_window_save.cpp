@@ -161,8 +161,10 @@ TForm1::SaveResult TForm1::SaveArt_reload_db(std::size_t r, bool moving_on) {
         if (!shift_header.empty()) done_clicked = false;
         // The caller shows the row it moves on to.
         relist(edit, search_text, no_row(), shift_header);
-    } else if (current().unwritten && !write_current_store()) {
-        result = SaveResult::not_written;
+    } else if (current().unwritten) {
+        // A write still running may be what kept it marked: written once it ends.
+        finish_write(current());
+        if (current().unwritten && !write_current_store()) result = SaveResult::not_written;
     }
     // The search box keeps its text, selected so that the next search replaces it.
     PanelHeadLines->selectAllSearchText();
