@@ -5,7 +5,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <span>
 #include <thread>
 #include <utility>
 
@@ -34,31 +33,6 @@ int task_score_without_words(const RecordIndex::Entry& e) {
     if (e.status_value == static_cast<std::int32_t>(TaskStatus::green)) return kCompletedTaskScore;
     const std::int64_t score = kTaskBaseScore - e.days_left_value;
     return static_cast<int>(std::clamp<std::int64_t>(score, kMinOpenTaskScore, kMaxScore));
-}
-
-// The entries a keyword of which may begin with one of the words, in entry order; nothing (every
-// entry) when there are no words or an empty one, which every keyword begins with.
-std::optional<std::span<const std::uint32_t>> entries_words_may_match(
-    const RecordIndex& index, const std::vector<std::string>& lowered_words,
-    std::vector<std::uint32_t>& union_of_lists) {
-    std::array<bool, 256> starts{};
-    std::vector<unsigned char> bytes;
-    for (const std::string& w : lowered_words) {
-        if (w.empty()) return std::nullopt;
-        const auto byte = static_cast<unsigned char>(w[0]);
-        if (!starts[byte]) bytes.push_back(byte);
-        starts[byte] = true;
-    }
-    if (bytes.empty()) return std::nullopt;
-    if (bytes.size() == 1) return index.entries_by_keyword_start(bytes[0]);
-    std::vector<std::uint64_t> listed((index.size() + 63) / 64);
-    for (unsigned char byte : bytes)
-        for (std::uint32_t i : index.entries_by_keyword_start(byte))
-            listed[i / 64] |= std::uint64_t{1} << (i % 64);
-    for (std::size_t w = 0; w < listed.size(); ++w)
-        for (std::uint64_t bits = listed[w]; bits != 0; bits &= bits - 1)
-            union_of_lists.push_back(static_cast<std::uint32_t>(w * 64 + std::countr_zero(bits)));
-    return std::span<const std::uint32_t>(union_of_lists);
 }
 
 bool passes_colour_filter(const RecordIndex::Entry& e, int filter_color) {
@@ -344,10 +318,7 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
           memory->search_text_ == request.search_text))
         memory->forget();
     const bool narrow = memory && memory->index_ && words_narrow(words, memory->words_);
-    std::vector<std::uint32_t> union_of_lists;
-    const std::optional<std::span<const std::uint32_t>> candidates =
-        narrow ? std::optional<std::span<const std::uint32_t>>(memory->matched_)
-               : entries_words_may_match(index, words, union_of_lists);
+    const std::vector<std::uint32_t>* candidates = narrow ? &memory->matched_ : nullptr;
     std::vector<std::uint32_t> matched;
 
     // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
@@ -356,7 +327,6 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     const std::uint64_t rank_mask = (std::uint64_t{1} << rank_bits) - 1;
     std::vector<std::uint64_t> rating;
     rating.reserve(candidates ? candidates->size() : index.size());
-
     const std::size_t count = candidates ? candidates->size() : index.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = candidates ? (*candidates)[k] : k;

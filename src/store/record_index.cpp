@@ -307,34 +307,7 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
     for (const HeaderAt& h : headers)
         index.add_entry(h.entry_text, static_cast<std::int64_t>(h.line), lower);
     index.compute_order_ranks();
-    index.list_by_keyword_start();
     return index;
-}
-
-template <typename Each>
-void RecordIndex::for_each_keyword_start(std::uint32_t i, Each&& each) const {
-    // Each byte once per entry, however many of its keywords begin with it.
-    std::array<bool, 256> seen{};
-    for (std::size_t k = 0; k < keyword_count(i); ++k) {
-        const std::string_view keyword = lowered_keyword(i, k);
-        if (keyword.empty()) continue;
-        const auto byte = static_cast<unsigned char>(keyword[0]);
-        if (seen[byte]) continue;
-        seen[byte] = true;
-        each(byte);
-    }
-}
-
-void RecordIndex::list_by_keyword_start() {
-    // Counted first, so that every list is allocated once at its size (and room for saves).
-    std::array<std::size_t, 256> counts{};
-    for (std::uint32_t i = 0; i < entries_.size(); ++i)
-        for_each_keyword_start(i, [&](unsigned char byte) { ++counts[byte]; });
-    for (std::size_t b = 0; b < 256; ++b)
-        by_keyword_start_[b].reserve(counts[b] + counts[b] / 64 + 16);
-    for (std::uint32_t i = 0; i < entries_.size(); ++i)
-        for_each_keyword_start(i,
-                               [&](unsigned char byte) { by_keyword_start_[byte].push_back(i); });
 }
 
 std::string RecordIndex::sort_text(std::uint32_t i) const {
@@ -408,12 +381,6 @@ void RecordIndex::erase_lines(std::size_t first, std::size_t last) {
             if (e >= b) e -= gone;
         entries_.erase(entries_.begin() + a, entries_.begin() + b);
         keyword_hashes_.erase(keyword_hashes_.begin() + a, keyword_hashes_.begin() + b);
-        for (BigVector<std::uint32_t>& list : by_keyword_start_) {
-            const auto from = std::lower_bound(list.begin(), list.end(), a);
-            const auto to = std::lower_bound(from, list.end(), b);
-            for (auto it = list.erase(from, to); it != list.end(); ++it)
-                *it -= gone;
-        }
         for (Entry& e : entries_)
             e.order_rank -= static_cast<std::uint32_t>(
                 std::lower_bound(erased_ranks.begin(), erased_ranks.end(), e.order_rank) -
@@ -472,10 +439,7 @@ void RecordIndex::index_appended_lines(const Store& store, std::size_t from,
         const std::optional<std::string_view> entry = header_entry_text(store[n]);
         if (!entry) continue;
         add_entry(*entry, static_cast<std::int64_t>(n), lower);
-        const auto added = static_cast<std::uint32_t>(entries_.size() - 1);
-        insert_rank(added);
-        for_each_keyword_start(
-            added, [&](unsigned char byte) { by_keyword_start_[byte].push_back(added); });
+        insert_rank(static_cast<std::uint32_t>(entries_.size() - 1));
     }
 }
 

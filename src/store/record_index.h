@@ -7,11 +7,9 @@
 // is passed on to it).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,12 +102,6 @@ class RecordIndex {
     // The entry whose header stands at this store line, or -1.
     std::int64_t entry_at_line(std::int64_t line) const;
 
-    // The entries holding a keyword that begins with this lower-cased byte, in entry order: only
-    // they can match a search word that begins with it.
-    std::span<const std::uint32_t> entries_by_keyword_start(unsigned char byte) const {
-        return by_keyword_start_[byte];
-    }
-
     // Whether entry i's keyword text is this one, byte for byte; through a hash of each
     // entry's keyword text, so that looking one up passes over the others without their texts.
     bool has_keyword_text(std::size_t i, std::string_view text, std::uint32_t text_hash) const {
@@ -140,9 +132,6 @@ class RecordIndex {
     // Ties found as the ranks are given out, in rank order, mostly without reading the texts.
     bool order_depends_on_lines_quick(std::uint32_t a, std::uint32_t b) const;
     void insert_rank(std::uint32_t i);
-    void list_by_keyword_start();
-    template <typename Each>
-    void for_each_keyword_start(std::uint32_t i, Each&& each) const;
     void sort_ties_again(std::size_t first_moved);
 
     template <typename T>
@@ -157,7 +146,6 @@ class RecordIndex {
     BigVector<Span> keyword_spans_;
     BigVector<std::uint32_t> entry_by_rank_;
     BigVector<std::uint32_t> keyword_hashes_;  // by entry
-    std::array<BigVector<std::uint32_t>, 256> by_keyword_start_;
     // By rank: whether this entry's order and the next one's depend on their line numbers.
     // Only such runs can change order when lines move.
     BigVector<std::uint8_t> line_tie_with_next_;

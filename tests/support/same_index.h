@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "store/record_index.h"
@@ -43,12 +42,6 @@ inline ::testing::AssertionResult same_index(const RecordIndex& got, const Recor
                 return differs("lowered keyword");
         if (got.entry_at_line(want.line(i)) != static_cast<std::int64_t>(i))
             return differs("entry at line");
-    }
-    for (unsigned byte = 0; byte < 256; ++byte) {
-        const auto g = got.entries_by_keyword_start(static_cast<unsigned char>(byte));
-        const auto w = want.entries_by_keyword_start(static_cast<unsigned char>(byte));
-        if (!std::equal(g.begin(), g.end(), w.begin(), w.end()))
-            return ::testing::AssertionFailure() << "entries by keyword start " << byte;
     }
     return ::testing::AssertionSuccess();
 }
