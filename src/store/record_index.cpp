@@ -20,6 +20,12 @@ std::int32_t saturated_int32(std::string_view digits) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(digits_value(digits), INT32_MAX));
 }
 
+// FNV-1a, one byte at a time.
+constexpr std::uint32_t kHashStart = 2166136261u;
+std::uint32_t hash_step(std::uint32_t h, char byte) {
+    return (h ^ static_cast<unsigned char>(byte)) * 16777619u;
+}
+
 struct HeaderAt {
     std::size_t line;
     std::string_view entry_text;
@@ -66,10 +72,10 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
     e.lowered_at = lowered_.size();
     e.sort_size = static_cast<std::uint16_t>(entry_text.size() + 1);
     char* low = lowered_.grow(e.sort_size);
-    std::uint32_t sort_hash = 2166136261u;  // FNV-1a
+    std::uint32_t sort_hash = kHashStart;
     for (std::size_t i = 0; i < entry_text.size(); ++i) {
         low[i] = static_cast<char>(lower[static_cast<unsigned char>(entry_text[i])]);
-        sort_hash = (sort_hash ^ static_cast<unsigned char>(low[i])) * 16777619u;
+        sort_hash = hash_step(sort_hash, low[i]);
         if (low[i] == '#') e.sort_text_holds_mark = true;
     }
     low[entry_text.size()] = '#';
@@ -103,9 +109,9 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
 }
 
 std::uint32_t RecordIndex::hash_keyword_text(std::string_view text) {
-    std::uint32_t h = 2166136261u;  // FNV-1a
+    std::uint32_t h = kHashStart;
     for (char c : text)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        h = hash_step(h, c);
     return h;
 }
 
