@@ -44,6 +44,18 @@ void wait_until_written(TForm1& window) {
         std::fprintf(stderr, "the store was not written\n");
 }
 
+// One change saved: how long the window was blocked, and how long until the file had it. The
+// user's next save comes after that (a save waits for the last write).
+void time_one_save(TForm1& window, QPlainTextEdit& editor, QToolButton& save,
+                   std::vector<double>& save_ms, std::vector<double>& written_ms) {
+    editor.insertPlainText("x");
+    const auto start = Clock::now();
+    save.click();
+    save_ms.push_back(ms_since(start));
+    wait_until_written(window);
+    written_ms.push_back(ms_since(start));
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -193,12 +205,7 @@ void run(std::size_t records) {
     auto* save = window->findChild<QToolButton*>("SpeedButtonSaveArt");
     std::vector<double> save_ms, written_ms, write_ms, index_ms;
     for (int round = 0; round < 5; ++round) {
-        editor->insertPlainText("x");
-        const auto start = Clock::now();
-        save->click();
-        save_ms.push_back(ms_since(start));
-        wait_until_written(*window);
-        written_ms.push_back(ms_since(start));
+        time_one_save(*window, *editor, *save, save_ms, written_ms);
         const auto write_start = Clock::now();
         (void)save_store((dir / "copy.pdln").string(), store);
         write_ms.push_back(ms_since(write_start));
@@ -338,13 +345,7 @@ int run_targets(const std::string& store_file) {
     auto* save = window->findChild<QToolButton*>("SpeedButtonSaveArt");
     std::vector<double> save_ms, written_ms;
     for (int round = 0; round < 5; ++round) {
-        editor->insertPlainText("x");
-        const auto start = Clock::now();
-        save->click();
-        save_ms.push_back(ms_since(start));
-        // The user's next save comes after the file has this one (a save waits for the last).
-        wait_until_written(*window);
-        written_ms.push_back(ms_since(start));
+        time_one_save(*window, *editor, *save, save_ms, written_ms);
     }
     std::printf(
         "store_bytes=%llu\nstartup_ms=%.1f\ncore_startup_ms=%.1f\nkey_ms=%.2f\n"
