@@ -106,40 +106,43 @@ bool headers_match_index(const Store& store, const RecordIndex& index) {
     return true;
 }
 
-// A set of records' keyword texts, told apart by their hash first: one flat table of hashes and
-// entries, so that a lookup touches a keyword text only when its hash is there.
+// A set of records' keyword texts, told apart by the index's hash of each first: one flat table
+// of hashes and entries, so that a lookup touches a keyword text only when its hash is there.
 class KeywordTextSet {
   public:
     KeywordTextSet(const RecordIndex& index, std::size_t expected)
         : index_(index), slots_(std::bit_ceil(std::max<std::size_t>(16, expected * 2))) {}
 
     void insert(std::uint32_t entry) {
-        const std::string_view text = index_.keyword_text(entry);
-        const std::uint64_t hash = std::hash<std::string_view>{}(text);
+        const std::uint32_t hash = index_.keyword_hash(entry);
         for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
             Slot& slot = slots_[at];
             if (slot.entry_plus_one == 0) {
                 slot = {hash, entry + 1};
                 return;
             }
-            if (slot.hash == hash && index_.keyword_text(slot.entry_plus_one - 1) == text) return;
+            if (same_text(slot, entry, hash)) return;
         }
     }
-    bool contains(std::string_view text) const {
-        const std::uint64_t hash = std::hash<std::string_view>{}(text);
+    // Whether the set holds this entry's keyword text.
+    bool contains_text_of(std::uint32_t entry) const {
+        const std::uint32_t hash = index_.keyword_hash(entry);
         for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
             const Slot& slot = slots_[at];
             if (slot.entry_plus_one == 0) return false;
-            if (slot.hash == hash && index_.keyword_text(slot.entry_plus_one - 1) == text)
-                return true;
+            if (same_text(slot, entry, hash)) return true;
         }
     }
 
   private:
     struct Slot {
-        std::uint64_t hash = 0;
+        std::uint32_t hash = 0;
         std::uint32_t entry_plus_one = 0;  // 0: empty
     };
+    bool same_text(const Slot& slot, std::uint32_t entry, std::uint32_t hash) const {
+        return slot.hash == hash &&
+               index_.keyword_text(slot.entry_plus_one - 1) == index_.keyword_text(entry);
+    }
     const RecordIndex& index_;
     std::vector<Slot> slots_;
 };
@@ -168,7 +171,7 @@ void append_unrated_hits(const RecordIndex& index, const std::vector<std::uint32
         for (std::size_t r = 0; r < rated; ++r)
             rated_texts.insert(rows[r].entry);
         for (std::uint32_t e : unrated)
-            if (!rated_texts.contains(index.keyword_text(e))) rows.push_back({e});
+            if (!rated_texts.contains_text_of(e)) rows.push_back({e});
         return;
     }
     KeywordTextSet unrated_texts(index, unrated.size());
@@ -176,10 +179,9 @@ void append_unrated_hits(const RecordIndex& index, const std::vector<std::uint32
         unrated_texts.insert(e);
     KeywordTextSet listed_already(index, std::min(rated, unrated.size()));
     for (std::size_t r = 0; r < rated; ++r)
-        if (unrated_texts.contains(index.keyword_text(rows[r].entry)))
-            listed_already.insert(rows[r].entry);
+        if (unrated_texts.contains_text_of(rows[r].entry)) listed_already.insert(rows[r].entry);
     for (std::uint32_t e : unrated)
-        if (!listed_already.contains(index.keyword_text(e))) rows.push_back({e});
+        if (!listed_already.contains_text_of(e)) rows.push_back({e});
 }
 
 // The records whose text lines hold one of the words of three or more characters, in store

@@ -108,6 +108,7 @@ class RecordIndex {
         return keyword_hashes_[i] == text_hash && keyword_text(i) == text;
     }
     static std::uint32_t hash_keyword_text(std::string_view text);
+    std::uint32_t keyword_hash(std::size_t i) const { return keyword_hashes_[i]; }
     // The first entry from `from` on whose keyword text is this one.
     std::optional<std::size_t> find_keyword_text(std::string_view text, std::size_t from = 0) const;
 
