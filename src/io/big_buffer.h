@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace pindrel {
 
@@ -36,6 +37,9 @@ struct BigAllocator {
         return true;
     }
 };
+
+template <typename T>
+using BigVector = std::vector<T, BigAllocator<T>>;
 
 }  // namespace pindrel
 

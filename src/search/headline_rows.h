@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/big_buffer.h"
 #include "store/record_index.h"
 
 namespace pindrel {
@@ -19,7 +20,8 @@ struct HeadlineRow {
     std::uint32_t entry = 0;  // index into the RecordIndex the rows were built from
 };
 
-using HeadlineRows = std::vector<HeadlineRow>;
+// In big-buffer memory: at 1M records a listing is 4 MB, made again on every keystroke.
+using HeadlineRows = BigVector<HeadlineRow>;
 
 inline std::string_view row_keywords(const RecordIndex& index, HeadlineRow row) {
     return index.keyword_text(row.entry);

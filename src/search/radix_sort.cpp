@@ -6,10 +6,10 @@
 
 namespace pindrel {
 
-void radix_sort(std::vector<std::uint64_t>& keys, int bits) {
+void radix_sort(BigVector<std::uint64_t>& keys, BigVector<std::uint64_t>& buffer, int bits) {
     constexpr int kDigitBits = 11;
     constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    std::vector<std::uint64_t> buffer(keys.size());
+    buffer.resize(keys.size());
     std::vector<std::size_t> count(kBuckets);
     for (int shift = 0; shift < bits; shift += kDigitBits) {
         std::fill(count.begin(), count.end(), 0);

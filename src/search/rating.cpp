@@ -296,7 +296,14 @@ bool text_words_narrow(const std::vector<std::string>& words,
 }  // namespace
 
 void RatingMemory::forget() {
+    BigVector<std::uint64_t> keys = std::move(keys_);
+    BigVector<std::uint64_t> sort_buffer = std::move(sort_buffer_);
+    BigVector<std::uint32_t> spare =
+        std::move(matched_.capacity() > spare_matched_.capacity() ? matched_ : spare_matched_);
     *this = RatingMemory();
+    keys_ = std::move(keys);
+    sort_buffer_ = std::move(sort_buffer);
+    spare_matched_ = std::move(spare);
 }
 
 HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
@@ -320,14 +327,23 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
           memory->search_text_ == request.search_text))
         memory->forget();
     const bool narrow = memory && memory->index_ && words_narrow(words, memory->words_);
-    const std::vector<std::uint32_t>* candidates = narrow ? &memory->matched_ : nullptr;
-    std::vector<std::uint32_t> matched;
+    const BigVector<std::uint32_t>* candidates = narrow ? &memory->matched_ : nullptr;
+    BigVector<std::uint32_t> matched;
+    if (memory) {
+        matched = std::move(memory->spare_matched_);
+        matched.clear();
+        matched.reserve(candidates ? candidates->size() : index.size());  // never copied to grow
+    }
 
     // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
     // order read from the end: highest score first, then the sort text that orders last.
     const int rank_bits = bit_width_of(index.size());
     const std::uint64_t rank_mask = (std::uint64_t{1} << rank_bits) - 1;
-    std::vector<std::uint64_t> rating;
+    BigVector<std::uint64_t> local_keys;
+    BigVector<std::uint64_t> local_buffer;
+    BigVector<std::uint64_t>& rating = memory ? memory->keys_ : local_keys;
+    BigVector<std::uint64_t>& sort_buffer = memory ? memory->sort_buffer_ : local_buffer;
+    rating.clear();
     rating.reserve(candidates ? candidates->size() : index.size());
     const std::size_t count = candidates ? candidates->size() : index.size();
     for (std::size_t k = 0; k < count; ++k) {
@@ -345,7 +361,7 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
         if (score <= 0 && !no_words) continue;
         rating.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);
     }
-    radix_sort(rating, rank_bits + bit_width_of(kMaxScore));
+    radix_sort(rating, sort_buffer, rank_bits + bit_width_of(kMaxScore));
 
     HeadlineRows rows;
     rows.reserve(rating.size());
@@ -370,6 +386,7 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
         memory->filter_color_ = request.filter_color;
         memory->search_text_ = request.search_text;
         memory->words_ = std::move(words);
+        memory->spare_matched_ = std::move(memory->matched_);
         memory->matched_ = std::move(matched);
         memory->text_searched_ = text_searched;
         memory->text_hits_ = std::move(text_hits);

@@ -47,11 +47,16 @@ class RatingMemory {
     bool task_mode_ = false;
     int filter_color_ = kAllColours;
     bool search_text_ = false;
-    std::vector<std::string> words_;      // lower-cased
-    std::vector<std::uint32_t> matched_;  // entries with a keyword matching a word, ascending
+    std::vector<std::string> words_;    // lower-cased
+    BigVector<std::uint32_t> matched_;  // entries with a keyword matching a word, ascending
     bool text_searched_ = false;
     std::vector<std::uint32_t> text_hits_;  // entries whose text held a word, ascending
     std::optional<bool> headers_checked_;   // the store's headers are the index's
+    // Working space kept from keystroke to keystroke (also through forget()): at 1M records it
+    // is up to 20 MB, and memory mapped afresh costs more to clear than to rate.
+    BigVector<std::uint64_t> keys_;
+    BigVector<std::uint64_t> sort_buffer_;
+    BigVector<std::uint32_t> spare_matched_;  // the next rating's matched_
 };
 
 // The rows, best first: rated records, then (with search_text) the text hits in store order.

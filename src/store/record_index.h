@@ -135,9 +135,6 @@ class RecordIndex {
     void insert_rank(std::uint32_t i);
     void sort_ties_again(std::size_t first_moved);
 
-    template <typename T>
-    using BigVector = std::vector<T, BigAllocator<T>>;
-
     BigVector<Entry> entries_;
     ByteArena bytes_;
     // Per entry: its sort text (the entry text lower-cased, "#", the line number: what orders
