@@ -348,6 +348,12 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     const std::size_t count = candidates ? candidates->size() : index.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = candidates ? (*candidates)[k] : k;
+        if (candidates) {
+            // Scattered entries, their keywords elsewhere again: without these reads ahead, each
+            // entry would wait for memory in turn (at 1M records, 28 ms against 17 for "ar").
+            if (k + 16 < count) index.prefetch_entry((*candidates)[k + 16]);
+            if (k + 8 < count) index.prefetch_keywords((*candidates)[k + 8]);
+        }
         const RecordIndex::Entry& e = index[i];
         if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
         int score = 0;

@@ -96,6 +96,15 @@ class RecordIndex {
         return {lowered_.data() + entries_[i].lowered_at + s.off, s.size};
     }
 
+    // Asks the processor for what scoring entry i reads, ahead of the reads: an entry first, its
+    // keywords once the entry is at hand. For passes over scattered entries.
+    void prefetch_entry(std::size_t i) const { __builtin_prefetch(&entries_[i]); }
+    void prefetch_keywords(std::size_t i) const {
+        const Entry& e = entries_[i];
+        __builtin_prefetch(keyword_spans_.data() + e.first_keyword);
+        __builtin_prefetch(lowered_.data() + e.lowered_at);
+    }
+
     // The entry that stands at this place in the case-insensitive order of sort texts.
     std::uint32_t entry_by_rank(std::uint32_t rank) const { return entry_by_rank_[rank]; }
 
