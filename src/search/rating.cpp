@@ -20,6 +20,8 @@ constexpr int kMaxScore = 9999;
 constexpr std::int64_t kTaskBaseScore = 9998;
 constexpr int kMinOpenTaskScore = 2;
 constexpr int kCompletedTaskScore = 1;
+// From this many records to rate, the rating runs on two threads.
+constexpr std::size_t kTwoThreadsFrom = 200000;
 
 bool keyword_matches(std::string_view lowered_keyword, std::string_view lowered_word) {
     // An empty word compares no characters, so every keyword that is not empty itself begins with
@@ -296,14 +298,11 @@ bool text_words_narrow(const std::vector<std::string>& words,
 }  // namespace
 
 void RatingMemory::forget() {
-    BigVector<std::uint64_t> keys = std::move(keys_);
-    BigVector<std::uint64_t> sort_buffer = std::move(sort_buffer_);
-    BigVector<std::uint32_t> spare =
-        std::move(matched_.capacity() > spare_matched_.capacity() ? matched_ : spare_matched_);
+    Scratch kept = std::move(scratch_);
+    if (matched_.capacity() > kept.spare_matched.capacity())
+        kept.spare_matched = std::move(matched_);
     *this = RatingMemory();
-    keys_ = std::move(keys);
-    sort_buffer_ = std::move(sort_buffer);
-    spare_matched_ = std::move(spare);
+    scratch_ = std::move(kept);
 }
 
 HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
@@ -330,7 +329,7 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     const BigVector<std::uint32_t>* candidates = narrow ? &memory->matched_ : nullptr;
     BigVector<std::uint32_t> matched;
     if (memory) {
-        matched = std::move(memory->spare_matched_);
+        matched = std::move(memory->scratch_.spare_matched);
         matched.clear();
         matched.reserve(candidates ? candidates->size() : index.size());  // never copied to grow
     }
@@ -341,31 +340,61 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     const std::uint64_t rank_mask = (std::uint64_t{1} << rank_bits) - 1;
     BigVector<std::uint64_t> local_keys;
     BigVector<std::uint64_t> local_buffer;
-    BigVector<std::uint64_t>& rating = memory ? memory->keys_ : local_keys;
-    BigVector<std::uint64_t>& sort_buffer = memory ? memory->sort_buffer_ : local_buffer;
-    rating.clear();
-    rating.reserve(candidates ? candidates->size() : index.size());
+    BigVector<std::uint64_t>& rating = memory ? memory->scratch_.keys : local_keys;
+    BigVector<std::uint64_t>& sort_buffer = memory ? memory->scratch_.sort_buffer : local_buffer;
     const std::size_t count = candidates ? candidates->size() : index.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = candidates ? (*candidates)[k] : k;
-        if (candidates) {
-            // Scattered entries, their keywords elsewhere again: without these reads ahead, each
-            // entry would wait for memory in turn (at 1M records, 28 ms against 17 for "ar").
-            if (k + 16 < count) index.prefetch_entry((*candidates)[k + 16]);
-            if (k + 8 < count) index.prefetch_keywords((*candidates)[k + 8]);
+    rating.clear();
+    rating.reserve(count);
+
+    // Rates the k-th to the (to-1)-th candidates (or entries), in order.
+    auto rate_range = [&](const KeywordScorer& scorer, std::size_t from, std::size_t to,
+                          BigVector<std::uint64_t>& keys, BigVector<std::uint32_t>& matched) {
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t i = candidates ? (*candidates)[k] : k;
+            if (candidates) {
+                // Scattered entries, their keywords elsewhere again: without these reads ahead,
+                // each entry would wait for memory in turn (at 1M records, 28 ms against 17 for
+                // "ar").
+                if (k + 16 < to) index.prefetch_entry((*candidates)[k + 16]);
+                if (k + 8 < to) index.prefetch_keywords((*candidates)[k + 8]);
+            }
+            const RecordIndex::Entry& e = index[i];
+            if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
+            int score = 0;
+            if (request.task_mode && no_words) {
+                score = task_score_without_words(e);
+            } else if (!no_words) {
+                bool any = false;
+                score = scorer.score(index, i, &any);
+                if (any && memory) matched.push_back(static_cast<std::uint32_t>(i));
+            }
+            if (score <= 0 && !no_words) continue;
+            keys.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);
         }
-        const RecordIndex::Entry& e = index[i];
-        if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
-        int score = 0;
-        if (request.task_mode && no_words) {
-            score = task_score_without_words(e);
-        } else if (!no_words) {
-            bool any = false;
-            score = scorer.score(index, i, &any);
-            if (any && memory) matched.push_back(static_cast<std::uint32_t>(i));
-        }
-        if (score <= 0 && !no_words) continue;
-        rating.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);
+    };
+    if (count < kTwoThreadsFrom) {
+        rate_range(scorer, 0, count, rating, matched);
+    } else {
+        // The upper half on a second thread, with a scorer of its own; its keys and matched
+        // entries then follow the lower half's, so that matched stays ascending. Its keys wait
+        // in the sort's buffer, unused until the sort.
+        BigVector<std::uint32_t> local_upper_matched;
+        BigVector<std::uint64_t>& upper_keys = sort_buffer;
+        BigVector<std::uint32_t>& upper_matched =
+            memory ? memory->scratch_.upper_matched : local_upper_matched;
+        upper_keys.clear();
+        upper_matched.clear();
+        const std::size_t half = count / 2;
+        upper_keys.reserve(count - half);
+        if (memory) upper_matched.reserve(count - half);
+        std::thread upper([&] {
+            const KeywordScorer upper_scorer(words);
+            rate_range(upper_scorer, half, count, upper_keys, upper_matched);
+        });
+        rate_range(scorer, 0, half, rating, matched);
+        upper.join();
+        rating.insert(rating.end(), upper_keys.begin(), upper_keys.end());
+        matched.insert(matched.end(), upper_matched.begin(), upper_matched.end());
     }
     radix_sort(rating, sort_buffer, rank_bits + bit_width_of(kMaxScore));
 
@@ -392,7 +421,7 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
         memory->filter_color_ = request.filter_color;
         memory->search_text_ = request.search_text;
         memory->words_ = std::move(words);
-        memory->spare_matched_ = std::move(memory->matched_);
+        memory->scratch_.spare_matched = std::move(memory->matched_);
         memory->matched_ = std::move(matched);
         memory->text_searched_ = text_searched;
         memory->text_hits_ = std::move(text_hits);

@@ -52,11 +52,15 @@ class RatingMemory {
     bool text_searched_ = false;
     std::vector<std::uint32_t> text_hits_;  // entries whose text held a word, ascending
     std::optional<bool> headers_checked_;   // the store's headers are the index's
-    // Working space kept from keystroke to keystroke (also through forget()): at 1M records it
-    // is up to 20 MB, and memory mapped afresh costs more to clear than to rate.
-    BigVector<std::uint64_t> keys_;
-    BigVector<std::uint64_t> sort_buffer_;
-    BigVector<std::uint32_t> spare_matched_;  // the next rating's matched_
+    // Working space kept from keystroke to keystroke, also through forget(): at 1M records it
+    // is up to 22 MB, and memory mapped afresh costs more to clear than to rate.
+    struct Scratch {
+        BigVector<std::uint64_t> keys;
+        BigVector<std::uint64_t> sort_buffer;
+        BigVector<std::uint32_t> spare_matched;  // the next rating's matched_
+        BigVector<std::uint32_t> upper_matched;  // of the second thread
+    };
+    Scratch scratch_;
 };
 
 // The rows, best first: rated records, then (with search_text) the text hits in store order.

@@ -252,3 +252,44 @@ TEST(Rating, ARememberedRatingGivesWhatAFreshOneGivesAsTheSearchTextChanges) {
 
 }  // namespace
 }  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+TEST(Rating, ALargeStoreRatedOnTwoThreadsListsInTheOrderWrittenPlainly) {
+    // Over 200k records to rate, the rating splits the records between two threads, narrowed
+    // ratings included: most keywords begin with "a", so "ab" still rates over 200k records.
+    std::mt19937 rng(17);
+    const std::vector<std::string> keywords = {"ab", "abc", "Abd", "a",
+                                               "ax", "b",   "ca",  "\"ab c\""};
+    std::string bytes;
+    for (int r = 0; r < 210000; ++r) {
+        bytes += "~^~^~^~";
+        for (int k = 0, m = 1 + static_cast<int>(rng() % 3); k < m; ++k)
+            bytes += (k ? " " : "") + keywords[rng() % keywords.size()];
+        if (rng() % 3 == 0)
+            bytes += "~-~-~-~2027010" + std::to_string(rng() % 10) + ",,,3,1,0,0," +
+                     std::to_string(rng() % 2) + "," + std::to_string(rng() % 4) + ",,,,,,,";
+        bytes += "\r\nx\r\n";
+    }
+    Store store = Store::from_bytes(bytes);
+    add_trailing_empty_line(store);
+    const LowerTable lower = ascii_lower_table();
+    const auto index = std::make_shared<const RecordIndex>(RecordIndex::build(store, lower));
+    for (bool task_mode : {false, true}) {
+        RatingMemory memory;
+        for (const std::string typed : {"", "a", "ab", "ab c", "abc"}) {
+            const std::vector<std::string> words = in_keys_to_SFin_keys(typed);
+            const int filter = task_mode && typed == "ab" ? 1 : 4;
+            RatingRequest request{index.get(), &words, task_mode, filter,
+                                  false,       &store, &lower,    index};
+            const std::vector<std::uint32_t> expected =
+                reference_order(*index, words, task_mode, filter);
+            EXPECT_EQ(entries_of(rate_records(request, &memory)), expected) << "'" << typed << "'";
+            EXPECT_EQ(entries_of(rate_records(request)), expected) << "'" << typed << "'";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pindrel
