@@ -312,6 +312,8 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
     index.keyword_spans_.reserve(keyword_room + extra * 16);
     for (const HeaderAt& h : headers)
         index.add_entry(h.entry_text, static_cast<std::int64_t>(h.line), lower);
+    // Given back before the sort takes its own working space: 24 MB at 1M records.
+    BigVector<HeaderAt>().swap(headers);
     index.compute_order_ranks();
     return index;
 }
