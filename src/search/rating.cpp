@@ -54,13 +54,30 @@ KeywordScorer::KeywordScorer(const std::vector<std::string>& lowered_words)
 }
 
 int KeywordScorer::score(const RecordIndex& index, std::size_t entry, bool* matched) const {
+    const RecordIndex::LoweredKeywords keywords = index.lowered_keywords(entry);
+    if (words_.size() == 1) {
+        // The commonest search, one word, in registers: the first keystroke rates every record.
+        const std::string& word = words_[0];
+        std::int64_t total = 0;
+        bool any = false;
+        for (std::size_t q = 1; q <= keywords.count; ++q) {
+            const std::string_view keyword = keywords[q - 1];
+            if (keyword.empty() || !word_starts_[static_cast<unsigned char>(keyword[0])]) continue;
+            if (keyword_matches(keyword, word)) {
+                total += 50 - static_cast<std::int64_t>(q);
+                any = true;
+            }
+        }
+        if (matched) *matched = any;
+        if (!any) return 0;
+        return static_cast<int>(std::min<std::int64_t>(total < 0 ? 1 : total, kMaxKeywordScore));
+    }
     // Keywords outside, words inside, so most keywords are dismissed by one table look-up;
     // each word's total is then added in word order with the clamp after each word.
     std::fill(contributions_.begin(), contributions_.end(), 0);
     bool any = false;
-    const std::size_t keywords = index.keyword_count(entry);
-    for (std::size_t q = 1; q <= keywords; ++q) {
-        const std::string_view keyword = index.lowered_keyword(entry, q - 1);
+    for (std::size_t q = 1; q <= keywords.count; ++q) {
+        const std::string_view keyword = keywords[q - 1];
         if (keyword.empty() || !word_starts_[static_cast<unsigned char>(keyword[0])]) continue;
         for (std::size_t p = 1; p <= words_.size(); ++p) {
             if (keyword_matches(keyword, words_[p - 1])) {

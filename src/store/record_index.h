@@ -89,6 +89,27 @@ class RecordIndex {
     }
     std::int64_t line(std::size_t i) const { return entries_[i].line; }
 
+    // A keyword lower-cased, at an offset from its entry's lowered text.
+    struct Span {
+        std::uint16_t off;
+        std::uint16_t size;
+    };
+    // One record's keywords, lower-cased, in keyword order: for loops over them, which then
+    // need not look the entry up again for each.
+    struct LoweredKeywords {
+        const Span* spans;
+        std::size_t count;
+        const char* base;
+        std::string_view operator[](std::size_t k) const {
+            return {base + spans[k].off, spans[k].size};
+        }
+    };
+    LoweredKeywords lowered_keywords(std::size_t i) const {
+        const Entry& e = entries_[i];
+        return {keyword_spans_.data() + e.first_keyword, e.keyword_count,
+                lowered_.data() + e.lowered_at};
+    }
+
     // The record's keywords, lower-cased, in keyword order.
     std::size_t keyword_count(std::size_t i) const { return entries_[i].keyword_count; }
     std::string_view lowered_keyword(std::size_t i, std::size_t k) const {
@@ -122,11 +143,6 @@ class RecordIndex {
     std::optional<std::size_t> find_keyword_text(std::string_view text, std::size_t from = 0) const;
 
   private:
-    // A keyword lower-cased, at an offset from its entry's lowered text.
-    struct Span {
-        std::uint16_t off;
-        std::uint16_t size;
-    };
     std::string_view text(std::size_t at, std::size_t size) const {
         return {bytes_.data() + at, size};
     }

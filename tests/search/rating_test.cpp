@@ -26,6 +26,14 @@ struct ScoreCase {
 
 class Score : public ::testing::TestWithParam<ScoreCase> {};
 
+// n keywords that no test word begins, then the given one.
+std::string after_fillers(int n, const std::string& keyword) {
+    std::string keywords;
+    for (int k = 1; k <= n; ++k)
+        keywords += "k" + std::to_string(k) + " ";
+    return keywords + keyword;
+}
+
 TEST_P(Score, FollowsFiftyMinusPositionTimesPosition) {
     const LowerTable lower = ascii_lower_table();
     const Store store{note(GetParam().keywords)};
@@ -47,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"ap", "apple", 0},    // a shorter keyword never matches
         ScoreCase{"k1 k2 k3 k4 k5 k6 apple", "w1 w2 w3 w4 w5 w6 w7 app", 1},  // 50 - 56 < 0
         ScoreCase{"k1 k2 k3 k4 k5 k6 k7 k8 k9 apple", "w1 w2 w3 w4 app", 0},  // 50 - 50
-        ScoreCase{"a a a a a a a a a a", "a a a a a a a a", 2000},            // 2020, capped
+        // One word alone has a sum of its own, with the same clamp.
+        ScoreCase{after_fillers(50, "apple"), "app", 1},  // 50 - 51 < 0
+        ScoreCase{after_fillers(49, "apple"), "app", 0},  // 50 - 50
+        ScoreCase{after_fillers(50, "apple apple"), "app", 1},
+        ScoreCase{after_fillers(48, "apple apple"), "app", 1},      // 1 + 0
+        ScoreCase{"a a a a a a a a a a", "a a a a a a a a", 2000},  // 2020, capped
         ScoreCase{"\"new york\" trip", "\"new y\"", 49},
         ScoreCase{"a,,b", "b", 47},  // an empty keyword takes a place
         // An empty word compares no characters: it matches every keyword but an empty one.
