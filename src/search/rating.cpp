@@ -363,9 +363,10 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     rating.clear();
     rating.reserve(count);
 
-    // Rates the k-th to the (to-1)-th candidates (or entries), in order.
-    auto rate_range = [&](const KeywordScorer& scorer, std::size_t from, std::size_t to,
-                          BigVector<std::uint64_t>& keys, BigVector<std::uint32_t>& matched) {
+    // Rates the candidates (or entries) numbered from `from` up to `to`, in order: keys for those
+    // listed, and the entries with a matching keyword.
+    auto rate_range = [&](const KeywordScorer& range_scorer, std::size_t from, std::size_t to,
+                          BigVector<std::uint64_t>& keys, BigVector<std::uint32_t>& hits) {
         for (std::size_t k = from; k < to; ++k) {
             const std::size_t i = candidates ? (*candidates)[k] : k;
             if (candidates) {
@@ -382,8 +383,8 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
                 score = task_score_without_words(e);
             } else if (!no_words) {
                 bool any = false;
-                score = scorer.score(index, i, &any);
-                if (any && memory) matched.push_back(static_cast<std::uint32_t>(i));
+                score = range_scorer.score(index, i, &any);
+                if (any && memory) hits.push_back(static_cast<std::uint32_t>(i));
             }
             if (score <= 0 && !no_words) continue;
             keys.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);

@@ -113,17 +113,16 @@ class RecordIndex {
     // The record's keywords, lower-cased, in keyword order.
     std::size_t keyword_count(std::size_t i) const { return entries_[i].keyword_count; }
     std::string_view lowered_keyword(std::size_t i, std::size_t k) const {
-        const Span& s = keyword_spans_[entries_[i].first_keyword + k];
-        return {lowered_.data() + entries_[i].lowered_at + s.off, s.size};
+        return lowered_keywords(i)[k];
     }
 
     // Asks the processor for what scoring entry i reads, ahead of the reads: an entry first, its
     // keywords once the entry is at hand. For passes over scattered entries.
     void prefetch_entry(std::size_t i) const { __builtin_prefetch(&entries_[i]); }
     void prefetch_keywords(std::size_t i) const {
-        const Entry& e = entries_[i];
-        __builtin_prefetch(keyword_spans_.data() + e.first_keyword);
-        __builtin_prefetch(lowered_.data() + e.lowered_at);
+        const LoweredKeywords keywords = lowered_keywords(i);
+        __builtin_prefetch(keywords.spans);
+        __builtin_prefetch(keywords.base);
     }
 
     // The entry that stands at this place in the case-insensitive order of sort texts.
