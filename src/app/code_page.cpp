@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/utf8_text.h"
+
 namespace pindrel {
 namespace {
 
@@ -22,6 +24,9 @@ constexpr std::array<LanguageCodePage, 27> kLanguages = {{
     {"ar", 1256}, {"fa", 1256}, {"ur", 1256}, {"et", 1257}, {"lv", 1257}, {"lt", 1257},
     {"vi", 1258}, {"th", 874},  {"iw", 1255},  // "iw": the old code for Hebrew
 }};
+
+// Windows' multi-byte code pages for these languages; UTF-8 serves them here.
+constexpr std::array<std::string_view, 3> kUtf8Languages = {"zh", "ja", "ko"};
 
 bool is_known_code_page(int number) {
     return number == 874 || (number >= 1250 && number <= 1258);
@@ -46,6 +51,16 @@ std::optional<char32_t> convert_byte(iconv_t cd, unsigned char byte) {
 }  // namespace
 
 std::optional<CodePage> CodePage::load(int number) {
+    if (number == kUtf8CodePage) {
+        CodePage cp = latin1();
+        cp.number_ = kUtf8CodePage;
+        // Bytes from 0x80 are parts of characters, not characters: none of them is lower-cased
+        // or stands for a character alone.
+        cp.lower_ = ascii_lower_table();
+        for (int b = 0x80; b < 256; ++b)
+            cp.to_unicode_[b] = U'\uFFFD';
+        return cp;
+    }
     if (!is_known_code_page(number)) return std::nullopt;
     const std::string name = "CP" + std::to_string(number);
     iconv_t cd = iconv_open("UTF-32LE", name.c_str());
@@ -100,7 +115,40 @@ std::optional<unsigned char> CodePage::find_byte(char32_t c) const {
 
 unsigned char CodePage::from_unicode(char32_t c) const {
     if (c < 0x80 && to_unicode_[c] == c) return static_cast<unsigned char>(c);
+    if (is_utf8()) return '?';
     return find_byte(c).value_or('?');
+}
+
+std::u16string CodePage::decode(std::string_view bytes) const {
+    if (is_utf8()) return utf8_to_utf16_keeping_bytes(bytes);
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (char b : bytes)  // the Windows code pages map into the Basic Multilingual Plane
+        text.push_back(static_cast<char16_t>(to_unicode_[static_cast<unsigned char>(b)]));
+    return text;
+}
+
+std::string CodePage::encode(std::u16string_view text) const {
+    if (is_utf8()) return utf16_to_utf8_keeping_bytes(text);
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char32_t c : from_utf16(text))
+        bytes.push_back(static_cast<char>(from_unicode(c)));
+    return bytes;
+}
+
+void CodePage::append(std::string& out, char32_t c) const {
+    if (!is_utf8())
+        out.push_back(static_cast<char>(from_unicode(c)));
+    else if (holds(c))
+        put_utf8(out, c);
+    else
+        out.push_back('?');
+}
+
+bool CodePage::holds(char32_t c) const {
+    if (is_utf8()) return c < 0x110000 && !(c >= 0xD800 && c < 0xE000);
+    return c == U'?' || from_unicode(c) != '?';
 }
 
 std::string_view effective_locale(std::string_view lc_all, std::string_view lc_ctype,
@@ -114,9 +162,18 @@ int code_page_for_locale(std::string_view locale_name) {
     const std::string_view language = locale_name.substr(0, locale_name.find_first_of("_.@"));
     // Serbian written in Latin letters uses the Central European page.
     if (language == "sr" && locale_name.ends_with("@latin")) return 1250;
+    for (std::string_view l : kUtf8Languages)
+        if (l == language) return kUtf8CodePage;
     for (const LanguageCodePage& l : kLanguages)
         if (l.language == language) return l.code_page;
     return kDefaultCodePage;
+}
+
+bool is_utf8_name(std::string_view value) {
+    std::string name;
+    for (char c : trim(value))
+        if (c != '-') name.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+    return name == "utf8";
 }
 
 CodePage choose_code_page(int setting, std::string_view locale_name) {

@@ -1,8 +1,9 @@
-// The user's single-byte code page: the stores are 8-bit text in it and every byte is written
+// The code page of the stores: a single-byte Windows code page, or UTF-8. Every byte is written
 // back unchanged. It maps bytes to Unicode for display and back for saving, and lower-cases
-// bytes for the case-insensitive search and ordering. A byte the code page leaves undefined maps
-// to the Unicode character of the same number, so every byte round-trips; a character the code
-// page lacks becomes "?" on the way back.
+// bytes for the case-insensitive search and ordering. In a single-byte page, a byte the page
+// leaves undefined maps to the Unicode character of the same number, so every byte round-trips,
+// and a character the page lacks becomes "?" on the way back. In UTF-8, bytes that are not
+// UTF-8 come back unchanged too (see app/utf8_text.h), and every character can be written.
 #pragma once
 
 #include <optional>
@@ -16,18 +17,30 @@
 namespace pindrel {
 
 inline constexpr int kDefaultCodePage = 1252;
+inline constexpr int kUtf8CodePage = 65001;
 
 class CodePage {
   public:
-    // The Windows code page of that number (874, 1250 to 1258), built through iconv; nothing
-    // when the number is unknown or iconv lacks it.
+    // The Windows code page of that number (874, 1250 to 1258), built through iconv, or UTF-8
+    // (65001); nothing when the number is unknown or iconv lacks it.
     static std::optional<CodePage> load(int number);
     // Every byte stands for the character of the same number; used when iconv has no tables.
     static CodePage latin1();
 
     int number() const { return number_; }
+    bool is_utf8() const { return number_ == kUtf8CodePage; }
+
+    // Text to show and text to store.
+    std::u16string decode(std::string_view bytes) const;
+    std::string encode(std::u16string_view text) const;
+    // One character to store, at the end of out: "?" when the code page cannot hold it.
+    void append(std::string& out, char32_t c) const;
+    // Whether a character is stored as itself (not as "?").
+    bool holds(char32_t c) const;
+
+    // A single-byte page's byte as a character, and the other way ('?' when the page has no
+    // byte for it). In UTF-8 only ASCII bytes are characters of their own.
     char32_t to_unicode(unsigned char byte) const { return to_unicode_[byte]; }
-    // '?' when the code page has no byte for the character.
     unsigned char from_unicode(char32_t c) const;
     const LowerTable& lower() const { return lower_; }
 
@@ -42,7 +55,8 @@ class CodePage {
 };
 
 // The code page Windows uses as the ANSI code page for a locale's language ("ru_RU.UTF-8" gives
-// 1251); 1252 for languages not in its table and for "C" or an empty name.
+// 1251); 1252 for languages not in its table and for "C" or an empty name. Chinese, Japanese and
+// Korean, whose Windows code pages take several bytes a character, give UTF-8.
 int code_page_for_locale(std::string_view locale_name);
 
 // The locale name in force: the first non-empty of LC_ALL, LC_CTYPE and LANG, as given.
@@ -52,5 +66,9 @@ std::string_view effective_locale(std::string_view lc_all, std::string_view lc_c
 // The code page to use: the CodePage setting when it names a usable code page, else the
 // locale's; falls back to 1252 when neither loads.
 CodePage choose_code_page(int setting, std::string_view locale_name);
+
+// Whether a CodePage setting names UTF-8 by name ("UTF-8", in any case, or "UTF8") rather than
+// by its number 65001.
+bool is_utf8_name(std::string_view value);
 
 }  // namespace pindrel

@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "app/code_page.h"
+
 #include <cstdlib>
 #include <string_view>
 #include <variant>
@@ -103,6 +105,10 @@ Settings read_settings(const IniFile& ini, const Settings& defaults) {
     Settings s = defaults;
     for (const KeyDef& k : kKeys)
         read_key(ini, k, defaults, s);
+    // The one key that may also be a name.
+    const KeyDef& code_page = key_of(&Settings::code_page);
+    if (is_utf8_name(ini.read_string(code_page.section, code_page.key, "")))
+        s.code_page = kUtf8CodePage;
     return s;
 }
 

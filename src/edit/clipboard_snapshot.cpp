@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "app/utf8_text.h"
+
 namespace pindrel {
 namespace {
 
@@ -23,78 +25,11 @@ void put_le(std::string& out, std::uint64_t value, int bytes) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-void put_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-// Characters of a UTF-8 text; a malformed sequence gives U+FFFD for its first byte.
-std::u32string from_utf8(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const int extra = b < 0x80         ? 0
-                          : (b >> 5) == 6  ? 1
-                          : (b >> 4) == 14 ? 2
-                          : (b >> 3) == 30 ? 3
-                                           : -1;
-        char32_t c = extra == 0   ? b
-                     : extra == 1 ? (b & 0x1F)
-                     : extra == 2 ? (b & 0x0F)
-                                  : (b & 0x07);
-        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto cont = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((cont & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
-// Characters of UTF-16 code units; an unpaired surrogate gives U+FFFD.
-std::u32string from_utf16(const std::u16string& units) {
-    std::u32string out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t u = units[i];
-        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
-            out.push_back(0x10000 + ((char32_t{u} - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else if (u >= 0xD800 && u < 0xE000) {
-            out.push_back(U'\uFFFD');
-        } else {
-            out.push_back(u);
-        }
-    }
-    return out;
-}
-
 std::string to_code_page(const std::u32string& text, const CodePage& code_page) {
     std::string out;
     out.reserve(text.size());
     for (char32_t c : text)
-        out.push_back(static_cast<char>(code_page.from_unicode(c)));
+        code_page.append(out, c);
     return out;
 }
 
@@ -218,8 +153,8 @@ void write_snapshot_text(std::string& out, std::string_view text, const CodePage
         if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
     if (!ascii) {
         std::string utf8;
-        for (char c : text)
-            put_utf8(utf8, code_page.to_unicode(static_cast<unsigned char>(c)));
+        for (char32_t c : from_utf16(code_page.decode(text)))
+            put_utf8(utf8, c);
         out.push_back(static_cast<char>(kUtf8Text));
         put_le(out, utf8.size(), 4);
         out += utf8;

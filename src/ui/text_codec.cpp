@@ -15,19 +15,15 @@ std::string local_path(const QString& path) {
 }
 
 QString to_qstring(std::string_view bytes, const CodePage& code_page) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char b : bytes)
-        text.append(QChar(code_page.to_unicode(static_cast<unsigned char>(b))));
-    return text;
+    const std::u16string text = code_page.decode(bytes);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string to_bytes(const QString& text, const CodePage& code_page) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t c : text.toUcs4())
-        bytes.push_back(static_cast<char>(code_page.from_unicode(c)));
-    return bytes;
+    // The code units as they are: toUcs4() would turn the marks of bytes kept in a UTF-8
+    // store (lone surrogates) into U+FFFD.
+    return code_page.encode(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                static_cast<std::size_t>(text.size())));
 }
 
 }  // namespace pindrel
@@ -36,9 +32,9 @@ namespace pindrel {
 
 QString characters_lacking(const QString& text, const CodePage& code_page) {
     QList<char32_t> lacking;
+    if (code_page.is_utf8()) return {};  // every character can be written
     for (char32_t c : text.toUcs4())
-        if (c != U'?' && code_page.from_unicode(c) == '?' && !lacking.contains(c))
-            lacking.append(c);
+        if (!code_page.holds(c) && !lacking.contains(c)) lacking.append(c);
     return QString::fromUcs4(lacking.constData(), lacking.size());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace pindrel {
 namespace {
 
@@ -28,6 +30,11 @@ TEST(CodePageForLocale, FollowsTheLanguageOfTheLocaleName) {
         {"", 1252},
         {"sr_RS@latin", 1250},
         {"sr_RS", 1251},
+        // Windows gives these multi-byte code pages (936, 950, 932, 949): UTF-8 serves them.
+        {"zh_CN.UTF-8", 65001},
+        {"zh_TW", 65001},
+        {"ja_JP.UTF-8", 65001},
+        {"ko_KR.EUC-KR", 65001},
     };
     for (const auto& [locale, code_page] : cases)
         EXPECT_EQ(code_page_for_locale(locale), code_page) << locale;
@@ -72,8 +79,99 @@ TEST(CodePage, MapsLowerCasesAndReplacesWhatItLacks) {
 TEST(CodePage, TheSettingOverridesTheLocaleAndBadValuesFallBack) {
     EXPECT_EQ(choose_code_page(1251, "de_DE.UTF-8").number(), 1251);
     EXPECT_EQ(choose_code_page(0, "ru_RU.UTF-8").number(), 1251);
-    EXPECT_EQ(choose_code_page(65001, "pl_PL").number(), 1250);
+    EXPECT_EQ(choose_code_page(65001, "pl_PL").number(), 65001);
+    EXPECT_EQ(choose_code_page(936, "pl_PL").number(), 1250);
+    EXPECT_EQ(choose_code_page(0, "zh_CN.UTF-8").number(), 65001);
     EXPECT_FALSE(CodePage::load(437));
+    EXPECT_FALSE(CodePage::load(936));
+    for (const char* name : {"UTF-8", "utf-8", " Utf8 ", "UTF8"})
+        EXPECT_TRUE(is_utf8_name(name)) << name;
+    for (const char* name : {"65001", "UTF-16", "", "utf-8x"})
+        EXPECT_FALSE(is_utf8_name(name)) << name;
+}
+
+TEST(Utf8CodePage, EveryByteComesBackAndOnlyWellFormedSequencesAreCharacters) {
+    const auto utf8 = CodePage::load(65001);
+    ASSERT_TRUE(utf8);
+    EXPECT_TRUE(utf8->is_utf8());
+    struct Case {
+        std::string bytes;
+        std::u16string shown;  // U+DCxx: the byte xx kept, shown as a replacement mark
+    };
+    const std::vector<Case> cases = {
+        {"abc", u"abc"},
+        {"\xc3\xa9t\xc3\xa9", u"\u00e9t\u00e9"},
+        {"\xe4\xb8\xad\xe6\x96\x87", u"\u4e2d\u6587"},
+        {"\xf0\x9f\x98\x80", u"\U0001F600"},  // outside the BMP: a surrogate pair
+        {"\xf4\x8f\xbf\xbf", u"\U0010FFFF"},
+        {"\xef\xbf\xbd", u"\ufffd"},  // a replacement character is a character
+        // Overlong forms.
+        {"\xc0\xaf", u"\xdcc0\xdcaf"},
+        {"\xc1\xbf", u"\xdcc1\xdcbf"},
+        {"\xe0\x80\xaf", u"\xdce0\xdc80\xdcaf"},
+        {"\xf0\x80\x80\xaf", u"\xdcf0\xdc80\xdc80\xdcaf"},
+        // Surrogates written in UTF-8, and code points above U+10FFFF.
+        {"\xed\xa0\x80", u"\xdced\xdca0\xdc80"},
+        {"\xed\xbf\xbf", u"\xdced\xdcbf\xdcbf"},
+        {"\xf4\x90\x80\x80", u"\xdcf4\xdc90\xdc80\xdc80"},
+        {"\xf5\x80\x80\x80", u"\xdcf5\xdc80\xdc80\xdc80"},
+        // Sequences cut short, at the end and before other text.
+        {"ab\xe4\xb8", u"ab\xdce4\xdcb8"},
+        {"\xe4\xb8x", u"\xdce4\xdcb8x"},
+        {"\xf0\x9f\x98", u"\xdcf0\xdc9f\xdc98"},
+        {"\xc3", u"\xdcc3"},
+        // Bytes from a single-byte code page: "Привет" in 1251.
+        {"\xcf\xf0\xe8\xe2\xe5\xf2", u"\xdccf\xdcf0\xdce8\xdce2\xdce5\xdcf2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8->decode(c.bytes), c.shown) << c.bytes;
+        EXPECT_EQ(utf8->encode(utf8->decode(c.bytes)), c.bytes) << c.bytes;
+    }
+    // Every byte alone, and random bytes.
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(utf8->encode(utf8->decode(one)), one) << b;
+    }
+    std::mt19937 rng(3);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes;
+        for (int i = 0, n = static_cast<int>(rng() % 12); i < n; ++i)
+            bytes.push_back(static_cast<char>(rng() % 4 ? 0x80 + rng() % 0x80 : rng() % 0x80));
+        ASSERT_EQ(utf8->encode(utf8->decode(bytes)), bytes);
+    }
+}
+
+TEST(Utf8CodePage, EveryCharacterCanBeWrittenAndOnlyLoneSurrogatesAreNot) {
+    const auto utf8 = CodePage::load(65001);
+    ASSERT_TRUE(utf8);
+    EXPECT_EQ(utf8->encode(u"\u4e2d \u00e9 \U0001F600"), "\xe4\xb8\xad \xc3\xa9 \xf0\x9f\x98\x80");
+    // A lone surrogate that is no kept byte cannot be written in UTF-8.
+    EXPECT_EQ(utf8->encode(std::u16string(1, u'\xd800') + u"a" + std::u16string(1, u'\xdc10')),
+              "?a?");
+    for (char32_t c : {U'a', U'\u00e9', U'\u4e2d', U'\U0001F600', U'\U0010FFFF'})
+        EXPECT_TRUE(utf8->holds(c));
+    EXPECT_FALSE(utf8->holds(U'\xd800'));
+    std::string out;
+    utf8->append(out, U'\u0416');
+    utf8->append(out, U'\xdfff');
+    EXPECT_EQ(out, "\xd0\x96?");
+    // ASCII letters lower-case; no byte of a longer character changes.
+    EXPECT_EQ(utf8->lower()['Q'], 'q');
+    for (int b = 0x80; b < 256; ++b)
+        EXPECT_EQ(utf8->lower()[b], b);
+}
+
+TEST(CodePage, ASingleBytePageDecodesAndEncodesByItsTable) {
+    const auto cp1251 = CodePage::load(1251);
+    ASSERT_TRUE(cp1251);
+    EXPECT_EQ(cp1251->decode("\xcf\xf0"
+                             "a"),
+              u"\u041f\u0440a");
+    EXPECT_EQ(cp1251->encode(u"\u041f\u0440a\u4e2d\U0001F600"),
+              "\xcf\xf0"
+              "a??");
+    EXPECT_FALSE(cp1251->holds(U'\u4e2d'));
+    EXPECT_TRUE(cp1251->holds(U'?'));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // types reaches the file as typed, or the user is told why not.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include "support/golden.h"
 #include "window_fixture.h"
@@ -33,9 +34,10 @@ TEST_P(EveryCodePageWindow, BytesTheUserDidNotChangeAreWrittenBackAsTheyWere) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// 65001: in a UTF-8 store most of these bytes stand alone, not in a character.
 INSTANTIATE_TEST_SUITE_P(CodePages, EveryCodePageWindow,
                          ::testing::Values(874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257,
-                                           1258));
+                                           1258, 65001));
 
 // Line breaks pasted into a one-line field become blanks: the keywords stay one header line,
 // a day count stays in the header, and the search text is kept with every setting after it.
@@ -103,6 +105,44 @@ TEST_F(WindowTest, ASavedRecordGivesTheGoldenFile) {
     click("SpeedButtonSaveArt");
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(read("notes.pdln"), test::read_golden("mixed.saved.pdln"));
+}
+
+// Under a Chinese locale the stores are UTF-8: the user writes notes in Chinese, saves them and
+// finds them again after a restart. Nothing is said about characters the store cannot hold.
+TEST_F(WindowTest, UnderAChineseLocaleNotesAreWrittenSavedAndFoundInChinese) {
+    locale_name = "zh_CN.UTF-8";
+    write("notes.pdln", "~^~^~^~note\r\nold\r\n~^~^~^~other\r\nx\r\n");
+    start();
+    ASSERT_EQ(window->codePage().number(), 65001);
+    ASSERT_EQ(keys_field()->text(), "other");  // the first listed, and shown
+    keys_field()->selectAll();
+    keys_field()->insert(u"\u7B14\u8BB0 \u4F1A\u8BAE"_qs);
+    type_text(u"\u660E\u5929 \u5F00\u4F1A \U0001F600"_qs);
+    click("SpeedButtonSaveArt");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~note\r\nold\r\n"
+              "~^~^~^~\xE7\xAC\x94\xE8\xAE\xB0 \xE4\xBC\x9A\xE8\xAE\xAE\r\n"
+              "\xE6\x98\x8E\xE5\xA4\xA9 \xE5\xBC\x80\xE4\xBC\x9A \xF0\x9F\x98\x80\r\n");
+    restart();
+    ASSERT_EQ(listed().size(), 2);
+    // As an input method commits it.
+    QInputMethodEvent committed;
+    committed.setCommitString(u"\u4F1A"_qs);
+    QApplication::sendEvent(search_box(), &committed);
+    EXPECT_EQ(listed(), QStringList{u"\u7B14\u8BB0 \u4F1A\u8BAE"_qs});
+    click_row(0);
+    EXPECT_EQ(editor()->toPlainText(), u"\u660E\u5929 \u5F00\u4F1A \U0001F600"_qs);
+}
+
+// pdl.ini names UTF-8 by number or by name, whatever the locale.
+TEST_F(WindowTest, TheCodePageSettingNamesUtf8ByNumberOrName) {
+    for (const char* value : {"65001", "UTF-8"}) {
+        write("pdl.ini", std::string("[Misc]\r\nCodePage=") + value + "\r\n");
+        start();
+        EXPECT_EQ(window->codePage().number(), 65001) << value;
+        close();
+    }
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ class WindowTest : public ::testing::Test {
     Now now = kFixedNow;
     ScreenSize screen{1280, 1024};
     std::optional<std::size_t> background_write_from;  // the window's own when not set
+    std::string locale_name = "en_US.UTF-8";
     std::unique_ptr<TForm1> window;
 
     std::string prog_dir() const { return dir.path().string() + "/"; }
@@ -156,7 +157,7 @@ class WindowTest : public ::testing::Test {
         WindowSetup setup;
         setup.files = locate_files(prog_dir(), true, "", "");
         setup.screen = screen;
-        setup.locale_name = "en_US.UTF-8";
+        setup.locale_name = locale_name;
         setup.temp_dir = dir.path().string();
         setup.clock = [this] { return now; };
         setup.prompts = &prompts;
