@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/file_locations.h"
+#include "app/store_conversion.h"
 #include "ui/about_box.h"
 #include "ui/build_texts.h"
 #include "ui/clipboard.h"
@@ -42,11 +43,28 @@ int answer_help_or_version(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Short notes and dated tasks in two plain-text files, found again by a few letters of "
-        "their keywords.");
+        "their keywords.\n\n"
+        "  --convert FROM TO FILE  rewrites a store from one code page to another (874, 1250 "
+        "to 1258, 65001 or UTF-8) and changes nothing when a character has no place in TO.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);  // prints the answer and ends the program
     return 0;
+}
+
+// "--convert FROM TO FILE" rewrites a store in another code page and ends, without a window.
+int convert_from_command_line(int argc, char* argv[]) {
+    if (argc != 5) {
+        std::fprintf(stderr,
+                     "Usage: %s --convert FROM TO FILE (code pages: 874, 1250 to 1258, "
+                     "65001 or UTF-8)\n",
+                     argv[0]);
+        return 2;
+    }
+    const pindrel::ConversionResult result = pindrel::convert_store_file(
+        argv[4], pindrel::code_page_argument(argv[2]), pindrel::code_page_argument(argv[3]));
+    std::fprintf(result.converted ? stdout : stderr, "%s\n", result.message.c_str());
+    return result.converted ? 0 : 1;
 }
 
 }  // namespace
@@ -57,6 +75,8 @@ int main(int argc, char* argv[]) {
     // program being ended with the change unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     if (asks_help_or_version(argc, argv)) return answer_help_or_version(argc, argv);
+    if (argc >= 2 && std::string_view(argv[1]) == "--convert")
+        return convert_from_command_line(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("pindrel");
     // The desktop's entry and icon for the program, when it is installed.

@@ -1,0 +1,87 @@
+#include "app/store_conversion.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "app/code_page.h"
+#include "app/utf8_text.h"
+#include "io/file_io.h"
+#include "io/file_stamp.h"
+
+namespace pindrel {
+namespace {
+
+std::string character_name(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof(name), "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
+struct Refusal {
+    std::size_t line = 0;  // from 1
+    std::string what;
+};
+
+// The text in the target code page, or why it cannot be.
+std::optional<Refusal> convert_text(std::string_view bytes, const CodePage& from,
+                                    const CodePage& to, std::string& out) {
+    const std::u16string text = from.decode(bytes);
+    const std::u32string characters = from_utf16(text);
+    std::size_t line = 1;
+    std::size_t unit = 0;  // where the character begins in text
+    char32_t before = 0;
+    for (char32_t c : characters) {
+        const char16_t first = text[unit];
+        unit += c >= 0x10000 ? 2 : 1;
+        // Lines end at CR LF, LF or CR.
+        if (c == U'\r' || (c == U'\n' && before != U'\r')) ++line;
+        before = c;
+        if (from.is_utf8() && first >= 0xDC80 && first <= 0xDCFF)
+            return Refusal{line, "a byte that is not UTF-8"};
+        if (!to.holds(c)) {
+            std::string shown;
+            put_utf8(shown, c);
+            return Refusal{line, "\"" + shown + "\" (" + character_name(c) + "), which code page " +
+                                     std::to_string(to.number()) + " has no place for"};
+        }
+        to.append(out, c);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int code_page_argument(std::string_view argument) {
+    if (is_utf8_name(argument)) return kUtf8CodePage;
+    int number = 0;
+    const auto [end, error] =
+        std::from_chars(argument.data(), argument.data() + argument.size(), number);
+    if (error != std::errc() || end != argument.data() + argument.size()) return 0;
+    return number;
+}
+
+ConversionResult convert_store_file(const std::string& path, int from, int to,
+                                    const FileAccess& access) {
+    const std::optional<CodePage> source = CodePage::load(from);
+    const std::optional<CodePage> target = CodePage::load(to);
+    for (const auto& [number, page] : {std::pair{from, &source}, std::pair{to, &target}})
+        if (!*page)
+            return {false, "Unknown code page " + std::to_string(number) +
+                               ": use 874, 1250 to 1258, or 65001 (UTF-8)."};
+    FileBytes bytes;
+    if (Status s = read_whole_file(path, bytes, access); !s)
+        return {false, "Unable to read " + s.path() + ": " + s.reason()};
+    std::string converted;
+    converted.reserve(bytes.size);
+    if (const auto refusal = convert_text(bytes.view(), *source, *target, converted))
+        return {false, path + " is unchanged: line " + std::to_string(refusal->line) + " holds " +
+                           refusal->what + "."};
+    if (changed_since(path, bytes.stamp))
+        return {false, path + " is unchanged: another program changed it meanwhile."};
+    if (Status s = write_file_atomically(path, converted, access); !s)
+        return {false, "Unable to write to " + s.path() + ": " + s.reason()};
+    return {true, path + " is now in code page " + std::to_string(to) + "."};
+}
+
+}  // namespace pindrel
