@@ -61,8 +61,7 @@ int convert_from_command_line(int argc, char* argv[]) {
                      argv[0]);
         return 2;
     }
-    const pindrel::ConversionResult result = pindrel::convert_store_file(
-        argv[4], pindrel::code_page_argument(argv[2]), pindrel::code_page_argument(argv[3]));
+    const pindrel::ConversionResult result = pindrel::convert_store_file(argv[4], argv[2], argv[3]);
     std::fprintf(result.converted ? stdout : stderr, "%s\n", result.message.c_str());
     return result.converted ? 0 : 1;
 }

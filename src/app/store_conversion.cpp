@@ -50,25 +50,26 @@ std::optional<Refusal> convert_text(std::string_view bytes, const CodePage& from
     return std::nullopt;
 }
 
-}  // namespace
-
-int code_page_argument(std::string_view argument) {
-    if (is_utf8_name(argument)) return kUtf8CodePage;
+// The code page a command-line argument names, if it names one.
+std::optional<CodePage> code_page_argument(std::string_view argument) {
+    if (is_utf8_name(argument)) return CodePage::load(kUtf8CodePage);
     int number = 0;
     const auto [end, error] =
         std::from_chars(argument.data(), argument.data() + argument.size(), number);
-    if (error != std::errc() || end != argument.data() + argument.size()) return 0;
-    return number;
+    if (error != std::errc() || end != argument.data() + argument.size()) return std::nullopt;
+    return CodePage::load(number);
 }
 
-ConversionResult convert_store_file(const std::string& path, int from, int to,
-                                    const FileAccess& access) {
-    const std::optional<CodePage> source = CodePage::load(from);
-    const std::optional<CodePage> target = CodePage::load(to);
-    for (const auto& [number, page] : {std::pair{from, &source}, std::pair{to, &target}})
+}  // namespace
+
+ConversionResult convert_store_file(const std::string& path, std::string_view from,
+                                    std::string_view to, const FileAccess& access) {
+    const std::optional<CodePage> source = code_page_argument(from);
+    const std::optional<CodePage> target = code_page_argument(to);
+    for (const auto& [argument, page] : {std::pair{from, &source}, std::pair{to, &target}})
         if (!*page)
-            return {false, "Unknown code page " + std::to_string(number) +
-                               ": use 874, 1250 to 1258, or 65001 (UTF-8)."};
+            return {false, "Unknown code page \"" + std::string(argument) +
+                               "\": use 874, 1250 to 1258, or 65001 (UTF-8)."};
     FileBytes bytes;
     if (Status s = read_whole_file(path, bytes, access); !s)
         return {false, "Unable to read " + s.path() + ": " + s.reason()};
@@ -81,7 +82,7 @@ ConversionResult convert_store_file(const std::string& path, int from, int to,
         return {false, path + " is unchanged: another program changed it meanwhile."};
     if (Status s = write_file_atomically(path, converted, access); !s)
         return {false, "Unable to write to " + s.path() + ": " + s.reason()};
-    return {true, path + " is now in code page " + std::to_string(to) + "."};
+    return {true, path + " is now in code page " + std::to_string(target->number()) + "."};
 }
 
 }  // namespace pindrel

@@ -15,11 +15,9 @@ struct ConversionResult {
     std::string message;  // what the user is told, success or not
 };
 
-ConversionResult convert_store_file(const std::string& path, int from, int to,
+// The code pages as the user gave them: numbers, or "UTF-8" for 65001.
+ConversionResult convert_store_file(const std::string& path, std::string_view from,
+                                    std::string_view to,
                                     const FileAccess& access = system_file_access());
-
-// The code page number of a command-line argument: a number, or "UTF-8" for 65001; 0 when it
-// is neither.
-int code_page_argument(std::string_view argument);
 
 }  // namespace pindrel

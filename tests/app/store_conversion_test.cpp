@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/temp_dir.h"
 
 namespace pindrel {
@@ -21,11 +23,11 @@ TEST(StoreConversion, RewritesAStoreIntoTheTargetAndBackByteForByte) {
     TempDir dir;
     const std::string store = dir.file("notes.pdln");
     write_bytes(store, kCp1251);
-    ConversionResult r = convert_store_file(store, 1251, 65001);
+    ConversionResult r = convert_store_file(store, "1251", "65001");
     EXPECT_TRUE(r.converted) << r.message;
     EXPECT_EQ(r.message, store + " is now in code page 65001.");
     EXPECT_EQ(read_bytes(store), kUtf8);
-    r = convert_store_file(store, 65001, 1251);
+    r = convert_store_file(store, "65001", "1251");
     EXPECT_TRUE(r.converted) << r.message;
     EXPECT_EQ(read_bytes(store), kCp1251);
 }
@@ -35,22 +37,22 @@ TEST(StoreConversion, RefusesAndChangesNothingWhenACharacterHasNoPlace) {
     const std::string store = dir.file("notes.pdln");
     struct Case {
         std::string bytes;
-        int from, to;
+        std::string from, to;
         std::string told;
     };
     const std::vector<Case> cases = {
         // "中" on the third line, lines ending in CR LF, LF and CR.
-        {"a\r\nb\n\xE4\xB8\xAD\r", 65001, 1251,
+        {"a\r\nb\n\xE4\xB8\xAD\r", "65001", "1251",
          " is unchanged: line 3 holds \"\xE4\xB8\xAD\" (U+4E2D), which code page 1251 has no "
          "place for."},
-        {"a\rb\r\rc\xE4\xB8\xAD", 65001, 1252,
+        {"a\rb\r\rc\xE4\xB8\xAD", "UTF-8", "1252",
          " is unchanged: line 4 holds \"\xE4\xB8\xAD\" (U+4E2D), which code page 1252 has no "
          "place for."},
         // A UTF-8 store holding bytes of another code page.
-        {"ok\r\n\xCF\xF0\r\n", 65001, 1251,
+        {"ok\r\n\xCF\xF0\r\n", "utf8", "1251",
          " is unchanged: line 2 holds a byte that is not UTF-8."},
         // Cyrillic has no place in the Western page.
-        {kCp1251, 1251, 1252,
+        {kCp1251, "1251", "1252",
          " is unchanged: line 1 holds \"\xD0\x9F\" (U+041F), which code page 1252 has no place "
          "for."},
     };
@@ -67,24 +69,20 @@ TEST(StoreConversion, UnknownCodePagesAndUnreadableFilesAreTold) {
     TempDir dir;
     const std::string store = dir.file("notes.pdln");
     write_bytes(store, "a\r\n");
-    for (const auto& [from, to] : {std::pair{936, 65001}, std::pair{65001, 0}}) {
+    for (const auto& [from, to, told] :
+         {std::tuple{"936", "65001", "936"}, std::tuple{"65001", "cp1251", "cp1251"},
+          std::tuple{"1251", "", ""}, std::tuple{"1251x", "1252", "1251x"}}) {
         const ConversionResult r = convert_store_file(store, from, to);
         EXPECT_FALSE(r.converted);
-        EXPECT_EQ(r.message, "Unknown code page " + std::to_string(from == 936 ? 936 : 0) +
-                                 ": use 874, 1250 to 1258, or 65001 (UTF-8).");
+        EXPECT_EQ(r.message, "Unknown code page \"" + std::string(told) +
+                                 "\": use 874, 1250 to 1258, or 65001 (UTF-8).");
     }
     EXPECT_EQ(read_bytes(store), "a\r\n");
-    const ConversionResult missing = convert_store_file(dir.file("none.pdln"), 1251, 65001);
+    const ConversionResult missing = convert_store_file(dir.file("none.pdln"), "1251", "UTF-8");
     EXPECT_FALSE(missing.converted);
     EXPECT_EQ(missing.message.rfind("Unable to read " + dir.file("none.pdln") + ": ", 0), 0u)
         << missing.message;
     EXPECT_FALSE(std::filesystem::exists(dir.file("none.pdln")));
-
-    EXPECT_EQ(code_page_argument("UTF-8"), 65001);
-    EXPECT_EQ(code_page_argument("65001"), 65001);
-    EXPECT_EQ(code_page_argument("1251"), 1251);
-    EXPECT_EQ(code_page_argument("12x"), 0);
-    EXPECT_EQ(code_page_argument(""), 0);
 }
 
 }  // namespace
