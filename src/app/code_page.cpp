@@ -146,6 +146,17 @@ void CodePage::append(std::string& out, char32_t c) const {
         out.push_back('?');
 }
 
+std::size_t CodePage::text_length(std::string_view bytes) const {
+    if (!is_utf8()) return bytes.size();
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++units) {
+        const std::size_t length = utf8_sequence_length(bytes, i);
+        if (length == 4) ++units;  // a surrogate pair
+        i += length == 0 ? 1 : length;
+    }
+    return units;
+}
+
 bool CodePage::holds(char32_t c) const {
     if (is_utf8()) return c < 0x110000 && !(c >= 0xD800 && c < 0xE000);
     return c == U'?' || from_unicode(c) != '?';

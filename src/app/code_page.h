@@ -37,6 +37,8 @@ class CodePage {
     void append(std::string& out, char32_t c) const;
     // Whether a character is stored as itself (not as "?").
     bool holds(char32_t c) const;
+    // decode(bytes).size(), without the text: where a byte offset falls in the text shown.
+    std::size_t text_length(std::string_view bytes) const;
 
     // A single-byte page's byte as a character, and the other way ('?' when the page has no
     // byte for it). In UTF-8 only ASCII bytes are characters of their own.

@@ -125,6 +125,7 @@ TEST(Utf8CodePage, EveryByteComesBackAndOnlyWellFormedSequencesAreCharacters) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utf8->decode(c.bytes), c.shown) << c.bytes;
+        EXPECT_EQ(utf8->text_length(c.bytes), c.shown.size()) << c.bytes;
         EXPECT_EQ(utf8->encode(utf8->decode(c.bytes)), c.bytes) << c.bytes;
     }
     // Every byte alone, and random bytes.

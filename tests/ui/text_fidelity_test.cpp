@@ -135,6 +135,25 @@ TEST_F(WindowTest, UnderAChineseLocaleNotesAreWrittenSavedAndFoundInChinese) {
     EXPECT_EQ(editor()->toPlainText(), u"\u660E\u5929 \u5F00\u4F1A \U0001F600"_qs);
 }
 
+// With "Search Text", the words found are marked where they stand in the text shown, characters
+// of two, three and four bytes (a surrogate pair on screen) before them.
+TEST_F(WindowTest, SearchTextMarksTheWordsFoundInAUtf8Store) {
+    write("pdl.ini", "[Misc]\r\nCodePage=UTF-8\r\n");
+    write("notes.pdln",
+          "~^~^~^~note\r\n\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80 word \xD0\x96 word\r\n");
+    start();
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    search_box()->setText("word");
+    const QString text = editor()->toPlainText();
+    ASSERT_EQ(text, u"\u00E9\u4E2D\U0001F600 word \u0416 word"_qs);
+    QList<int> marked;
+    for (const QTextEdit::ExtraSelection& mark : editor()->extraSelections())
+        marked << mark.cursor.selectionStart() << mark.cursor.selectionEnd();
+    const int first = static_cast<int>(text.indexOf("word"));
+    const int second = static_cast<int>(text.lastIndexOf("word"));
+    EXPECT_EQ(marked, (QList<int>{first, first + 4, second, second + 4}));
+}
+
 // pdl.ini names UTF-8 by number or by name, whatever the locale.
 TEST_F(WindowTest, TheCodePageSettingNamesUtf8ByNumberOrName) {
     for (const char* value : {"65001", "UTF-8"}) {
