@@ -1,10 +1,10 @@
 #include "app/settings.h"
 
-#include "app/code_page.h"
-
 #include <cstdlib>
 #include <string_view>
 #include <variant>
+
+#include "app/code_page.h"
 
 namespace pindrel {
 namespace {

@@ -44,4 +44,17 @@ std::vector<TextRange> highlight_ranges(std::string_view text,
     return ranges;
 }
 
+std::vector<TextRange> shown_ranges(std::string_view text, std::vector<TextRange> ranges,
+                                    const CodePage& code_page) {
+    std::size_t at_byte = 0, at_unit = 0;
+    for (TextRange& range : ranges) {
+        if (range.start < at_byte) at_byte = at_unit = 0;
+        at_unit += code_page.text_length(text.substr(at_byte, range.start - at_byte));
+        at_byte = range.start;
+        range.length = code_page.text_length(text.substr(range.start, range.length));
+        range.start = at_unit;
+    }
+    return ranges;
+}
+
 }  // namespace pindrel

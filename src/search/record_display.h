@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/code_page.h"
 #include "store/record_index.h"
 #include "store/store.h"
 #include "store/text_bytes.h"
@@ -33,5 +34,11 @@ struct TextRange {
 std::vector<TextRange> highlight_ranges(std::string_view text,
                                         const std::vector<std::string>& words,
                                         const LowerTable& lower);
+
+// The same ranges counted in the UTF-16 units of the text as shown: in UTF-8 a character takes
+// one to four bytes. Each word's ranges come left to right, so the count goes on from the range
+// before.
+std::vector<TextRange> shown_ranges(std::string_view text, std::vector<TextRange> ranges,
+                                    const CodePage& code_page);
 
 }  // namespace pindrel

@@ -88,21 +88,13 @@ void RecordEditor::showRecord(std::string_view keys, std::string_view text,
     // The program's own filling is not a step the user can undo.
     RichEditArticle->document()->setUndoRedoEnabled(false);
     RichEditArticle->setExtraSelections({});
-    // The marks count bytes, the editor UTF-16 units: in UTF-8 they differ. Each word's marks
-    // come left to right, so the count goes on from the mark before.
-    std::size_t at_byte = 0, at_unit = 0;
-    for (TextRange& mark : marks) {
-        if (mark.start < at_byte) at_byte = at_unit = 0;
-        at_unit += code_page_->text_length(text.substr(at_byte, mark.start - at_byte));
-        at_byte = mark.start;
-        mark.length = code_page_->text_length(text.substr(mark.start, mark.length));
-        mark.start = at_unit;
-    }
-    editor_filler->fill(text_of(text), [this, marks = std::move(marks)] {
-        highlight_search_words(marks);
-        RichEditArticle->document()->setUndoRedoEnabled(true);
-        RichEditArticle->document()->setModified(save_mark_);  // the filling marked it
-    });
+    // The marks count bytes, the editor UTF-16 units.
+    editor_filler->fill(
+        text_of(text), [this, marks = shown_ranges(text, std::move(marks), *code_page_)] {
+            highlight_search_words(marks);
+            RichEditArticle->document()->setUndoRedoEnabled(true);
+            RichEditArticle->document()->setModified(save_mark_);  // the filling marked it
+        });
 }
 
 void RecordEditor::clearRecord() {

@@ -56,5 +56,19 @@ TEST(Highlight, LowerCasesByTheCodePage) {
     EXPECT_EQ(highlight_ranges("caf\xC9!", {"caf\xE9"}, lower), (std::vector<TextRange>{{0, 4}}));
 }
 
+TEST(RecordDisplay, RangesAreCountedInTheUnitsOfTheShownText) {
+    // "\u00E9\u4E2D\U0001F600 word \u0416 word": 2-, 3- and 4-byte characters (the last a
+    // surrogate pair on screen), then a byte that is not UTF-8.
+    const std::string text = "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80 word \xD0\x96 word\xFF ab";
+    const auto utf8 = CodePage::load(65001);
+    const auto cp1252 = CodePage::load(1252);
+    ASSERT_TRUE(utf8 && cp1252);
+    // "word" twice, then "\u4E2D" and "ab": the second word's ranges start again from the left.
+    const std::vector<TextRange> bytes = {{10, 4}, {18, 4}, {2, 3}, {24, 2}};
+    EXPECT_EQ(shown_ranges(text, bytes, *utf8),
+              (std::vector<TextRange>{{5, 4}, {12, 4}, {1, 1}, {18, 2}}));
+    EXPECT_EQ(shown_ranges(text, bytes, *cp1252), bytes);
+}
+
 }  // namespace
 }  // namespace pindrel
