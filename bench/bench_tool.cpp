@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     }
     if (argc < 3) return usage();
     const std::string command = argv[1];
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
 
     if (command == "generate" && argc == 5) {
         const auto kind =
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         request.words = &words;
         request.search_text = true;
         request.store = &store;
-        request.lower = &lower;
+        request.folding = &lower;
         const auto start = std::chrono::steady_clock::now();
         const std::size_t rows = rate_records(request).size();
         const std::chrono::duration<double, std::milli> took =

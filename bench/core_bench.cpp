@@ -16,7 +16,7 @@
 namespace pindrel::bench {
 namespace {
 
-const LowerTable kLower = ascii_lower_table();
+const TextFolding kLower;
 
 // One generated store per kind and size, kept for all cases, with its file and index.
 struct Fixture {
@@ -85,7 +85,7 @@ void rate(benchmark::State& state, StoreKind kind, std::vector<std::string> word
     request.task_mode = tasks;
     request.search_text = search_text;
     request.store = &f.store;
-    request.lower = &kLower;
+    request.folding = &kLower;
     std::size_t rows = 0;
     for (auto _ : state)
         rows = rate_records(request).size();

@@ -84,7 +84,7 @@ WindowSetup window_setup(const std::filesystem::path& dir, Prompts& prompts, Des
 }
 
 // Loading, indexing and rating with an empty search: what start-up cannot avoid.
-double core_startup_ms(const std::string& path, const LowerTable& lower) {
+double core_startup_ms(const std::string& path, const TextFolding& lower) {
     const auto start = Clock::now();
     Store store;
     (void)load_store(path, store);
@@ -95,7 +95,7 @@ double core_startup_ms(const std::string& path, const LowerTable& lower) {
     request.index = &index;
     request.words = &words;
     request.store = &store;
-    request.lower = &lower;
+    request.folding = &lower;
     const HeadlineRows rows = rate_records(request);
     const double ms = ms_since(start);
     if (rows.empty()) std::fprintf(stderr, "no rows\n");
@@ -103,13 +103,13 @@ double core_startup_ms(const std::string& path, const LowerTable& lower) {
 }
 
 double core_rating_ms(const RecordIndex& index, const Store& store, const std::string& text,
-                      const LowerTable& lower) {
+                      const TextFolding& lower) {
     const std::vector<std::string> words = in_keys_to_SFin_keys(text);
     RatingRequest request;
     request.index = &index;
     request.words = &words;
     request.store = &store;
-    request.lower = &lower;
+    request.folding = &lower;
     const auto start = Clock::now();
     const HeadlineRows rows = rate_records(request);
     const double ms = ms_since(start);
@@ -138,7 +138,7 @@ void run(std::size_t records) {
     const CodePage code_page = *CodePage::load(1252);
     std::vector<double> core_start;
     for (int i = 0; i < 3; ++i)
-        core_start.push_back(core_startup_ms(notes, code_page.lower()));
+        core_start.push_back(core_startup_ms(notes, code_page.folding()));
 
     SilentPrompts prompts;
     QtDesktop desktop;
@@ -160,7 +160,7 @@ void run(std::size_t records) {
     Store store;
     (void)load_store(notes, store);
     add_trailing_empty_line(store);
-    const RecordIndex index = RecordIndex::build(store, code_page.lower());
+    const RecordIndex index = RecordIndex::build(store, code_page.folding());
 
     auto* input = window->findChild<QLineEdit*>("EditInput");
     auto* list = window->findChild<QTableView*>("ListViewHeadLinesRating");
@@ -180,7 +180,7 @@ void run(std::size_t records) {
             editor->viewport()->repaint();
             paint_ms[k].push_back(ms_since(start));
             rating_ms[k].push_back(
-                core_rating_ms(index, store, word.substr(0, k + 1), code_page.lower()));
+                core_rating_ms(index, store, word.substr(0, k + 1), code_page.folding()));
         }
     }
 
@@ -210,7 +210,7 @@ void run(std::size_t records) {
         (void)save_store((dir / "copy.pdln").string(), store);
         write_ms.push_back(ms_since(write_start));
         const auto index_start = Clock::now();
-        const RecordIndex rebuilt = RecordIndex::build(store, code_page.lower());
+        const RecordIndex rebuilt = RecordIndex::build(store, code_page.folding());
         index_ms.push_back(ms_since(index_start));
         if (rebuilt.size() != index.size()) std::fprintf(stderr, "index differs\n");
     }
@@ -301,7 +301,7 @@ int run_targets(const std::string& store_file) {
     const CodePage code_page = *CodePage::load(1252);
     std::vector<double> core_start;
     for (int i = 0; i < 3; ++i)
-        core_start.push_back(core_startup_ms((dir / "notes.pdln").string(), code_page.lower()));
+        core_start.push_back(core_startup_ms((dir / "notes.pdln").string(), code_page.folding()));
 
     SilentPrompts prompts;
     QtDesktop desktop;

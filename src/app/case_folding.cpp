@@ -26,6 +26,13 @@ char32_t fold_case(char32_t c) {
     return it != std::end(kFoldings) && it->from == c ? it->to : c;
 }
 
+std::u32string case_forms(char32_t folded) {
+    std::u32string forms(1, folded);
+    for (const Folding& f : kFoldings)
+        if (f.to == folded) forms.push_back(f.from);
+    return forms;
+}
+
 void append_case_folded_utf8(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);

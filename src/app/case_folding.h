@@ -10,6 +10,9 @@ namespace pindrel {
 
 char32_t fold_case(char32_t c);
 
+// Every character that folds to this folded one, itself first: "k" gives "k", "K" and "\u212A".
+std::u32string case_forms(char32_t folded);
+
 // A UTF-8 text folded character by character, at the end of out. Bytes that are not UTF-8 are
 // copied as they are. The folded text may be shorter or longer in bytes ("\u212A", Kelvin, folds
 // to "k").

@@ -54,9 +54,9 @@ std::optional<CodePage> CodePage::load(int number) {
     if (number == kUtf8CodePage) {
         CodePage cp = latin1();
         cp.number_ = kUtf8CodePage;
-        // Bytes from 0x80 are parts of characters, not characters: none of them is lower-cased
-        // or stands for a character alone.
-        cp.lower_ = ascii_lower_table();
+        // Bytes from 0x80 are parts of characters, not characters: none of them stands for a
+        // character alone, and texts fold character by character.
+        cp.folding_ = TextFolding::utf8();
         for (int b = 0x80; b < 256; ++b)
             cp.to_unicode_[b] = U'\uFFFD';
         return cp;
@@ -93,6 +93,7 @@ void CodePage::build_reverse_and_lower() {
 
     // Lower-casing by Unicode's rules, kept only where the lower-case letter is in the page.
     locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    LowerTable lower{};
     for (int b = 0; b < 256; ++b) {
         const char32_t c = to_unicode_[b];
         char32_t lower_c = c;
@@ -101,9 +102,10 @@ void CodePage::build_reverse_and_lower() {
         } else if (c >= U'A' && c <= U'Z') {
             lower_c = c + (U'a' - U'A');
         }
-        lower_[b] = find_byte(lower_c).value_or(static_cast<unsigned char>(b));
+        lower[b] = find_byte(lower_c).value_or(static_cast<unsigned char>(b));
     }
     if (utf8) freelocale(utf8);
+    folding_ = TextFolding(lower);
 }
 
 std::optional<unsigned char> CodePage::find_byte(char32_t c) const {

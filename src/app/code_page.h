@@ -1,5 +1,5 @@
 // The code page of the stores: a single-byte Windows code page, or UTF-8. Every byte is written
-// back unchanged. It maps bytes to Unicode for display and back for saving, and lower-cases
+// back unchanged. It maps bytes to Unicode for display and back for saving, and folds case
 // bytes for the case-insensitive search and ordering. In a single-byte page, a byte the page
 // leaves undefined maps to the Unicode character of the same number, so every byte round-trips,
 // and a character the page lacks becomes "?" on the way back. In UTF-8, bytes that are not
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "store/text_bytes.h"
+#include "store/text_folding.h"
 
 namespace pindrel {
 
@@ -44,7 +45,9 @@ class CodePage {
     // byte for it). In UTF-8 only ASCII bytes are characters of their own.
     char32_t to_unicode(unsigned char byte) const { return to_unicode_[byte]; }
     unsigned char from_unicode(char32_t c) const;
-    const LowerTable& lower() const { return lower_; }
+    // How the search makes this page's texts case-blind: by a byte table, or in UTF-8 by
+    // Unicode's simple case folding.
+    const TextFolding& folding() const { return folding_; }
 
   private:
     std::optional<unsigned char> find_byte(char32_t c) const;
@@ -53,7 +56,7 @@ class CodePage {
     int number_ = 0;
     std::array<char32_t, 256> to_unicode_{};
     std::vector<std::pair<char32_t, unsigned char>> from_unicode_;  // sorted by character
-    LowerTable lower_{};
+    TextFolding folding_;
 };
 
 // The code page Windows uses as the ANSI code page for a locale's language ("ru_RU.UTF-8" gives

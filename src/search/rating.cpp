@@ -209,13 +209,13 @@ void append_unrated_hits(const RecordIndex& index, const std::vector<std::uint32
 // over the same store and index.
 std::vector<std::uint32_t> find_text_hits(const Store& store, const RecordIndex& index,
                                           const std::vector<std::string>& words,
-                                          const LowerTable& lower,
+                                          const TextFolding& folding,
                                           const std::vector<std::uint32_t>* candidates,
                                           std::optional<bool>* headers_checked) {
     std::vector<std::uint32_t> hits;
     std::vector<CaseInsensitiveFinder> finders;
     for (const std::string& w : words)
-        if (w.size() > 2) finders.emplace_back(w, lower);
+        if (folding.characters(w) > 2) finders.emplace_back(w, folding);
     if (finders.empty() || store.empty()) return hits;
     const auto found_in = [&](std::string_view text) {
         for (const CaseInsensitiveFinder& f : finders)
@@ -305,10 +305,10 @@ bool words_narrow(const std::vector<std::string>& words, const std::vector<std::
 
 // And for the text search: besides, no word is newly long enough to be looked for.
 bool text_words_narrow(const std::vector<std::string>& words,
-                       const std::vector<std::string>& before) {
+                       const std::vector<std::string>& before, const TextFolding& folding) {
     if (!words_narrow(words, before)) return false;
     for (std::size_t i = 0; i < words.size(); ++i)
-        if (words[i].size() > 2 && before[i].size() <= 2) return false;
+        if (folding.characters(words[i]) > 2 && folding.characters(before[i]) <= 2) return false;
     return true;
 }
 
@@ -324,11 +324,11 @@ void RatingMemory::forget() {
 
 HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     const RecordIndex& index = *request.index;
-    const LowerTable& lower = *request.lower;
+    const TextFolding& folding = *request.folding;
     std::vector<std::string> words;
     words.reserve(request.words->size());
     for (const std::string& w : *request.words)
-        words.push_back(lowered(w, lower));
+        words.push_back(folding.fold(w));
     const bool no_words = words.empty();
     const KeywordScorer scorer(words);
 
@@ -425,8 +425,8 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     const bool text_searched = request.search_text && request.store;
     if (text_searched) {
         const bool text_narrow =
-            narrow && memory->text_searched_ && text_words_narrow(words, memory->words_);
-        text_hits = find_text_hits(*request.store, index, *request.words, lower,
+            narrow && memory->text_searched_ && text_words_narrow(words, memory->words_, folding);
+        text_hits = find_text_hits(*request.store, index, *request.words, folding,
                                    text_narrow ? &memory->text_hits_ : nullptr,
                                    memory ? &memory->headers_checked_ : nullptr);
         append_unrated_hits(index, text_hits, rows);
@@ -448,9 +448,10 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
 }
 
 void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
-                               const std::vector<std::string>& words, const LowerTable& lower,
+                               const std::vector<std::string>& words, const TextFolding& folding,
                                HeadlineRows& rows) {
-    append_unrated_hits(index, find_text_hits(store, index, words, lower, nullptr, nullptr), rows);
+    append_unrated_hits(index, find_text_hits(store, index, words, folding, nullptr, nullptr),
+                        rows);
 }
 
 }  // namespace pindrel

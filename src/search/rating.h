@@ -14,6 +14,7 @@
 #include "store/record_index.h"
 #include "store/store.h"
 #include "store/text_bytes.h"
+#include "store/text_folding.h"
 
 namespace pindrel {
 
@@ -23,10 +24,10 @@ struct RatingRequest {
     const RecordIndex* index = nullptr;
     const std::vector<std::string>* words = nullptr;  // SFin_keys, as typed
     bool task_mode = false;
-    int filter_color = kAllColours;  // 0 white, 1 yellow, 2 red, 3 green, 4 all
-    bool search_text = false;        // the "Search Text" box
-    const Store* store = nullptr;    // searched when search_text is set
-    const LowerTable* lower = nullptr;
+    int filter_color = kAllColours;        // 0 white, 1 yellow, 2 red, 3 green, 4 all
+    bool search_text = false;              // the "Search Text" box
+    const Store* store = nullptr;          // searched when search_text is set
+    const TextFolding* folding = nullptr;  // the code page's
     // The index shared, when it is: a RatingMemory then serves the ratings over it.
     std::shared_ptr<const RecordIndex> shared_index;
 };
@@ -47,7 +48,7 @@ class RatingMemory {
     bool task_mode_ = false;
     int filter_color_ = kAllColours;
     bool search_text_ = false;
-    std::vector<std::string> words_;    // lower-cased
+    std::vector<std::string> words_;    // folded
     BigVector<std::uint32_t> matched_;  // entries with a keyword matching a word, ascending
     bool text_searched_ = false;
     std::vector<std::uint32_t> text_hits_;  // entries whose text held a word, ascending
@@ -89,7 +90,7 @@ int keyword_score(const std::vector<std::string>& lowered_words, const RecordInd
 // Appends a row for each record with a text line holding a search word of three or more
 // characters, unless a row already has its keyword text (search_notes_tasks_add_lv).
 void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
-                               const std::vector<std::string>& words, const LowerTable& lower,
+                               const std::vector<std::string>& words, const TextFolding& folding,
                                HeadlineRows& rows);
 
 }  // namespace pindrel

@@ -1,5 +1,8 @@
 #include "search/record_display.h"
 
+#include <algorithm>
+
+#include "app/utf8_text.h"
 #include "store/header_line.h"
 
 namespace pindrel {
@@ -31,15 +34,34 @@ std::string join_editor_lines(const std::vector<std::string_view>& lines) {
 
 std::vector<TextRange> highlight_ranges(std::string_view text,
                                         const std::vector<std::string>& words,
-                                        const LowerTable& lower) {
+                                        const TextFolding& folding) {
     std::vector<TextRange> ranges;
-    const std::string lowered_text = lowered(text, lower);
+    // The folded text, and where each of its characters began in the text: folding may change
+    // lengths. Folded words of whole characters match at the folded text's character starts.
+    std::string folded;
+    std::vector<std::size_t> origin;
+    if (folding.is_utf8() && !is_ascii(text)) {
+        folded.reserve(text.size());
+        origin.reserve(text.size() + 1);
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t length = std::max<std::size_t>(1, utf8_sequence_length(text, i));
+            folding.append_folded(folded, text.substr(i, length));
+            origin.resize(folded.size(), i);
+            i += length;
+        }
+        origin.push_back(text.size());
+    } else {
+        folded = folding.fold(text);
+    }
+    const auto at_text = [&](std::size_t at) { return origin.empty() ? at : origin[at]; };
     for (const std::string& word : words) {
-        if (word.size() <= 2) continue;
-        const std::string lowered_word = lowered(word, lower);
-        for (std::size_t at = lowered_text.find(lowered_word); at != std::string::npos;
-             at = lowered_text.find(lowered_word, at + lowered_word.size()))
-            ranges.push_back({at, lowered_word.size()});
+        if (folding.characters(word) <= 2) continue;
+        const std::string folded_word = folding.fold(word);
+        for (std::size_t at = folded.find(folded_word); at != std::string::npos;
+             at = folded.find(folded_word, at + folded_word.size())) {
+            const std::size_t start = at_text(at);
+            ranges.push_back({start, at_text(at + folded_word.size()) - start});
+        }
     }
     return ranges;
 }

@@ -12,6 +12,7 @@
 #include "store/record_index.h"
 #include "store/store.h"
 #include "store/text_bytes.h"
+#include "store/text_folding.h"
 
 namespace pindrel {
 
@@ -30,10 +31,11 @@ struct TextRange {
 
 // The occurrences to highlight: for each search word of more than two characters, in order, its
 // case-insensitive occurrences left to right, each search going on after the previous hit.
-// Positions are byte offsets, which are character positions in a single-byte code page.
+// Positions are byte offsets of the text, which are character positions in a single-byte code
+// page; in UTF-8 an occurrence may take other bytes than the word ("\u212A" for "k").
 std::vector<TextRange> highlight_ranges(std::string_view text,
                                         const std::vector<std::string>& words,
-                                        const LowerTable& lower);
+                                        const TextFolding& folding);
 
 // The same ranges counted in the UTF-16 units of the text as shown: in UTF-8 a character takes
 // one to four bytes. Each word's ranges come left to right, so the count goes on from the range

@@ -1,21 +1,27 @@
-// Case-insensitive substring search of one search word in text lines, lower-casing by the code
-// page's table. A line byte b matches a word byte c when lower[b] == c. Candidate positions are
-// found sixteen bytes at a time by two of the word's bytes (each in all of its case forms), the
-// pair least likely in text, and then checked in full.
+// Case-insensitive substring search of one search word in text lines: the text holds the word
+// when its folded form holds the word's folded form (see store/text_folding.h).
+//
+// Candidate positions are found sixteen bytes at a time by two of the word's bytes (each in all
+// of its case forms, at most two), the pair least likely in text, and then checked in full. In a
+// code page a text byte b matches a word byte c when table[b] == c. In UTF-8 the forms of a
+// character mostly have its length in bytes, and the word then stands at fixed offsets; the few
+// forms of another length ("\u017F" for "s", "\u212A" for "k") are looked for in the same pass,
+// and a text that holds one is searched character by character instead.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "store/text_bytes.h"
+#include "store/text_folding.h"
 
 namespace pindrel {
 
 class CaseInsensitiveFinder {
   public:
-    // The word is lower-cased here.
-    CaseInsensitiveFinder(std::string_view word, const LowerTable& lower);
+    // The word is folded here.
+    CaseInsensitiveFinder(std::string_view word, const TextFolding& folding);
 
     bool found_in(std::string_view text) const;
     // Whether the word holds a byte 0 to 32: only then can a match in several lines' bytes
@@ -23,13 +29,27 @@ class CaseInsensitiveFinder {
     bool holds_blank() const;
 
   private:
-    bool matches_at(const char* p) const;
+    void choose_probes_by_table();
+    void choose_probes_by_characters();
+    bool matches_at(const char* p) const;  // at fixed offsets, the word's length
     bool scalar_find(const char* text, std::size_t size) const;
+    // Character by character, for texts that hold a form of another length.
+    bool character_match_at(std::string_view text, std::size_t at) const;
+    bool character_find(std::string_view text) const;
+    bool holds_form_of_other_length(const char* p, std::size_t size) const;
 
-    std::string word_;
-    const LowerTable* lower_;
-    // The two bytes tested first, at these offsets in the word, and the bytes that lower-case
-    // to each; valid when fast_ is set.
+    std::string word_;  // folded
+    LowerTable table_;
+    // UTF-8 words of other characters than ASCII are checked character by character; others
+    // by the table, byte for byte.
+    bool by_characters_ = false;
+    std::u32string word_characters_;  // folded; a byte that is not UTF-8 as kNotUtf8 + byte
+    // The first two bytes of each case form whose length differs from its folded character's.
+    std::vector<std::array<unsigned char, 2>> other_length_forms_;
+    // The fewest bytes a match can take.
+    std::size_t shortest_match_ = 0;
+    // The two bytes tested first, at these offsets in the word, and the bytes each may be;
+    // valid when fast_ is set.
     std::array<std::size_t, 2> probe_at_{};
     std::array<std::array<unsigned char, 2>, 2> probe_forms_{};
     bool fast_ = false;

@@ -34,7 +34,7 @@ struct HeaderAt {
 }  // namespace
 
 void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
-                            const LowerTable& lower) {
+                            const TextFolding& folding) {
     Entry e;
     e.line = line;
     e.text_at = bytes_.size();
@@ -70,15 +70,24 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
     }
 
     e.lowered_at = lowered_.size();
-    e.sort_size = static_cast<std::uint16_t>(entry_text.size() + 1);
+    // A byte table folds in place; Unicode's folding may change lengths, and then the keywords
+    // are no longer pieces of the folded entry text at their offsets in the entry text.
+    bool offsets_kept = true;
+    std::string_view folded_text = entry_text;
+    const LowerTable& table = folding.table();
+    if (folding.is_utf8() && !is_ascii(entry_text)) {
+        offsets_kept = folding.fold_keeping_offsets(fold_scratch_, entry_text);
+        folded_text = fold_scratch_;
+    }
+    e.sort_size = static_cast<std::uint16_t>(folded_text.size() + 1);
     char* low = lowered_.grow(e.sort_size);
     std::uint32_t sort_hash = kHashStart;
-    for (std::size_t i = 0; i < entry_text.size(); ++i) {
-        low[i] = static_cast<char>(lower[static_cast<unsigned char>(entry_text[i])]);
+    for (std::size_t i = 0; i < folded_text.size(); ++i) {
+        low[i] = static_cast<char>(table[static_cast<unsigned char>(folded_text[i])]);
         sort_hash = hash_step(sort_hash, low[i]);
         if (low[i] == '#') e.sort_text_holds_mark = true;
     }
-    low[entry_text.size()] = '#';
+    low[folded_text.size()] = '#';
     e.sort_hash = sort_hash;
 
     e.first_keyword = static_cast<std::uint32_t>(keyword_spans_.size());
@@ -87,16 +96,17 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
         const char* begin = keyword_text.data();
         const bool inside = keyword.data() >= begin &&
                             keyword.data() + keyword.size() <= begin + keyword_text.size();
-        if (inside) {  // most keywords: a piece of the entry text, already lower-cased
+        if (inside && offsets_kept) {  // most keywords: a piece of the entry text, folded
             keyword_spans_.push_back(
                 {offset_in_entry(keyword), static_cast<std::uint16_t>(keyword.size())});
             return;
         }
         const std::size_t off = lowered_.size() - e.lowered_at;
-        for (char c : keyword)
-            lowered_.push_back(static_cast<char>(lower[static_cast<unsigned char>(c)]));
+        keyword_scratch_.clear();
+        folding.append_folded(keyword_scratch_, keyword);
+        lowered_.append(keyword_scratch_);
         keyword_spans_.push_back(
-            {static_cast<std::uint16_t>(off), static_cast<std::uint16_t>(keyword.size())});
+            {static_cast<std::uint16_t>(off), static_cast<std::uint16_t>(keyword_scratch_.size())});
     });
     e.keyword_count = static_cast<std::uint16_t>(keyword_spans_.size() - e.first_keyword);
 
@@ -276,7 +286,7 @@ void RecordIndex::compute_order_ranks() {
     }
 }
 
-RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
+RecordIndex RecordIndex::build(const Store& store, const TextFolding& folding,
                                std::string_view shift_header, const ShiftOneTask& shift_one_task) {
     // First find the headers, so that every array is allocated once at its final size.
     BigVector<HeaderAt> headers;
@@ -311,7 +321,7 @@ RecordIndex RecordIndex::build(const Store& store, const LowerTable& lower,
     index.lowered_.reserve(2 * text_bytes + headers.size() + extra * 256);
     index.keyword_spans_.reserve(keyword_room + extra * 16);
     for (const HeaderAt& h : headers)
-        index.add_entry(h.entry_text, static_cast<std::int64_t>(h.line), lower);
+        index.add_entry(h.entry_text, static_cast<std::int64_t>(h.line), folding);
     // Given back before the sort takes its own working space: 24 MB at 1M records.
     BigVector<HeaderAt>().swap(headers);
     index.compute_order_ranks();
@@ -442,11 +452,11 @@ void RecordIndex::insert_rank(std::uint32_t i) {
 }
 
 void RecordIndex::index_appended_lines(const Store& store, std::size_t from,
-                                       const LowerTable& lower) {
+                                       const TextFolding& folding) {
     for (std::size_t n = from; n < store.size(); ++n) {
         const std::optional<std::string_view> entry = header_entry_text(store[n]);
         if (!entry) continue;
-        add_entry(*entry, static_cast<std::int64_t>(n), lower);
+        add_entry(*entry, static_cast<std::int64_t>(n), folding);
         insert_rank(static_cast<std::uint32_t>(entries_.size() - 1));
     }
 }

@@ -17,6 +17,7 @@
 #include "io/big_buffer.h"
 #include "store/store.h"
 #include "store/text_bytes.h"
+#include "store/text_folding.h"
 
 namespace pindrel {
 
@@ -54,7 +55,7 @@ class RecordIndex {
     // Indexes every line whose trimmed form begins with the header marker. When shift_header
     // is not empty, a line whose trimmed form equals it is indexed as shift_one_task rewrites it
     // (the store line itself stays as it is).
-    static RecordIndex build(const Store& store, const LowerTable& lower,
+    static RecordIndex build(const Store& store, const TextFolding& folding,
                              std::string_view shift_header = {},
                              const ShiftOneTask& shift_one_task = {});
 
@@ -64,7 +65,7 @@ class RecordIndex {
     // The store lost its lines [first, last).
     void erase_lines(std::size_t first, std::size_t last);
     // The store gained lines [from, store.size()), all after every indexed line.
-    void index_appended_lines(const Store& store, std::size_t from, const LowerTable& lower);
+    void index_appended_lines(const Store& store, std::size_t from, const TextFolding& folding);
     bool holds_shifted_entry() const { return holds_shifted_; }
 
     std::size_t size() const { return entries_.size(); }
@@ -145,7 +146,7 @@ class RecordIndex {
     std::string_view text(std::size_t at, std::size_t size) const {
         return {bytes_.data() + at, size};
     }
-    void add_entry(std::string_view entry_text, std::int64_t line, const LowerTable& lower);
+    void add_entry(std::string_view entry_text, std::int64_t line, const TextFolding& folding);
     void compute_order_ranks();
 
     // The whole sort text of entry i, digits included.
@@ -161,9 +162,9 @@ class RecordIndex {
 
     BigVector<Entry> entries_;
     ByteArena bytes_;
-    // Per entry: its sort text (the entry text lower-cased, "#", the line number: what orders
-    // equal scores), then those of its keywords whose lower-cased form is not a piece of the
-    // entry text (quoted ones with doubled quotes inside).
+    // Per entry: its sort text (the entry text folded, "#", the line number: what orders equal
+    // scores), then those of its keywords whose folded form is not a piece of the folded entry
+    // text (quoted ones with doubled quotes inside; all of them when folding moved offsets).
     ByteArena lowered_;
     BigVector<Span> keyword_spans_;
     BigVector<std::uint32_t> entry_by_rank_;
@@ -172,6 +173,8 @@ class RecordIndex {
     // Only such runs can change order when lines move.
     BigVector<std::uint8_t> line_tie_with_next_;
     bool holds_shifted_ = false;
+    // Working space of add_entry for texts that fold to other lengths.
+    std::string fold_scratch_, keyword_scratch_;
 };
 
 // Reload step: a store whose last line is not empty gains one empty line in memory, which ends

@@ -22,10 +22,11 @@ std::optional<std::string_view> store_key(std::string_view line, bool tasks) {
 
 }  // namespace
 
-void import_store_lines(Store& store, const Store& imported, bool tasks, const LowerTable& lower) {
+void import_store_lines(Store& store, const Store& imported, bool tasks,
+                        const TextFolding& folding) {
     std::unordered_set<std::string> taken;
     for (std::string_view line : store)
-        if (const auto key = store_key(line, tasks)) taken.insert(lowered(*key, lower));
+        if (const auto key = store_key(line, tasks)) taken.insert(folding.fold(*key));
 
     for (std::string_view line : imported) {
         if (!line.starts_with(kHeaderMarker)) {
@@ -45,13 +46,13 @@ void import_store_lines(Store& store, const Store& imported, bool tasks, const L
             key = std::string(line.substr(0, options));
             tail = line.substr(options);
         }
-        if (!taken.contains(lowered(key, lower))) {
+        if (!taken.contains(folding.fold(key))) {
             store.push_back(line);
             continue;
         }
-        while (taken.contains(lowered(key, lower)))
+        while (taken.contains(folding.fold(key)))
             key += '+';
-        taken.insert(lowered(key, lower));
+        taken.insert(folding.fold(key));
         store.push_back(key + std::string(tail));
     }
 }

@@ -7,10 +7,11 @@
 #pragma once
 
 #include "store/store.h"
-#include "store/text_bytes.h"
+#include "store/text_folding.h"
 
 namespace pindrel {
 
-void import_store_lines(Store& store, const Store& imported, bool tasks, const LowerTable& lower);
+void import_store_lines(Store& store, const Store& imported, bool tasks,
+                        const TextFolding& folding);
 
 }  // namespace pindrel

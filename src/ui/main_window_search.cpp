@@ -68,9 +68,9 @@ void TForm1::reload_current_index(const std::string& shift_header) {
     // The remembered rating holds the old index; let it go before the new one is built.
     rating_memory.forget();
     SFdb_keys = std::make_shared<RecordIndex>(
-        slot.kind.tasks ? RecordIndex::build(slot.store, code_page.lower(), shift_header,
+        slot.kind.tasks ? RecordIndex::build(slot.store, code_page.folding(), shift_header,
                                              shift_one_task_hook(setup_.clock()))
-                        : RecordIndex::build(slot.store, code_page.lower()));
+                        : RecordIndex::build(slot.store, code_page.folding()));
 }
 
 void TForm1::pass_edit_to_index(const StoreEdit& edit, const std::string& shift_header) {
@@ -83,7 +83,7 @@ void TForm1::pass_edit_to_index(const StoreEdit& edit, const std::string& shift_
     add_trailing_empty_line(slot.store);
     rating_memory.forget();  // it remembers entries of the index as it was
     if (edit.removed) SFdb_keys->erase_lines(edit.removed->first, edit.removed->last);
-    SFdb_keys->index_appended_lines(slot.store, edit.appended_from, code_page.lower());
+    SFdb_keys->index_appended_lines(slot.store, edit.appended_from, code_page.folding());
 }
 
 void TForm1::rerate_ListViewHeadLines() {
@@ -94,7 +94,7 @@ void TForm1::rerate_ListViewHeadLines() {
     request.filter_color = filter_color;
     request.search_text = PanelHeadLines->textSearchTicked();
     request.store = &current().store;
-    request.lower = &code_page.lower();
+    request.folding = &code_page.folding();
     request.shared_index = SFdb_keys;
     LV_rows = std::make_shared<const HeadlineRows>(rate_records(request, &rating_memory));
     PanelHeadLines->setRows(SFdb_keys, LV_rows, &code_page);
@@ -116,7 +116,7 @@ void TForm1::select_ListViewHeadLinesRating_by_LV_ind(std::size_t i) {
             join_editor_lines(record_text_lines(current().store, row_header_line(*SFdb_keys, row)));
         PanelArticle->showRecord(shown_keys, text,
                                  PanelHeadLines->textSearchTicked()
-                                     ? highlight_ranges(text, SFin_keys, code_page.lower())
+                                     ? highlight_ranges(text, SFin_keys, code_page.folding())
                                      : std::vector<TextRange>{});
         record_shown = true;
         PanelHeadLines->selectRow(static_cast<int>(i));

@@ -55,7 +55,7 @@ void TForm1::MenuImportClick() {
                                               false) != DiskChoice::cancelled) {
         StoreSlot& slot = current();
         if (const std::optional<Store> imported = read_file_to_import(local_path(*chosen)))
-            import_store_lines(slot.store, *imported, slot.kind.tasks, code_page.lower());
+            import_store_lines(slot.store, *imported, slot.kind.tasks, code_page.folding());
         if (slot.kind.tasks)
             today_text = weekly_monthly_shift_SFdb_tasks(slot.store, setup_.clock());
         (void)write_current_store();  // a failure is told and stays marked unsaved

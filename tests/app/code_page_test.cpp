@@ -52,7 +52,7 @@ TEST_P(EveryCodePage, EveryByteRoundTrips) {
         const auto byte = static_cast<unsigned char>(b);
         EXPECT_EQ(cp->from_unicode(cp->to_unicode(byte)), byte) << b;
         // Lower-casing stays within the page and is stable.
-        EXPECT_EQ(cp->lower()[cp->lower()[b]], cp->lower()[b]) << b;
+        EXPECT_EQ(cp->folding().table()[cp->folding().table()[b]], cp->folding().table()[b]) << b;
     }
 }
 
@@ -63,16 +63,16 @@ INSTANTIATE_TEST_SUITE_P(CodePage, EveryCodePage,
 TEST(CodePage, MapsLowerCasesAndReplacesWhatItLacks) {
     const auto cp1251 = CodePage::load(1251);
     ASSERT_TRUE(cp1251);
-    EXPECT_EQ(cp1251->to_unicode(0xC0), U'\u0410');  // А
-    EXPECT_EQ(cp1251->lower()[0xC0], 0xE0);          // а
-    EXPECT_EQ(cp1251->lower()['Q'], 'q');
+    EXPECT_EQ(cp1251->to_unicode(0xC0), U'\u0410');    // А
+    EXPECT_EQ(cp1251->folding().table()[0xC0], 0xE0);  // а
+    EXPECT_EQ(cp1251->folding().table()['Q'], 'q');
     EXPECT_EQ(cp1251->to_unicode(0x98), U'\u0098');   // undefined: the same number
     EXPECT_EQ(cp1251->from_unicode(U'\u00e9'), '?');  // é is not in it
 
     const auto cp1252 = CodePage::load(1252);
     ASSERT_TRUE(cp1252);
-    EXPECT_EQ(cp1252->to_unicode(0x80), U'\u20ac');  // €
-    EXPECT_EQ(cp1252->lower()[0xC9], 0xE9);          // É → é
+    EXPECT_EQ(cp1252->to_unicode(0x80), U'\u20ac');    // €
+    EXPECT_EQ(cp1252->folding().table()[0xC9], 0xE9);  // É → é
     EXPECT_EQ(cp1252->to_unicode(0x81), U'\u0081');
 }
 
@@ -156,10 +156,13 @@ TEST(Utf8CodePage, EveryCharacterCanBeWrittenAndOnlyLoneSurrogatesAreNot) {
     utf8->append(out, U'\u0416');
     utf8->append(out, U'\xdfff');
     EXPECT_EQ(out, "\xd0\x96?");
-    // ASCII letters lower-case; no byte of a longer character changes.
-    EXPECT_EQ(utf8->lower()['Q'], 'q');
+    // Texts fold by Unicode's rules, character by character; no byte of a longer character
+    // changes by the byte table.
+    EXPECT_TRUE(utf8->folding().is_utf8());
+    EXPECT_EQ(utf8->folding().fold("Q\xD0\x96\xE2\x84\xAA"), "q\xD0\xB6k");  // QЖK (Kelvin)
+    EXPECT_EQ(utf8->folding().table()['Q'], 'q');
     for (int b = 0x80; b < 256; ++b)
-        EXPECT_EQ(utf8->lower()[b], b);
+        EXPECT_EQ(utf8->folding().table()[b], b);
 }
 
 TEST(CodePage, ASingleBytePageDecodesAndEncodesByItsTable) {

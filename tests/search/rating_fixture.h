@@ -28,16 +28,18 @@ struct RateOptions {
     bool task_mode = false;
     int filter_color = kAllColours;
     bool search_text = false;
+    const TextFolding* folding = nullptr;  // A to Z when not given
 };
 
 inline Rated rate(std::vector<std::string> lines, const std::string& search,
                   RateOptions options = {}) {
-    static const LowerTable lower = ascii_lower_table();
+    static const TextFolding ascii;
+    const TextFolding& folding = options.folding ? *options.folding : ascii;
     Rated r;
     for (const std::string& l : lines)
         r.store.push_back(l);
     add_trailing_empty_line(r.store);
-    r.index = RecordIndex::build(r.store, lower);
+    r.index = RecordIndex::build(r.store, folding);
     const std::vector<std::string> words = in_keys_to_SFin_keys(search);
     RatingRequest request;
     request.index = &r.index;
@@ -46,7 +48,7 @@ inline Rated rate(std::vector<std::string> lines, const std::string& search,
     request.filter_color = options.filter_color;
     request.search_text = options.search_text;
     request.store = &r.store;
-    request.lower = &lower;
+    request.folding = &folding;
     r.rows = rate_records(request);
     return r;
 }

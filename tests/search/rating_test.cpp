@@ -35,12 +35,12 @@ std::string after_fillers(int n, const std::string& keyword) {
 }
 
 TEST_P(Score, FollowsFiftyMinusPositionTimesPosition) {
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     const Store store{note(GetParam().keywords)};
     const RecordIndex index = RecordIndex::build(store, lower);
     std::vector<std::string> words;
     for (const std::string& w : in_keys_to_SFin_keys(GetParam().search))
-        words.push_back(lowered(w, lower));
+        words.push_back(lower.fold(w));
     EXPECT_EQ(keyword_score(words, index, 0), GetParam().score);
 }
 
@@ -143,10 +143,10 @@ std::vector<std::uint32_t> entries_of(const HeadlineRows& rows) {
 std::vector<std::uint32_t> reference_order(const RecordIndex& index,
                                            const std::vector<std::string>& words, bool task_mode,
                                            int filter) {
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     std::vector<std::string> lowered_words;
     for (const std::string& w : words)
-        lowered_words.push_back(lowered(w, lower));
+        lowered_words.push_back(lower.fold(w));
     std::vector<std::tuple<int, std::string, std::uint32_t>> listed;
     for (std::uint32_t i = 0; i < index.size(); ++i) {
         const RecordIndex::Entry& e = index[i];
@@ -159,7 +159,7 @@ std::vector<std::uint32_t> reference_order(const RecordIndex& index,
                     : static_cast<int>(std::clamp<std::int64_t>(9998 - e.days_left_value, 2, 9999));
         if (score <= 0 && !words.empty()) continue;
         listed.emplace_back(
-            score, lowered(index.entry_text(i), lower) + "#" + std::to_string(index.line(i)), i);
+            score, lower.fold(index.entry_text(i)) + "#" + std::to_string(index.line(i)), i);
     }
     std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
         if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) > std::get<0>(b);
@@ -182,7 +182,7 @@ TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
     std::mt19937 rng(11);
     const std::vector<std::string> pieces = {"~^~^~^~", "~-~-~-~", "\"", ",",    " ",  "ab", "AB",
                                              "\xe9",    "1",       "3",  "\r\n", "\t", "xyz"};
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     for (int round = 0; round < 300; ++round) {
         std::string bytes;
         for (int i = 0, n = static_cast<int>(rng() % 80); i < n; ++i)
@@ -225,7 +225,7 @@ TEST(Rating, ARememberedRatingGivesWhatAFreshOneGivesAsTheSearchTextChanges) {
                                                "ba", "bab", "\"ab c\"", "c",    "ca"};
     const std::vector<std::string> text = {"abc", "xabd", "Bab", "ab c", "cab", "zz", ""};
     const std::string letters = "abcd ,\"";
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     for (int round = 0; round < 400; ++round) {
         std::string bytes;
         for (int r = 0, n = static_cast<int>(rng() % 30); r < n; ++r) {
@@ -287,7 +287,7 @@ TEST(Rating, ALargeStoreRatedOnTwoThreadsListsInTheOrderWrittenPlainly) {
     }
     Store store = Store::from_bytes(bytes);
     add_trailing_empty_line(store);
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     const auto index = std::make_shared<const RecordIndex>(RecordIndex::build(store, lower));
     for (bool task_mode : {false, true}) {
         RatingMemory memory;

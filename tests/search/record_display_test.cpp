@@ -51,9 +51,26 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"no hit", {"abc", ""}, {}}));
 
 TEST(Highlight, LowerCasesByTheCodePage) {
-    LowerTable lower = ascii_lower_table();
-    lower[0xC9] = 0xE9;  // É -> é, as a Western code page does
-    EXPECT_EQ(highlight_ranges("caf\xC9!", {"caf\xE9"}, lower), (std::vector<TextRange>{{0, 4}}));
+    LowerTable table = ascii_lower_table();
+    table[0xC9] = 0xE9;  // É -> é, as a Western code page does
+    EXPECT_EQ(highlight_ranges("caf\xC9!", {"caf\xE9"}, TextFolding(table)),
+              (std::vector<TextRange>{{0, 4}}));
+}
+
+// In UTF-8 the ranges are the bytes of the text that fold to the word, which may be more or
+// fewer than the word's; words are counted in characters.
+TEST(Highlight, FoldsUtf8TextsAndCountsWordsInCharacters) {
+    const TextFolding utf8 = TextFolding::utf8();
+    const std::string text =
+        "\u212Aelvin \u0416\u0423\u041A kelvin \u4E2D\u6587\u5B57 ma\u017F\u017F";
+    // "Kelvin" from 0 (8 bytes, its K three), "ЖУК" from 9 (6 bytes), "kelvin" from 16,
+    // "中文字" from 23 (9 bytes), "maſſ" from 33 (6 bytes).
+    EXPECT_EQ(highlight_ranges(text, {"KELVIN", "\u0436\u0443\u043A", "\u4E2D\u6587\u5B57", "MASS"},
+                               utf8),
+              (std::vector<TextRange>{{0, 8}, {16, 6}, {9, 6}, {23, 9}, {33, 6}}));
+    // Two characters are too few, however many bytes they take.
+    EXPECT_EQ(highlight_ranges(text, {"\u4E2D\u6587", "\u0416\u0423"}, utf8),
+              std::vector<TextRange>{});
 }
 
 TEST(RecordDisplay, RangesAreCountedInTheUnitsOfTheShownText) {

@@ -39,7 +39,7 @@ TEST(TextSearch, SkipsHeadersLinesBeforeTheFirstHeaderAndTheLastLine) {
     for (const auto& l : lines)
         store.push_back(l);
     store.push_back("needle on the last line");
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     const RecordIndex index = RecordIndex::build(store, lower);
     HeadlineRows rows;
     search_notes_tasks_add_lv(store, index, {"needle"}, lower, rows);
@@ -61,8 +61,9 @@ TEST(TextSearch, TaskHitsAreAppendedWhateverTheColourFilter) {
 }
 
 TEST(TextSearch, FindsHighBytesByTheCodePagesCase) {
-    LowerTable lower = ascii_lower_table();
-    lower[0xC0] = 0xE0;  // as in a Cyrillic code page
+    LowerTable table = ascii_lower_table();
+    table[0xC0] = 0xE0;  // as in a Cyrillic code page
+    const TextFolding lower(table);
     Store store{note("a"), "x\xC0\xC1y"};
     store.push_back({});
     const RecordIndex index = RecordIndex::build(store, lower);
@@ -81,10 +82,10 @@ namespace {
 // marker; every result of the faster search is compared with it.
 std::vector<std::uint32_t> line_by_line_hits(const Store& store, const RecordIndex& index,
                                              const std::vector<std::string>& words,
-                                             const LowerTable& lower) {
+                                             const TextFolding& lower) {
     std::vector<std::string> lowered_words;
     for (const std::string& w : words)
-        if (w.size() > 2) lowered_words.push_back(lowered(w, lower));
+        if (lower.characters(w) > 2) lowered_words.push_back(lower.fold(w));
     std::vector<std::uint32_t> hits;
     if (lowered_words.empty() || store.empty()) return hits;
     std::int64_t open = -1;
@@ -99,7 +100,7 @@ std::vector<std::uint32_t> line_by_line_hits(const Store& store, const RecordInd
             open = index.entry_at_line(static_cast<std::int64_t>(n));
             hit = false;
         } else if (open >= 0 && !hit) {
-            const std::string text = lowered(line, lower);
+            const std::string text = lower.fold(line);
             for (const std::string& w : lowered_words)
                 hit = hit || text.find(w) != std::string::npos;
         }
@@ -109,7 +110,7 @@ std::vector<std::uint32_t> line_by_line_hits(const Store& store, const RecordInd
 }
 
 TEST(TextSearch, FindsWhatLineByLineFindsInLoadedAndEditedStoresBesideRatedRows) {
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     std::mt19937 rng(11);
     const std::vector<std::string> pieces = {"ab", "AB", "cab",     "ba",  " ",    "  ",
                                              "\t", "x",  "~^~^~^~", "a b", "Ab c", "abc"};
@@ -181,7 +182,7 @@ TEST(TextSearch, ALargeStoreSplitBetweenTheCoresFindsWhatLineByLineFinds) {
     }
     Store store = Store::from_bytes(bytes);
     add_trailing_empty_line(store);
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     const RecordIndex index = RecordIndex::build(store, lower);
     HeadlineRows rows;
     search_notes_tasks_add_lv(store, index, {"needle"}, lower, rows);

@@ -162,7 +162,7 @@ TEST(Recurrence, ReloadIndexesTheSavedDoneTaskAtItsNextDate) {
     const Now now = on(2026, 12, 16);
     const std::string saved = task("20261211", "1", "", "0", "0", "1");
     Store store{saved, "text"};
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower;
     const RecordIndex index = RecordIndex::build(store, lower, saved, shift_one_task_hook(now));
     EXPECT_EQ(fields("~^~^~^~job~-~-~-~" + std::string(index.options_text(0)))[completed_date],
               "20261221");

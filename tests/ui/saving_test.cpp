@@ -423,7 +423,7 @@ TEST_F(EditedIndex, SavesAddsAndDeletesListAsAFreshStartWould) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(
             test::same_index(window->recordIndex(),
-                             RecordIndex::build(window->notesStore(), window->codePage().lower())));
+                             RecordIndex::build(window->notesStore(), window->codePage().folding())));
     }
     search_box()->setText("");
     type_search("a");

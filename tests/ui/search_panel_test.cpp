@@ -40,7 +40,7 @@ class SearchPanelTest : public ::testing::Test {
     // Lists every record of the store, in store order.
     void list_all(const Store& store) {
         auto index =
-            std::make_shared<const RecordIndex>(RecordIndex::build(store, code_page.lower()));
+            std::make_shared<const RecordIndex>(RecordIndex::build(store, code_page.folding()));
         auto rows = std::make_shared<HeadlineRows>();
         for (std::uint32_t e = 0; e < index->size(); ++e)
             rows->push_back({e});
