@@ -68,6 +68,45 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"apple pear", "\"", 97},  // 49 + 48
         ScoreCase{"a,,b", "\"\"", 96}));    // 49 + 47
 
+// The same rules over a UTF-8 store: keywords in other scripts match whatever their case, and a
+// word's characters are compared, not its bytes.
+class Utf8Score : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(Utf8Score, FollowsTheSameRulesCharacterByCharacter) {
+    const TextFolding utf8 = TextFolding::utf8();
+    const Store store{note(GetParam().keywords)};
+    const RecordIndex index = RecordIndex::build(store, utf8);
+    std::vector<std::string> words;
+    for (const std::string& w : in_keys_to_SFin_keys(GetParam().search))
+        words.push_back(utf8.fold(w));
+    EXPECT_EQ(keyword_score(words, index, 0), GetParam().score);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rating, Utf8Score,
+    ::testing::Values(
+        ScoreCase{"\u042F\u0431\u043B\u043E\u043A\u043E \u0433\u0440\u0443\u0448\u0430",
+                  "\u044F\u0411\u041B", 49},  // Яблоко груша, яБЛ
+        ScoreCase{"\u0433\u0440\u0443\u0448\u0430 \u042F\u0431\u043B\u043E\u043A\u043E",
+                  "\u042F\u0411", 48},
+        ScoreCase{"\u0430\u0431\u0432", "\u0431\u0432", 0},  // a keyword must begin with the word
+        ScoreCase{"\u0391\u03B8\u03AE\u03BD\u03B1", "\u03B1\u0398\u0389", 49},  // Αθήνα, αΘΉ
+        ScoreCase{"\u03A3\u039F\u03A6\u039F\u03A3", "\u03C3\u03BF\u03C6\u03BF\u03C2",
+                  49},  // ΣΟΦΟΣ, σοφος
+        ScoreCase{"\u00C9cole \u00E9t\u00E9", "\u00E9CO \u00C9T\u00C9", 95},  // 49 + 46
+        ScoreCase{"\u00E9t\u00E9", "ete", 0},  // letters with diacritics are letters of their own
+        ScoreCase{"Stra\u00DFe", "STRA\u1E9E", 49},
+        // Keywords after one whose folding takes other bytes (capital sharp s: three to two,
+        // the Kelvin sign: three to one) are still found.
+        ScoreCase{"\u1E9Etra\u00DFe \u00D6l", "\u00F6L", 48},
+        ScoreCase{"\u212Aelvin Kilo", "kel kil", 95},  // 49 + 46
+        ScoreCase{"\"\u0416\u0443\u043A \u0416\u0430\u0431\u0430\" \u0416\u0443\u043A",
+                  "\"\u0436\u0443\u043A \u0436\"", 49},
+        // A shorter keyword never matches, counted in characters or bytes alike.
+        ScoreCase{"\u4E2D\u6587", "\u4E2D\u6587\u5B57", 0},
+        ScoreCase{"\u4E2D\u6587\u5B57", "\u4E2D\u6587", 49},
+        ScoreCase{"\u0531\u0580\u0561\u0574", "\u0561\u0580", 49}));  // Armenian
+
 TEST(Rating, NotesWithoutSearchWordsStandInDescendingCaseInsensitiveOrder) {
     const auto r = rate({note("Alpha"), note("zeta"), note("beta"), note("Beta")}, "");
     // Equal entry texts but for case order by "#line": line 3 ("Beta") sorts last, so first.
@@ -142,8 +181,7 @@ std::vector<std::uint32_t> entries_of(const HeadlineRows& rows) {
 // The rating's order written plainly: score, then the lower-cased sort text, both descending.
 std::vector<std::uint32_t> reference_order(const RecordIndex& index,
                                            const std::vector<std::string>& words, bool task_mode,
-                                           int filter) {
-    const TextFolding lower;
+                                           int filter, const TextFolding& lower = {}) {
     std::vector<std::string> lowered_words;
     for (const std::string& w : words)
         lowered_words.push_back(lower.fold(w));
@@ -179,11 +217,18 @@ std::vector<std::uint32_t> reference_order(const RecordIndex& index,
 TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
     // Headers, markers, quotes, commas and high bytes in random order: every row names a real
     // header, no record is listed twice, and the text hits come after the rated rows.
+    // In UTF-8, letters in both cases, forms of other lengths and a cut-short character.
     std::mt19937 rng(11);
-    const std::vector<std::string> pieces = {"~^~^~^~", "~-~-~-~", "\"", ",",    " ",  "ab", "AB",
-                                             "\xe9",    "1",       "3",  "\r\n", "\t", "xyz"};
-    const TextFolding lower;
-    for (int round = 0; round < 300; ++round) {
+    const std::vector<std::string> single_byte = {
+        "~^~^~^~", "~-~-~-~", "\"", ",", " ", "ab", "AB", "\xe9", "1", "3", "\r\n", "\t", "xyz"};
+    std::vector<std::string> utf8_pieces = single_byte;
+    for (const char* piece : {"\u0416", "\u0436\u0443", "\u03A3", "\u03C2", "\u03C3", "\u00C9",
+                              "\u212A", "k", "\u1E9E", "\u00DF", "\xD0"})
+        utf8_pieces.push_back(piece);
+    for (int round = 0; round < 600; ++round) {
+        const bool utf8 = round % 2;
+        const TextFolding lower = utf8 ? TextFolding::utf8() : TextFolding();
+        const std::vector<std::string>& pieces = utf8 ? utf8_pieces : single_byte;
         std::string bytes;
         for (int i = 0, n = static_cast<int>(rng() % 80); i < n; ++i)
             bytes += pieces[rng() % pieces.size()];
@@ -196,7 +241,7 @@ TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
             const int filter = static_cast<int>(rng() % 5);
             RatingRequest request{&index, &words, task_mode, filter, false, &store, &lower, {}};
             const HeadlineRows rated = rate_records(request);
-            EXPECT_EQ(entries_of(rated), reference_order(index, words, task_mode, filter));
+            EXPECT_EQ(entries_of(rated), reference_order(index, words, task_mode, filter, lower));
             request.search_text = true;
             const HeadlineRows rows = rate_records(request);
             ASSERT_GE(rows.size(), rated.size());
@@ -216,16 +261,13 @@ TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
     }
 }
 
-TEST(Rating, ARememberedRatingGivesWhatAFreshOneGivesAsTheSearchTextChanges) {
-    // Typing on, a letter at a time, with words added, letters taken back and commas, in both
-    // modes, with and without "Search Text": every rating with a memory equals a fresh one.
-    std::mt19937 rng(5);
+// Typing on, a letter at a time, with words added, letters taken back and commas, in both
+// modes, with and without "Search Text": every rating with a memory equals a fresh one.
+void check_remembered_ratings(const TextFolding& lower, const std::vector<std::string>& keywords,
+                              const std::vector<std::string>& text,
+                              const std::vector<std::string>& letters, unsigned seed) {
+    std::mt19937 rng(seed);
     const std::vector<std::string> headers = {"~^~^~^~", " ~^~^~^~"};
-    const std::vector<std::string> keywords = {"ab", "abc", "abd",      "Abcd", "b",
-                                               "ba", "bab", "\"ab c\"", "c",    "ca"};
-    const std::vector<std::string> text = {"abc", "xabd", "Bab", "ab c", "cab", "zz", ""};
-    const std::string letters = "abcd ,\"";
-    const TextFolding lower;
     for (int round = 0; round < 400; ++round) {
         std::string bytes;
         for (int r = 0, n = static_cast<int>(rng() % 30); r < n; ++r) {
@@ -247,20 +289,38 @@ TEST(Rating, ARememberedRatingGivesWhatAFreshOneGivesAsTheSearchTextChanges) {
         const int filter = static_cast<int>(rng() % 5);
         const bool search_text = rng() % 2;
         RatingMemory memory;
-        std::string typed;
+        std::vector<std::string> typed;  // letter by letter
         for (int key = 0; key < 12; ++key) {
             if (!typed.empty() && rng() % 6 == 0)
                 typed.pop_back();
             else
-                typed += letters[rng() % letters.size()];
-            const std::vector<std::string> words = in_keys_to_SFin_keys(typed);
+                typed.push_back(letters[rng() % letters.size()]);
+            std::string search;
+            for (const std::string& letter : typed)
+                search += letter;
+            const std::vector<std::string> words = in_keys_to_SFin_keys(search);
             RatingRequest request{index.get(), &words, task_mode, filter,
                                   search_text, &store, &lower,    index};
             const HeadlineRows remembered = rate_records(request, &memory);
             ASSERT_EQ(entries_of(remembered), entries_of(rate_records(request)))
-                << "round " << round << " typed '" << typed << "'";
+                << "round " << round << " typed '" << search << "'";
         }
     }
+}
+
+TEST(Rating, ARememberedRatingGivesWhatAFreshOneGivesAsTheSearchTextChanges) {
+    check_remembered_ratings(
+        TextFolding(), {"ab", "abc", "abd", "Abcd", "b", "ba", "bab", "\"ab c\"", "c", "ca"},
+        {"abc", "xabd", "Bab", "ab c", "cab", "zz", ""}, {"a", "b", "c", "d", " ", ",", "\""}, 5);
+    // In UTF-8 a word of three characters may be six bytes, and "\u212A" is three bytes of "k".
+    check_remembered_ratings(
+        TextFolding::utf8(),
+        {"\u0436\u0443", "\u0416\u0443\u043A", "\u0436\u0443\u0440", "\u212Aa", "ka",
+         "\u00C9t\u00E9", "\"\u0436\u0443 \u0436\"", "\u4E2D\u6587"},
+        {"\u0416\u0423\u041A", "x\u0436\u0443\u0440", "KAK", "\u00E9T\u00C9", "\u4E2D\u6587\u5B57",
+         ""},
+        {"\u0436", "\u0423", "\u043A", "k", "a", "\u00E9", "t", "\u4E2D", "\u6587", " ", ",", "\""},
+        6);
 }
 
 }  // namespace

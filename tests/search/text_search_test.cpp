@@ -60,6 +60,23 @@ TEST(TextSearch, TaskHitsAreAppendedWhateverTheColourFilter) {
     EXPECT_EQ(row_days_text(r.index, r.rows[1]), "completed");
 }
 
+TEST(TextSearch, CountsAUtf8WordsCharactersNotItsBytes) {
+    // "中文" is six bytes but two characters: too short to be looked for.
+    const TextFolding utf8 = TextFolding::utf8();
+    Store store{note("a"), "\u4E2D\u6587\u5B57", note("b"), "\u0416\u0423\u041A"};
+    store.push_back({});
+    const RecordIndex index = RecordIndex::build(store, utf8);
+    for (const auto& [word, hits] :
+         std::vector<std::pair<std::string, std::size_t>>{{"\u4E2D\u6587", 0},
+                                                          {"\u4E2D\u6587\u5B57", 1},
+                                                          {"\u0436\u0443", 0},
+                                                          {"\u0436\u0443\u043A", 1}}) {
+        HeadlineRows rows;
+        search_notes_tasks_add_lv(store, index, {word}, utf8, rows);
+        EXPECT_EQ(rows.size(), hits) << word;
+    }
+}
+
 TEST(TextSearch, FindsHighBytesByTheCodePagesCase) {
     LowerTable table = ascii_lower_table();
     table[0xC0] = 0xE0;  // as in a Cyrillic code page
@@ -109,13 +126,9 @@ std::vector<std::uint32_t> line_by_line_hits(const Store& store, const RecordInd
     return hits;
 }
 
-TEST(TextSearch, FindsWhatLineByLineFindsInLoadedAndEditedStoresBesideRatedRows) {
-    const TextFolding lower;
+void check_against_line_by_line(const TextFolding& lower, const std::vector<std::string>& pieces,
+                                const std::vector<std::string>& word_pool) {
     std::mt19937 rng(11);
-    const std::vector<std::string> pieces = {"ab", "AB", "cab",     "ba",  " ",    "  ",
-                                             "\t", "x",  "~^~^~^~", "a b", "Ab c", "abc"};
-    const std::vector<std::string> word_pool = {"abc",  "cab", "bab", "a b", " ab", "b c",
-                                                "abab", "xab", "~^~", "bc",  "ABC"};
     for (int round = 0; round < 3000; ++round) {
         std::string bytes;
         const std::size_t lines = rng() % 14;
@@ -165,6 +178,21 @@ TEST(TextSearch, FindsWhatLineByLineFindsInLoadedAndEditedStoresBesideRatedRows)
         ASSERT_EQ(found, expected)
             << "round " << round << " store '" << bytes << "' words '" << words[0] << "'";
     }
+}
+
+TEST(TextSearch, FindsWhatLineByLineFindsInLoadedAndEditedStoresBesideRatedRows) {
+    check_against_line_by_line(
+        TextFolding(),
+        {"ab", "AB", "cab", "ba", " ", "  ", "\t", "x", "~^~^~^~", "a b", "Ab c", "abc"},
+        {"abc", "cab", "bab", "a b", " ab", "b c", "abab", "xab", "~^~", "bc", "ABC"});
+    // In UTF-8: Cyrillic in both cases, the long s and the Kelvin sign (forms of other lengths
+    // than "s" and "k"), Chinese, and a byte that is not UTF-8.
+    check_against_line_by_line(
+        TextFolding::utf8(),
+        {"\u0436\u0430", "\u0416\u0410", "\u0431", " ", "\t", "s", "S", "\u017F", "k", "\u212A",
+         "~^~^~^~", "\u4E2D\u6587", "\xD0", "a"},
+        {"\u0436\u0430\u0431", "\u0416\u0410\u0416", "ss\u017F", "ks", "\u212A\u212A\u212A",
+         "\u4E2D\u6587", "\u4E2D\u6587\u4E2D", "\u0431 s", "sak", "\u0430\u0431"});
 }
 
 }  // namespace

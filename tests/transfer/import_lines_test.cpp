@@ -27,6 +27,21 @@ TEST(Import, CollidingHeadersGetPlusSignsIgnoringCase) {
                                         "~^~^~^~Shop++", "~^~^~^~home"}));
 }
 
+TEST(Import, InAUtf8StoreKeysCollideWhateverTheirCaseInEveryScript) {
+    Store store =
+        StoreBuilder().note("\u0416\u0443\u043A").note("\u00C9t\u00E9").lines();  // Жук, Été
+    const Store file = StoreBuilder()
+                           .note("\u0436\u0423\u043A")  // жУк
+                           .note("\u00E9T\u00C9")       // éTÉ
+                           .note("ete")
+                           .lines();
+    import_store_lines(store, file, false, TextFolding::utf8());
+    EXPECT_EQ(lines_of(store),
+              (std::vector<std::string>{"~^~^~^~\u0416\u0443\u043A", "~^~^~^~\u00C9t\u00E9",
+                                        "~^~^~^~\u0436\u0423\u043A+", "~^~^~^~\u00E9T\u00C9+",
+                                        "~^~^~^~ete"}));
+}
+
 TEST(Import, AFileIntoItselfCopiesEveryRecordWithOnePlus) {
     Store store = StoreBuilder().note("a", {"1"}).note("b").lines();
     const Store copy = store;

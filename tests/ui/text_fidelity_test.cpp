@@ -154,6 +154,34 @@ TEST_F(WindowTest, SearchTextMarksTheWordsFoundInAUtf8Store) {
     EXPECT_EQ(marked, (QList<int>{first, first + 4, second, second + 4}));
 }
 
+// Keywords and text in other scripts are found whatever their case, and the marks stand on the
+// letters found, also where the text's letters take other bytes than the search's ("\u212A").
+TEST_F(WindowTest, AUtf8StoreIsSearchedWhateverTheCaseInEveryScript) {
+    write("pdl.ini", "[Misc]\r\nCodePage=65001\r\n");
+    write("notes.pdln",
+          "~^~^~^~\u0416\u0443\u043A \u03A3\u03BF\u03C6\u03AF\u03B1\r\nplain\r\n"  // Жук Σοφία
+          "~^~^~^~\u00C9t\u00E9\r\n300 \u212Aelvin \u0416\u0423\u041A\u0410\r\n"  // Été
+          "~^~^~^~other\r\nnothing\r\n");
+    start();
+    search_box()->setText(u"\u0436\u0443"_qs);  // жу
+    EXPECT_EQ(listed(), QStringList{u"\u0416\u0443\u043A \u03A3\u03BF\u03C6\u03AF\u03B1"_qs});
+    search_box()->setText(u"\u03C3\u039F\u03A6"_qs);  // σΟΦ
+    EXPECT_EQ(listed(), QStringList{u"\u0416\u0443\u043A \u03A3\u03BF\u03C6\u03AF\u03B1"_qs});
+    search_box()->setText(u"\u00C9T\u00C9"_qs);
+    EXPECT_EQ(listed(), QStringList{u"\u00C9t\u00E9"_qs});
+
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    search_box()->setText(u"kelvin \u0436\u0443\u043A\u0430"_qs);  // found in the text only
+    ASSERT_EQ(listed(), QStringList{u"\u00C9t\u00E9"_qs});
+    click_row(0);
+    const QString text = editor()->toPlainText();
+    ASSERT_EQ(text, u"300 \u212Aelvin \u0416\u0423\u041A\u0410"_qs);
+    QList<int> marked;
+    for (const QTextEdit::ExtraSelection& mark : editor()->extraSelections())
+        marked << mark.cursor.selectionStart() << mark.cursor.selectionEnd();
+    EXPECT_EQ(marked, (QList<int>{4, 10, 11, 15}));
+}
+
 // pdl.ini names UTF-8 by number or by name, whatever the locale.
 TEST_F(WindowTest, TheCodePageSettingNamesUtf8ByNumberOrName) {
     for (const char* value : {"65001", "UTF-8"}) {
