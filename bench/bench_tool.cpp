@@ -1,11 +1,14 @@
 // Whole-process measurements for bench/compare_with_tools.sh:
-//   pindrel_bench_tool generate N notes|tasks FILE   write a generated store
+//   pindrel_bench_tool generate N notes|tasks|mixed FILE
+//                                                     write a generated store (mixed: UTF-8
+//                                                     notes in several scripts)
 //   pindrel_bench_tool load FILE                      load and index; print entries and peak KB
 //   pindrel_bench_tool search FILE WORD               load, index and search keywords and text
 //   pindrel_bench_tool search-only FILE WORD          the same, timing only the search in memory
 //   pindrel_bench_tool text-only FILE WORD            the text search alone in memory: median ms
 //                                                     of 9 runs and the store's bytes per second
-//   pindrel_bench_tool word                           the 4-letter word the comparisons search
+//   pindrel_bench_tool word [mixed]                   the 4-letter word the comparisons search
+// A last argument "utf8" to load, search, search-only and text-only folds as a UTF-8 store.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -34,29 +37,34 @@ long peak_kilobytes() {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: pindrel_bench_tool generate N notes|tasks FILE\n"
-                 "       pindrel_bench_tool load FILE\n"
-                 "       pindrel_bench_tool search FILE WORD\n"
-                 "       pindrel_bench_tool search-only FILE WORD\n"
-                 "       pindrel_bench_tool text-only FILE WORD\n"
-                 "       pindrel_bench_tool word\n");
+                 "usage: pindrel_bench_tool generate N notes|tasks|mixed FILE\n"
+                 "       pindrel_bench_tool load FILE [utf8]\n"
+                 "       pindrel_bench_tool search FILE WORD [utf8]\n"
+                 "       pindrel_bench_tool search-only FILE WORD [utf8]\n"
+                 "       pindrel_bench_tool text-only FILE WORD [utf8]\n"
+                 "       pindrel_bench_tool word [mixed]\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "word") {
-        std::printf("%s\n", bench::common_word().c_str());
+    if ((argc == 2 || argc == 3) && std::string(argv[1]) == "word") {
+        const bool mixed = argc == 3 && std::string(argv[2]) == "mixed";
+        std::printf("%s\n", (mixed ? bench::common_mixed_word() : bench::common_word()).c_str());
         return 0;
     }
     if (argc < 3) return usage();
     const std::string command = argv[1];
-    const TextFolding lower;
+    const bool utf8 = command != "generate" && std::string(argv[argc - 1]) == "utf8";
+    if (utf8) --argc;
+    const TextFolding lower = utf8 ? TextFolding::utf8() : TextFolding();
 
     if (command == "generate" && argc == 5) {
-        const auto kind =
-            std::string(argv[3]) == "tasks" ? bench::StoreKind::tasks : bench::StoreKind::notes;
+        const std::string kind_name = argv[3];
+        const auto kind = kind_name == "tasks"   ? bench::StoreKind::tasks
+                          : kind_name == "mixed" ? bench::StoreKind::mixed_notes
+                                                 : bench::StoreKind::notes;
         const Status s = write_file_atomically(
             argv[4], bench::generate_store(kind, std::strtoull(argv[2], nullptr, 10)));
         if (!s) std::fprintf(stderr, "%s\n", s.message().c_str());

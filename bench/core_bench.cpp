@@ -17,6 +17,12 @@ namespace pindrel::bench {
 namespace {
 
 const TextFolding kLower;
+const TextFolding kUtf8 = TextFolding::utf8();
+
+// The folding a store of this kind is read with: mixed notes are UTF-8.
+const TextFolding& folding_of(StoreKind kind) {
+    return kind == StoreKind::mixed_notes ? kUtf8 : kLower;
+}
 
 // One generated store per kind and size, kept for all cases, with its file and index.
 struct Fixture {
@@ -40,7 +46,7 @@ const Fixture& fixture(StoreKind kind, std::size_t records) {
             std::exit(1);
         }
         add_trailing_empty_line(slot->store);
-        slot->index = RecordIndex::build(slot->store, kLower);
+        slot->index = RecordIndex::build(slot->store, folding_of(kind));
     }
     return *slot;
 }
@@ -85,7 +91,7 @@ void rate(benchmark::State& state, StoreKind kind, std::vector<std::string> word
     request.task_mode = tasks;
     request.search_text = search_text;
     request.store = &f.store;
-    request.folding = &kLower;
+    request.folding = &folding_of(kind);
     std::size_t rows = 0;
     for (auto _ : state)
         rows = rate_records(request).size();
@@ -104,6 +110,19 @@ void BM_RateTasksEmptySearch(benchmark::State& state) {
 void BM_TextSearchFourLetters(benchmark::State& state) {
     rate(state, StoreKind::notes, {common_word()}, false, true);
 }
+// A UTF-8 store of mixed scripts: the index folded by Unicode's rules, a word in capitals.
+void BM_IndexRebuildUtf8(benchmark::State& state) {
+    const Fixture& f = fixture(StoreKind::mixed_notes, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecordIndex::build(f.store, kUtf8).size());
+    set_counters(state, f);
+}
+void BM_RateOneWordUtf8(benchmark::State& state) {
+    rate(state, StoreKind::mixed_notes, {common_mixed_word().substr(0, 4)}, false, false);
+}
+void BM_TextSearchFourLettersUtf8(benchmark::State& state) {
+    rate(state, StoreKind::mixed_notes, {common_mixed_word()}, false, true);
+}
 
 #define PINDREL_SIZES ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Load) PINDREL_SIZES;
@@ -113,6 +132,9 @@ BENCHMARK(BM_RateOneWord) PINDREL_SIZES;
 BENCHMARK(BM_RateThreeWords) PINDREL_SIZES;
 BENCHMARK(BM_RateTasksEmptySearch) PINDREL_SIZES;
 BENCHMARK(BM_TextSearchFourLetters) PINDREL_SIZES;
+BENCHMARK(BM_IndexRebuildUtf8)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RateOneWordUtf8)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSearchFourLettersUtf8)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pindrel::bench

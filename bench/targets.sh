@@ -15,6 +15,9 @@ for records in 100000 1000000; do
   file=bench-data/notes-$records.pdln
   [ -f "$file" ] || "$tool" generate "$records" notes "$file"
 done
+mixed=bench-data/mixed-100000.pdln
+[ -f "$mixed" ] || "$tool" generate 100000 mixed "$mixed"
+mixed_word=$("$tool" word mixed)
 tiny=bench-data/notes-10.pdln
 [ -f "$tiny" ] || "$tool" generate 10 notes "$tiny"
 small=bench-data/notes-100000.pdln
@@ -23,10 +26,11 @@ word=$("$tool" word)
 cat "$small" "$large" >/dev/null  # the page cache warm for everyone alike
 
 export QT_QPA_PLATFORM=offscreen
-declare -A at_tiny at_small at_large
+declare -A at_tiny at_small at_large at_mixed
 while IFS='=' read -r key value; do at_tiny[$key]=$value; done < <("$window" --targets "$tiny" 2>/dev/null)
 while IFS='=' read -r key value; do at_small[$key]=$value; done < <("$window" --targets "$small" 2>/dev/null)
 while IFS='=' read -r key value; do at_large[$key]=$value; done < <("$window" --targets "$large" 2>/dev/null)
+while IFS='=' read -r key value; do at_mixed[$key]=$value; done < <("$window" --targets "$mixed" 65001 "$mixed_word" 2>/dev/null)
 
 passed=0
 failed=0
@@ -47,6 +51,13 @@ report "1a keystroke + Search Text, 100k" "${at_small[key_text_ms]}" ms "one fra
 report "1b keystroke, 1M" "${at_large[key_ms]}" ms "one frame 16 ms" "$(ratio "${at_large[key_ms]}" 16)" 1
 report "1c keystroke + Search Text, 1M" "${at_large[key_text_ms]}" ms "100 ms" \
   "$(ratio "${at_large[key_text_ms]}" 100)" 1
+
+# The same keystrokes in a UTF-8 store of mixed scripts, the word typed in capitals.
+report "1d keystroke + Search Text, UTF-8, 100k" "${at_mixed[key_text_ms]}" ms "one frame 16 ms" \
+  "$(ratio "${at_mixed[key_text_ms]}" 16)" 1
+read -r _ _ mixed_gbs _ < <("$tool" text-only "$mixed" "$mixed_word" utf8)
+echo "   (UTF-8 store of mixed scripts, word \"$mixed_word\": keywords only ${at_mixed[key_ms]} ms;" \
+  "text search $mixed_gbs GB/s; start-up ${at_mixed[startup_ms]} ms, the single-byte 100k ${at_small[startup_ms]} ms)"
 
 # 2. The text search in memory, against grep -c -i -F reading the same file.
 read -r _ _ ours_gbs _ < <("$tool" text-only "$large" "$word")

@@ -4,7 +4,9 @@
 // and building its index alone; and showing one record of millions of empty lines, with a repaint
 // and a keystroke in it afterwards, and the peak memory.
 // Usage: pindrel_window_bench [records...]   (default 100000 1000000)
-//        pindrel_window_bench --targets STORE  (key=value lines for bench/targets.sh)
+//        pindrel_window_bench --targets STORE [CODEPAGE WORD]
+//            key=value lines for bench/targets.sh; the search word typed is WORD (else the
+//            generator's), the store read in CODEPAGE (else 1252)
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -118,10 +120,11 @@ double core_rating_ms(const RecordIndex& index, const Store& store, const std::s
 }
 
 // A second start of the day: the backups are made already, as on most starts.
-void mark_backups_made(const std::filesystem::path& dir) {
+void mark_backups_made(const std::filesystem::path& dir, int code_page = kDefaultCodePage) {
     const std::string day = date_text(local_now().today);
     std::ofstream ini(dir / "pdl.ini", std::ios::trunc);
-    ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1) << "0\n";
+    ini << "[Misc]\ndaybak=" << day.substr(6, 2) << "\ndecbak=" << day.substr(6, 1) << "0\n"
+        << "CodePage=" << code_page << "\n";
 }
 
 void run(std::size_t records) {
@@ -292,13 +295,13 @@ void run_long_record(std::size_t lines) {
 // start-up to the first row against loading, indexing and rating alone; the slowest of four
 // keystrokes without and with "Search Text"; the save of the shown record; and the peak memory
 // of the whole process, which holds nothing else of the store's size.
-int run_targets(const std::string& store_file) {
+int run_targets(const std::string& store_file, int code_page_number, const std::string& word) {
     const auto dir = std::filesystem::temp_directory_path() / "pindrel-window-bench-targets";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(store_file, dir / "notes.pdln");
-    mark_backups_made(dir);
-    const CodePage code_page = *CodePage::load(1252);
+    mark_backups_made(dir, code_page_number);
+    const CodePage code_page = *CodePage::load(code_page_number);
     std::vector<double> core_start;
     for (int i = 0; i < 3; ++i)
         core_start.push_back(core_startup_ms((dir / "notes.pdln").string(), code_page.folding()));
@@ -319,18 +322,22 @@ int run_targets(const std::string& store_file) {
     auto* input = window->findChild<QLineEdit*>("EditInput");
     auto* search_text = window->findChild<QCheckBox*>("CheckBoxArtSearch");
     auto* editor = window->findChild<QPlainTextEdit*>("RichEditArticle");
-    const std::string word = bench::common_word().substr(0, 4);
+    const QString typed = QString::fromUtf8(word);  // one key a character
+    if (window->codePage().number() != code_page_number) std::fprintf(stderr, "code page\n");
     auto slowest_key = [&] {
-        std::vector<std::vector<double>> key_ms(word.size());
+        std::vector<std::vector<double>> key_ms(typed.size());
         for (int round = 0; round < 5; ++round) {
             input->clear();
             input->setFocus();
-            for (std::size_t k = 0; k < word.size(); ++k) {
+            for (qsizetype k = 0; k < typed.size(); ++k) {
                 const auto start = Clock::now();
-                QTest::keyClick(input, word[k]);
+                // A key of another script than ASCII: its text, as a keyboard layout gives it.
+                QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, typed.mid(k, 1),
+                                    Qt::NoModifier);
                 key_ms[k].push_back(ms_since(start));
             }
         }
+        if (input->text() != typed) std::fprintf(stderr, "the search box does not hold the word\n");
         double slowest = 0;
         for (const auto& times : key_ms)
             slowest = std::max(slowest, median(times));
@@ -341,7 +348,9 @@ int run_targets(const std::string& store_file) {
     const double key_text = slowest_key();
     search_text->click();
 
-    input->setText("a");
+    // A record listed and shown: "a" lists most of a generated store, the word's first letter
+    // most of a mixed one.
+    input->setText(code_page_number == kDefaultCodePage ? QString("a") : typed.left(1));
     auto* save = window->findChild<QToolButton*>("SpeedButtonSaveArt");
     std::vector<double> save_ms, written_ms;
     for (int round = 0; round < 5; ++round) {
@@ -364,7 +373,9 @@ int run_targets(const std::string& store_file) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc == 3 && std::string(argv[1]) == "--targets") return run_targets(argv[2]);
+    if ((argc == 3 || argc == 5) && std::string(argv[1]) == "--targets")
+        return run_targets(argv[2], argc == 5 ? std::atoi(argv[3]) : kDefaultCodePage,
+                           argc == 5 ? argv[4] : bench::common_word().substr(0, 4));
     std::vector<std::size_t> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::strtoull(argv[i], nullptr, 10));

@@ -15,7 +15,7 @@ std::u32string case_forms(char32_t folded);
 
 // A UTF-8 text folded character by character, at the end of out. Bytes that are not UTF-8 are
 // copied as they are. The folded text may be shorter or longer in bytes ("\u212A", Kelvin, folds
-// to "k").
-void append_case_folded_utf8(std::string& out, std::string_view text);
+// to "k"): the result tells whether every character kept its length.
+bool append_case_folded_utf8(std::string& out, std::string_view text);
 
 }  // namespace pindrel

@@ -50,20 +50,7 @@ bool TextFolding::fold_keeping_offsets(std::string& out, std::string_view text) 
         append_folded(out, text);
         return true;
     }
-    bool kept = true;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8_sequence_length(text, i);
-        if (length <= 1) {  // ASCII, or a byte that is not UTF-8, kept as it is
-            out.push_back(static_cast<char>(table_[static_cast<unsigned char>(text[i])]));
-            ++i;
-            continue;
-        }
-        const std::size_t before = out.size();
-        put_utf8(out, fold_case(utf8_character(text, i, length)));
-        if (out.size() - before != length) kept = false;
-        i += length;
-    }
-    return kept;
+    return append_case_folded_utf8(out, text);
 }
 
 std::size_t TextFolding::characters(std::string_view text) const {

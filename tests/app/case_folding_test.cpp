@@ -36,6 +36,30 @@ TEST(CaseFolding, FoldsEveryScriptThatHasCase) {
         ASSERT_EQ(fold_case(fold_case(c)), fold_case(c)) << std::hex << static_cast<unsigned>(c);
 }
 
+// The look-up by pages and the list of forms agree; no folded character takes more than twice
+// the bytes of its original, which the folding of texts counts on.
+TEST(CaseFolding, EveryCharacterIsAFormOfWhatItFoldsTo) {
+    const auto bytes = [](char32_t c) {
+        std::string out;
+        put_utf8(out, c);
+        return out.size();
+    };
+    std::size_t folded = 0;
+    for (char32_t c = 0; c < 0x110000; ++c) {
+        if (c >= 0xD800 && c < 0xE000) continue;
+        const char32_t f = fold_case(c);
+        ASSERT_LE(bytes(f), 2 * bytes(c)) << std::hex << static_cast<unsigned>(c);
+        if (f == c) continue;
+        ++folded;
+        const std::u32string forms = case_forms(f);
+        ASSERT_EQ(forms[0], f);
+        ASSERT_NE(forms.find(c), std::u32string::npos) << std::hex << static_cast<unsigned>(c);
+        for (char32_t form : forms)
+            ASSERT_EQ(fold_case(form), f) << std::hex << static_cast<unsigned>(form);
+    }
+    EXPECT_EQ(folded, 1454u);  // every pair of the table, A to Z among them
+}
+
 TEST(CaseFolding, FoldsUtf8TextAndKeepsBytesThatAreNotUtf8) {
     const auto folded = [](std::string_view text) {
         std::string out = "=";
@@ -52,6 +76,12 @@ TEST(CaseFolding, FoldsUtf8TextAndKeepsBytesThatAreNotUtf8) {
               "=kelvin \xC3\x9F");
     // Bytes of another code page, a cut-short character and an overlong form stay as they are.
     EXPECT_EQ(folded("\xCF\xF0 A \xD0 \xC0\x81"), "=\xCF\xF0 a \xD0 \xC0\x81");
+    // Whether every character kept its length in bytes.
+    std::string out;
+    EXPECT_TRUE(append_case_folded_utf8(out, "\xD0\x96 \xC3\x89"));
+    EXPECT_FALSE(append_case_folded_utf8(out, "\xD0\x96 \xE2\x84\xAA"));
+    EXPECT_FALSE(append_case_folded_utf8(out, "\xC8\xBA"));  // U+023A folds to three bytes
+    EXPECT_EQ(out, "\xD0\xB6 \xC3\xA9\xD0\xB6 k\xE2\xB1\xA5");
 }
 
 }  // namespace
