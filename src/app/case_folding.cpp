@@ -113,7 +113,7 @@ bool append_case_folded_utf8(std::string& out, std::string_view text) {
             const char32_t c = (b & 0x1Fu) << 6 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
             const std::uint16_t page = bmp.page_of_block[c / 128];
             const char32_t folded = page == 0 ? c : bmp.pages[page - 1][c % 128];
-            if (folded < 0x800) {
+            if (folded >= 0x80 && folded < 0x800) {
                 to[0] = static_cast<char>(0xC0 | (folded >> 6));
                 to[1] = static_cast<char>(0x80 | (folded & 0x3F));
                 to += 2;

@@ -81,7 +81,8 @@ TEST(CaseFolding, FoldsUtf8TextAndKeepsBytesThatAreNotUtf8) {
     EXPECT_TRUE(append_case_folded_utf8(out, "\xD0\x96 \xC3\x89"));
     EXPECT_FALSE(append_case_folded_utf8(out, "\xD0\x96 \xE2\x84\xAA"));
     EXPECT_FALSE(append_case_folded_utf8(out, "\xC8\xBA"));  // U+023A folds to three bytes
-    EXPECT_EQ(out, "\xD0\xB6 \xC3\xA9\xD0\xB6 k\xE2\xB1\xA5");
+    EXPECT_FALSE(append_case_folded_utf8(out, "\xC5\xBF"));  // the long s, to one
+    EXPECT_EQ(out, "\xD0\xB6 \xC3\xA9\xD0\xB6 k\xE2\xB1\xA5s");
 }
 
 }  // namespace
