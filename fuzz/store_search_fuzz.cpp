@@ -1,6 +1,7 @@
 // Store bytes through everything a store meets after loading: line splitting and writing back,
 // the index, the rating with and without the text search, the recurrence pass, and the
-// case-insensitive finder, which is checked against a plain byte-by-byte search.
+// case-insensitive finder, which is checked against a plain byte-by-byte search of the folded
+// texts. One bit of the first byte reads the store as UTF-8.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,14 +19,14 @@ namespace {
 
 using namespace pindrel;
 
-bool plain_find(std::string_view text, std::string_view word, const LowerTable& lower) {
-    const std::string w = lowered(word, lower);
+bool plain_find(std::string_view text, std::string_view word, const TextFolding& folding) {
+    const std::string t = folding.fold(text);
+    const std::string w = folding.fold(word);
     if (w.empty()) return true;
-    if (text.size() < w.size()) return false;
-    for (std::size_t at = 0; at + w.size() <= text.size(); ++at) {
+    if (t.size() < w.size()) return false;
+    for (std::size_t at = 0; at + w.size() <= t.size(); ++at) {
         std::size_t n = 0;
-        while (n < w.size() &&
-               lower[static_cast<unsigned char>(text[at + n])] == static_cast<unsigned char>(w[n]))
+        while (n < w.size() && t[at + n] == w[n])
             ++n;
         if (n == w.size()) return true;
     }
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again.to_bytes() == written, "store round trip");
     check(again.size() == store.size(), "store line count");
 
-    const LowerTable lower = ascii_lower_table();
+    const TextFolding lower = choices & 0x20 ? TextFolding::utf8() : TextFolding();
     const bool tasks = choices & 1;
     if (tasks) weekly_monthly_shift_SFdb_tasks(store, Now{make_date(2026, 12, 15)});
     add_trailing_empty_line(store);
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.filter_color = (choices >> 1) % 5;
     request.search_text = (choices & 0x10) != 0;
     request.store = &store;
-    request.lower = &lower;
+    request.folding = &lower;
     const HeadlineRows rows = rate_records(request);
     check(rows.size() <= index.size(), "more rows than records");
 

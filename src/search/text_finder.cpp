@@ -64,6 +64,7 @@ CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view word, const TextFo
             const std::size_t length = utf8_sequence_length(word_, i);
             word_characters_.push_back(length == 0 ? kNotUtf8 + static_cast<unsigned char>(word_[i])
                                                    : utf8_character(word_, i, length));
+            if (length == 0) holds_bytes_not_utf8_ = true;
             i += length == 0 ? 1 : length;
         }
         // Forms of another length than their folded character's: "\u017F" and "\u212A" for
@@ -191,13 +192,12 @@ bool CaseInsensitiveFinder::character_match_at(std::string_view text, std::size_
     return true;
 }
 
-bool CaseInsensitiveFinder::character_find(std::string_view text) const {
-    for (std::size_t at = 0; at < text.size();) {
-        if (character_match_at(text, at)) return true;
-        const std::size_t length = utf8_sequence_length(text, at);
-        at += length == 0 ? 1 : length;
-    }
-    return false;
+bool CaseInsensitiveFinder::folded_find(std::string_view text) const {
+    // Threads of one text search share the finder: each folds into its own buffer.
+    thread_local std::string folded;
+    folded.clear();
+    append_case_folded_utf8(folded, text);
+    return folded.find(word_) != std::string::npos;
 }
 
 bool CaseInsensitiveFinder::holds_form_of_other_length(const char* p, std::size_t size) const {
@@ -212,11 +212,12 @@ bool CaseInsensitiveFinder::holds_form_of_other_length(const char* p, std::size_
 bool CaseInsensitiveFinder::found_in(std::string_view text) const {
     if (impossible_) return false;
     if (word_.empty()) return true;
+    if (holds_bytes_not_utf8_) return folded_find(text);
     if (text.size() < shortest_match_) return false;
     const bool other_lengths = !other_length_forms_.empty();
     if (text.size() < word_.size())  // only forms shorter than their folded characters fit
         return other_lengths && holds_form_of_other_length(text.data(), text.size()) &&
-               character_find(text);
+               folded_find(text);
     const char* p = text.data();
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -241,7 +242,7 @@ bool CaseInsensitiveFinder::found_in(std::string_view text) const {
                         other, _mm_and_si128(
                                    _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(form[0]))),
                                    _mm_cmpeq_epi8(y, _mm_set1_epi8(static_cast<char>(form[1])))));
-                if (_mm_movemask_epi8(other) != 0) return character_find(text);
+                if (_mm_movemask_epi8(other) != 0) return folded_find(text);
             }
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + i));
@@ -257,7 +258,7 @@ bool CaseInsensitiveFinder::found_in(std::string_view text) const {
     }
 #endif
     // A form of another length shifts what follows it: such texts go character by character.
-    if (other_lengths && holds_form_of_other_length(p + i, n - i)) return character_find(text);
+    if (other_lengths && holds_form_of_other_length(p + i, n - i)) return folded_find(text);
     return scalar_find(p + i, n - i);
 }
 

@@ -6,7 +6,7 @@
 // code page a text byte b matches a word byte c when table[b] == c. In UTF-8 the forms of a
 // character mostly have its length in bytes, and the word then stands at fixed offsets; the few
 // forms of another length ("\u017F" for "s", "\u212A" for "k") are looked for in the same pass,
-// and a text that holds one is searched character by character instead.
+// and a text that holds one is folded whole and searched as bytes instead.
 #pragma once
 
 #include <array>
@@ -33,9 +33,9 @@ class CaseInsensitiveFinder {
     void choose_probes_by_characters();
     bool matches_at(const char* p) const;  // at fixed offsets, the word's length
     bool scalar_find(const char* text, std::size_t size) const;
-    // Character by character, for texts that hold a form of another length.
     bool character_match_at(std::string_view text, std::size_t at) const;
-    bool character_find(std::string_view text) const;
+    // The text folded whole, and searched: for texts that hold a form of another length.
+    bool folded_find(std::string_view text) const;
     bool holds_form_of_other_length(const char* p, std::size_t size) const;
 
     std::string word_;  // folded
@@ -44,6 +44,9 @@ class CaseInsensitiveFinder {
     // by the table, byte for byte.
     bool by_characters_ = false;
     std::u32string word_characters_;  // folded; a byte that is not UTF-8 as kNotUtf8 + byte
+    // A word with such bytes (pasted from a text that holds them) is looked for in the folded
+    // text as bytes, every time.
+    bool holds_bytes_not_utf8_ = false;
     // The first two bytes of each case form whose length differs from its folded character's.
     std::vector<std::array<unsigned char, 2>> other_length_forms_;
     // The fewest bytes a match can take.

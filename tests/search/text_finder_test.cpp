@@ -55,7 +55,9 @@ TEST(CaseInsensitiveFinder, AgreesWithTheFoldedTextsInUtf8) {
     };
     for (int round = 0; round < 20000; ++round) {
         const std::string text = random_text(round % 2 ? 12 : 120, false);
-        std::string word = random_text(6, true);
+        // Words of whole characters mostly; a word can also hold a byte that is not UTF-8,
+        // pasted from a text that holds one.
+        std::string word = random_text(6, round % 5 != 0);
         if (word.empty()) word = "s";
         const CaseInsensitiveFinder finder(word, utf8);
         ASSERT_EQ(finder.found_in(text), reference_find(text, word, utf8))
