@@ -39,9 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CodePage& cp = code_page(in.byte());
     const std::string_view bytes = in.rest();
     check(cp.encode(cp.decode(bytes)) == bytes, "text round trip");
+    // Folding is stable, and folds character by character: the count of characters stays.
+    const std::string folded = cp.folding().fold(bytes);
+    check(cp.folding().fold(folded) == folded, "folding is stable");
+    check(cp.folding().characters(folded) == cp.folding().characters(bytes), "characters folded");
     for (char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
-        const unsigned char low = cp.lower()[byte];
+        const unsigned char low = cp.folding().table()[byte];
         if (cp.is_utf8()) {
             check(byte < 0x80 || low == byte, "UTF-8 lower-casing changes no byte from 0x80");
             continue;

@@ -5,8 +5,8 @@
 
 namespace pindrel {
 
-bool keyword_text_too_short(std::string_view keyword_text) {
-    return trim(keyword_text).size() < kMinKeywordChars;
+bool keyword_text_too_short(std::string_view keyword_text, const TextFolding& folding) {
+    return folding.characters(trim(keyword_text)) < kMinKeywordChars;
 }
 
 std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string_view keyword_text,
@@ -15,7 +15,6 @@ std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string
     std::optional<std::size_t> found = index.find_keyword_text(wanted);
     if (found && found == except) found = index.find_keyword_text(wanted, *found + 1);
     return found;
-    return std::nullopt;
 }
 
 std::optional<std::size_t> header_line_of_keys(const RecordIndex& index,

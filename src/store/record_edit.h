@@ -11,13 +11,15 @@
 
 #include "store/record_index.h"
 #include "store/store.h"
+#include "store/text_folding.h"
 
 namespace pindrel {
 
 // A keyword text needs this many characters once its blanks are trimmed.
 inline constexpr std::size_t kMinKeywordChars = 2;
 
-bool keyword_text_too_short(std::string_view keyword_text);
+// Characters counted as the store's code page counts them: in UTF-8 one may take four bytes.
+bool keyword_text_too_short(std::string_view keyword_text, const TextFolding& folding);
 
 // The first entry, other than `except`, whose keyword text equals the trimmed keyword text byte
 // for byte; nothing when the text is free.

@@ -40,7 +40,7 @@ bool TForm1::refuse_duplicate_keys(const std::string& keys, std::optional<std::s
 }
 
 bool TForm1::refuse_short_keys(const std::string& keys) {
-    if (!keyword_text_too_short(keys)) return false;
+    if (!keyword_text_too_short(keys, code_page.folding())) return false;
     setup_.prompts->message(this, "Keyword must contain at least two characters");
     return true;
 }

@@ -14,10 +14,16 @@ std::vector<std::string> lines_of(const Store& store) {
 }
 
 TEST(RecordEdit, KeywordTextsNeedTwoCharactersAfterTrimming) {
+    const TextFolding single_byte, utf8 = TextFolding::utf8();
     for (std::string_view k : {"", "x", " x ", "\t\x01x\r"})
-        EXPECT_TRUE(keyword_text_too_short(k)) << k;
-    for (std::string_view k : {"xy", " x y "})
-        EXPECT_FALSE(keyword_text_too_short(k)) << k;
+        EXPECT_TRUE(keyword_text_too_short(k, single_byte)) << k;
+    for (std::string_view k : {"xy", " x y ", "\xE4\xB8"})
+        EXPECT_FALSE(keyword_text_too_short(k, single_byte)) << k;
+    // In UTF-8 a character may take several bytes: "中" is one, "中文" two.
+    for (std::string_view k : {"x", " \u4E2D ", "\U0001F600"})
+        EXPECT_TRUE(keyword_text_too_short(k, utf8)) << k;
+    for (std::string_view k : {"xy", "\u4E2D\u6587", "\u0416x"})
+        EXPECT_FALSE(keyword_text_too_short(k, utf8)) << k;
 }
 
 TEST(RecordEdit, DuplicatesAreExactMatchesOfAnotherEntrysKeywordText) {
@@ -68,7 +74,9 @@ TEST(RecordEdit, TheIndexFindsTheRecordTheStoresLinesWouldGive) {
             const RecordRange range = find_keys_db_beg_end_ind_by_keys(store, keys);
             const std::optional<std::size_t> line = header_line_of_keys(index, keys);
             ASSERT_EQ(line.has_value(), range.found()) << round << keys;
-            if (line) ASSERT_EQ(static_cast<std::int64_t>(*line), range.record_begin);
+            if (line) {
+                ASSERT_EQ(static_cast<std::int64_t>(*line), range.record_begin);
+            }
         }
     }
 }
