@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "app/case_folding.h"
 #include "app/utf8_text.h"
@@ -53,6 +54,50 @@ std::size_t utf8_length(char32_t c) {
     return bytes.size();
 }
 
+// The bytes of a word that can be probes in a code page: those with at most two bytes folding to
+// them. Nothing when some byte of the word has no byte folding to it: no text holds the word.
+std::optional<std::vector<Probe>> table_probes(const std::string& word, const LowerTable& table) {
+    std::vector<Probe> probes;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        const auto c = static_cast<unsigned char>(word[k]);
+        const auto forms = forms_of(c, table);
+        if (forms.empty()) return std::nullopt;
+        if (forms.size() <= 2) probes.push_back({k, {forms[0], forms.back()}, frequency(c, false)});
+    }
+    return probes;
+}
+
+// In UTF-8: taken with forms of its own length, each character of the word stands at a fixed
+// offset; a byte there can be a probe when those forms give it at most two values.
+std::vector<Probe> character_probes(const std::u32string& characters) {
+    std::vector<Probe> probes;
+    std::size_t at = 0;
+    for (char32_t c : characters) {
+        const std::size_t length = utf8_length(c);
+        std::vector<std::string> forms;
+        if (c >= kNotUtf8) {
+            forms.emplace_back(1, static_cast<char>(c - kNotUtf8));
+        } else {
+            for (char32_t form : case_forms(c)) {
+                std::string bytes;
+                put_utf8(bytes, form);
+                if (bytes.size() == length) forms.push_back(std::move(bytes));
+            }
+        }
+        for (std::size_t k = 0; k < length; ++k) {
+            std::vector<unsigned char> values;
+            for (const std::string& form : forms) {
+                const auto v = static_cast<unsigned char>(form[k]);
+                if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
+            }
+            if (values.size() <= 2)
+                probes.push_back({at + k, {values[0], values.back()}, frequency(values[0], true)});
+        }
+        at += length;
+    }
+    return probes;
+}
+
 }  // namespace
 
 CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view word, const TextFolding& folding)
@@ -90,64 +135,17 @@ CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view word, const TextFo
         }
     }
     if (word_.size() < 2) return;
-    if (by_characters_)
-        choose_probes_by_characters();
-    else
-        choose_probes_by_table();
-}
-
-void CaseInsensitiveFinder::choose_probes_by_table() {
     std::vector<Probe> probes;
-    for (std::size_t k = 0; k < word_.size(); ++k) {
-        const auto c = static_cast<unsigned char>(word_[k]);
-        const auto forms = forms_of(c, table_);
-        if (forms.empty()) {
-            impossible_ = true;  // no byte folds to it, so no text can hold the word
-            return;
-        }
-        if (forms.size() <= 2) probes.push_back({k, {forms[0], forms.back()}, frequency(c, false)});
+    if (by_characters_) {
+        probes = character_probes(word_characters_);
+    } else if (auto by_table = table_probes(word_, table_)) {
+        probes = std::move(*by_table);
+    } else {
+        impossible_ = true;
+        return;
     }
     if (probes.empty()) return;
     // The two least frequent bytes of the word, in word order.
-    std::stable_sort(probes.begin(), probes.end(),
-                     [](const Probe& x, const Probe& y) { return x.frequency < y.frequency; });
-    const Probe& a = probes[0];
-    const Probe& b = probes.size() > 1 ? probes[1] : probes[0];
-    const bool a_first = a.at <= b.at;
-    probe_at_ = {a_first ? a.at : b.at, a_first ? b.at : a.at};
-    probe_forms_ = {a_first ? a.forms : b.forms, a_first ? b.forms : a.forms};
-    fast_ = true;
-}
-
-void CaseInsensitiveFinder::choose_probes_by_characters() {
-    // Taken with forms of its own length, each character of the word stands at a fixed offset;
-    // a byte there can be a probe when those forms give it at most two values.
-    std::vector<Probe> probes;
-    std::size_t at = 0;
-    for (char32_t c : word_characters_) {
-        const std::size_t length = utf8_length(c);
-        std::vector<std::string> forms;
-        if (c >= kNotUtf8) {
-            forms.emplace_back(1, static_cast<char>(c - kNotUtf8));
-        } else {
-            for (char32_t form : case_forms(c)) {
-                std::string bytes;
-                put_utf8(bytes, form);
-                if (bytes.size() == length) forms.push_back(std::move(bytes));
-            }
-        }
-        for (std::size_t k = 0; k < length; ++k) {
-            std::vector<unsigned char> values;
-            for (const std::string& form : forms) {
-                const auto v = static_cast<unsigned char>(form[k]);
-                if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
-            }
-            if (values.size() <= 2)
-                probes.push_back({at + k, {values[0], values.back()}, frequency(values[0], true)});
-        }
-        at += length;
-    }
-    if (probes.empty()) return;
     std::stable_sort(probes.begin(), probes.end(),
                      [](const Probe& x, const Probe& y) { return x.frequency < y.frequency; });
     const Probe& a = probes[0];

@@ -29,8 +29,6 @@ class CaseInsensitiveFinder {
     bool holds_blank() const;
 
   private:
-    void choose_probes_by_table();
-    void choose_probes_by_characters();
     bool matches_at(const char* p) const;  // at fixed offsets, the word's length
     bool scalar_find(const char* text, std::size_t size) const;
     bool character_match_at(std::string_view text, std::size_t at) const;
