@@ -20,7 +20,11 @@ std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at);
 // The character of a well-formed sequence of that length at bytes[at].
 char32_t utf8_character(std::string_view bytes, std::size_t at, std::size_t length);
 
+// A character's UTF-8 bytes at `to`, which has room for four: how many were written.
+std::size_t encode_utf8(char32_t c, char* to);
 void put_utf8(std::string& out, char32_t c);
+// How many bytes UTF-8 takes for a character: 1 to 4.
+std::size_t utf8_length(char32_t c);
 
 // The bytes as UTF-16, with the bytes of malformed sequences as U+DC80 to U+DCFF.
 std::u16string utf8_to_utf16_keeping_bytes(std::string_view bytes);

@@ -47,11 +47,9 @@ struct Probe {
     int frequency;
 };
 
-std::size_t utf8_length(char32_t c) {
-    if (c >= kNotUtf8) return 1;
-    std::string bytes;
-    put_utf8(bytes, c);
-    return bytes.size();
+// The bytes a word's character takes: a byte that is not UTF-8 takes one.
+std::size_t length_in_word(char32_t c) {
+    return c >= kNotUtf8 ? 1 : utf8_length(c);
 }
 
 // The bytes of a word that can be probes in a code page: those with at most two bytes folding to
@@ -73,7 +71,7 @@ std::vector<Probe> character_probes(const std::u32string& characters) {
     std::vector<Probe> probes;
     std::size_t at = 0;
     for (char32_t c : characters) {
-        const std::size_t length = utf8_length(c);
+        const std::size_t length = length_in_word(c);
         std::vector<std::string> forms;
         if (c >= kNotUtf8) {
             forms.emplace_back(1, static_cast<char>(c - kNotUtf8));
@@ -116,7 +114,7 @@ CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view word, const TextFo
         // "s" and "k", "\u1E9E" for "\u00DF", a few more.
         shortest_match_ = 0;
         for (char32_t c : word_characters_) {
-            const std::size_t length = utf8_length(c);
+            const std::size_t length = length_in_word(c);
             std::size_t shortest = length;
             if (c < kNotUtf8) {
                 for (char32_t form : case_forms(c)) {
