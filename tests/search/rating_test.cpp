@@ -34,14 +34,18 @@ std::string after_fillers(int n, const std::string& keyword) {
     return keywords + keyword;
 }
 
-TEST_P(Score, FollowsFiftyMinusPositionTimesPosition) {
-    const TextFolding lower;
-    const Store store{note(GetParam().keywords)};
-    const RecordIndex index = RecordIndex::build(store, lower);
+// The score of one record with these keywords, as the store's folding indexes and rates it.
+int score_of(const ScoreCase& c, const TextFolding& folding) {
+    const Store store{note(c.keywords)};
+    const RecordIndex index = RecordIndex::build(store, folding);
     std::vector<std::string> words;
-    for (const std::string& w : in_keys_to_SFin_keys(GetParam().search))
-        words.push_back(lower.fold(w));
-    EXPECT_EQ(keyword_score(words, index, 0), GetParam().score);
+    for (const std::string& w : in_keys_to_SFin_keys(c.search))
+        words.push_back(folding.fold(w));
+    return keyword_score(words, index, 0);
+}
+
+TEST_P(Score, FollowsFiftyMinusPositionTimesPosition) {
+    EXPECT_EQ(score_of(GetParam(), TextFolding()), GetParam().score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,13 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 class Utf8Score : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(Utf8Score, FollowsTheSameRulesCharacterByCharacter) {
-    const TextFolding utf8 = TextFolding::utf8();
-    const Store store{note(GetParam().keywords)};
-    const RecordIndex index = RecordIndex::build(store, utf8);
-    std::vector<std::string> words;
-    for (const std::string& w : in_keys_to_SFin_keys(GetParam().search))
-        words.push_back(utf8.fold(w));
-    EXPECT_EQ(keyword_score(words, index, 0), GetParam().score);
+    EXPECT_EQ(score_of(GetParam(), TextFolding::utf8()), GetParam().score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
