@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace pindrel::bench {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "app/code_page.h"
-#include "app/utf8_text.h"
+#include "text/code_page.h"
+#include "text/utf8_text.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 
 namespace pindrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/code_page.h"
-#include "app/utf8_text.h"
+#include "text/code_page.h"
+#include "text/utf8_text.h"
 #include "io/file_io.h"
 #include "io/file_stamp.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace pindrel {
 namespace {

@@ -13,8 +13,8 @@
 #include "search/headline_rows.h"
 #include "store/record_index.h"
 #include "store/store.h"
-#include "store/text_bytes.h"
-#include "store/text_folding.h"
+#include "text/text_bytes.h"
+#include "text/text_folding.h"
 
 namespace pindrel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/utf8_text.h"
+#include "text/utf8_text.h"
 #include "store/header_line.h"
 
 namespace pindrel {

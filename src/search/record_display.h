@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 #include "store/record_index.h"
 #include "store/store.h"
-#include "store/text_bytes.h"
-#include "store/text_folding.h"
+#include "text/text_bytes.h"
+#include "text/text_folding.h"
 
 namespace pindrel {
 

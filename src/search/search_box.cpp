@@ -1,7 +1,7 @@
 #include "search/search_box.h"
 
 #include "store/comma_text.h"
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <optional>
 
-#include "app/case_folding.h"
-#include "app/utf8_text.h"
+#include "text/case_folding.h"
+#include "text/utf8_text.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

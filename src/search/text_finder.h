@@ -1,5 +1,5 @@
 // Case-insensitive substring search of one search word in text lines: the text holds the word
-// when its folded form holds the word's folded form (see store/text_folding.h).
+// when its folded form holds the word's folded form (see text/text_folding.h).
 //
 // Candidate positions are found sixteen bytes at a time by two of the word's bytes (each in all
 // of its case forms, at most two), the pair least likely in text, and then checked in full. In a
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/text_folding.h"
+#include "text/text_folding.h"
 
 namespace pindrel {
 

@@ -1,6 +1,6 @@
 #include "store/comma_text.h"
 
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 namespace {

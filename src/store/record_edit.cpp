@@ -1,7 +1,7 @@
 #include "store/record_edit.h"
 
 #include "store/header_line.h"
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 

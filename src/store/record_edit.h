@@ -11,7 +11,7 @@
 
 #include "store/record_index.h"
 #include "store/store.h"
-#include "store/text_folding.h"
+#include "text/text_folding.h"
 
 namespace pindrel {
 

@@ -16,8 +16,8 @@
 
 #include "io/big_buffer.h"
 #include "store/store.h"
-#include "store/text_bytes.h"
-#include "store/text_folding.h"
+#include "text/text_bytes.h"
+#include "text/text_folding.h"
 
 namespace pindrel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "store/comma_text.h"
 #include "store/header_line.h"
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 #include "tasks/task_status.h"
 
 namespace pindrel {

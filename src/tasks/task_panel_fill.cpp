@@ -1,7 +1,7 @@
 #include "tasks/task_panel_fill.h"
 
 #include "store/header_line.h"
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 

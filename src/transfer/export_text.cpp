@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "store/header_line.h"
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 namespace {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "store/store.h"
-#include "store/text_folding.h"
+#include "text/text_folding.h"
 
 namespace pindrel {
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "app/version.h"
 #include "ui/build_texts.h"
 #include "ui/desktop.h"
 
@@ -62,7 +63,7 @@ TFormAbout::TFormAbout(const AboutTexts& texts, Desktop* desktop, QWidget* paren
     Label1 = label(this, "Label1", "Pindrel", 64, 18);
     Label1->setFont(font_of_height("Tahoma", 13));
     Label1->adjustSize();
-    Labelv = label(this, "Labelv", "Version 1.03", 64, 42);
+    Labelv = label(this, "Labelv", QString("Version ") + kProgramVersion, 64, 42);
     Label3 = label(this, "Label3", texts_.notice_line1, 64, 80);
     Label4 = label(this, "Label4", texts_.notice_line2, 64, 100);
     Label6 = label(this, "Label6", "E-mail:", 64, 140);

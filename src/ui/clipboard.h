@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 #include "edit/clipboard_snapshot.h"
 
 namespace pindrel {

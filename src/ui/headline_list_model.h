@@ -8,7 +8,7 @@
 #include <QColor>
 #include <memory>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 #include "search/headline_rows.h"
 #include "store/record_index.h"
 

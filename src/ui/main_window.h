@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 #include "app/file_locations.h"
 #include "app/ini_file.h"
 #include "app/settings.h"

@@ -5,7 +5,7 @@
 #include "store/header_line.h"
 #include "store/record_edit.h"
 #include "store/store_file.h"
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 #include "tasks/task_header_options.h"
 #include "ui/main_window.h"
 #include "ui/record_editor.h"

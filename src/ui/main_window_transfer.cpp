@@ -1,7 +1,7 @@
 // Export, a readable copy of the current store's records handed to the desktop, and Import, the
 // records of another store file merged into the current store.
 #include "store/store_file.h"
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 #include "tasks/recurrence.h"
 #include "transfer/export_text.h"
 #include "transfer/import_lines.h"

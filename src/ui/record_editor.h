@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 #include "search/record_display.h"
 
 class QLineEdit;

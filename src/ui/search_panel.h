@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 #include "search/headline_rows.h"
 #include "store/record_index.h"
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 #include "tasks/task_panel_fill.h"
 #include "tasks/task_status.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 
 namespace pindrel {
 

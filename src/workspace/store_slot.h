@@ -1,10 +1,9 @@
-// What belongs to one of the window's two stores, notes or tasks: the store, its file and what
-// reading that file gave, the search text last used with it, and the words, file suffix and
-// settings keys that differ between the two. The window holds one of each and works on the one
-// of the current mode.
+// What belongs to one of the two stores, notes or tasks: the store, its file and what reading
+// that file gave, the search text last used with it, and the words, file suffix and settings keys
+// that differ between the two. The workspace holds one of each and works on the one of the
+// current mode.
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "app/settings.h"
@@ -21,9 +20,6 @@ struct StoreKind {
     const char* suffix = "";  // the file suffix, without the dot
     std::string Settings::*path_key = nullptr;
     std::string Settings::*search_key = nullptr;
-
-    // The file chooser's filter: "(*.pdln)" or "(*.pdlt)".
-    QString dialog_filter() const { return QString("(*.") + suffix + ")"; }
 };
 
 inline constexpr StoreKind kNotesKind{false, "note", "pdln", &Settings::pdln_path,

@@ -1,4 +1,4 @@
-#include "app/code_page.h"
+#include "text/code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "store/text_folding.h"
+#include "text/text_folding.h"
 
 #include <cstring>
 
-#include "app/case_folding.h"
-#include "app/utf8_text.h"
+#include "text/case_folding.h"
+#include "text/utf8_text.h"
 
 namespace pindrel {
 

@@ -44,7 +44,7 @@ constexpr std::int64_t digits_value(std::string_view s) {
     return v;
 }
 
-// Byte-to-byte lower-casing of the user's code page (see app/code_page.h).
+// Byte-to-byte lower-casing of the user's code page (see text/code_page.h).
 using LowerTable = std::array<unsigned char, 256>;
 
 // Lower-casing of "A".."Z" only; what the core uses when no code page is given.

@@ -1,4 +1,4 @@
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 

@@ -1,8 +1,8 @@
-#include "app/case_folding.h"
+#include "text/case_folding.h"
 
 #include <gtest/gtest.h>
 
-#include "app/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace pindrel {
 namespace {

@@ -3,7 +3,7 @@
 // bytes for the case-insensitive search and ordering. In a single-byte page, a byte the page
 // leaves undefined maps to the Unicode character of the same number, so every byte round-trips,
 // and a character the page lacks becomes "?" on the way back. In UTF-8, bytes that are not
-// UTF-8 come back unchanged too (see app/utf8_text.h), and every character can be written.
+// UTF-8 come back unchanged too (see text/utf8_text.h), and every character can be written.
 #pragma once
 
 #include <optional>
@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "store/text_bytes.h"
-#include "store/text_folding.h"
+#include "text/text_bytes.h"
+#include "text/text_folding.h"
 
 namespace pindrel {
 

@@ -1,4 +1,4 @@
-#include "app/code_page.h"
+#include "text/code_page.h"
 
 #include <iconv.h>
 #include <locale.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace pindrel {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/text_bytes.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 

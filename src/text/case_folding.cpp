@@ -1,4 +1,4 @@
-#include "app/case_folding.h"
+#include "text/case_folding.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace pindrel {
 namespace {
@@ -18,7 +18,7 @@ struct Folding {
 };
 
 constexpr Folding kFoldings[] = {
-#include "app/case_folding_table.inc"
+#include "text/case_folding_table.inc"
 };
 
 // The foldings of the BMP by blocks of 128 characters, for the look-up of every letter of every

@@ -1,0 +1,74 @@
+// What the workspace asks and tells the user, as values: the window turns them into message
+// boxes with the program's texts. A question names exactly the buttons its box offers and what
+// Escape or the close box mean, so that no answer the real box can give writes over another
+// program's change or drops what the user typed.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace pindrel {
+
+enum class Answer { yes, no, cancel };
+
+struct Question {
+    enum class Kind {
+        // "Save changes in …?" before the shown record leaves the screen (or the window closes).
+        save_changes,
+        // Another program changed the current store's file since it was read: Yes reloads it,
+        // No writes over it.
+        file_changed,
+        // "Delete the … ?"
+        delete_record,
+        // A store's changes could not be written: close anyway and lose them?
+        lose_unwritten,
+    };
+    // For file_changed: what the command was about to do, which the box's texts name.
+    enum class Action { save_staying, save_moving_on, add, remove, import };
+
+    Kind kind = Kind::save_changes;
+    bool with_cancel = false;   // Yes, No and Cancel; otherwise Yes and No
+    Answer escape = Answer::no;  // what Escape and the close box answer
+    Action action = Action::save_staying;
+    std::string keys;  // the record's keyword text, as stored bytes
+    std::string path;  // the store file in question
+    const char* noun = "";
+
+    bool offers(Answer answer) const { return answer != Answer::cancel || with_cancel; }
+};
+
+// A file chooser the command needs before it can go on.
+struct FileQuestion {
+    enum class Kind { new_store, open_store, save_store_as, import_store };
+    Kind kind = Kind::open_store;
+    std::string folder;  // where it starts; empty for the chooser's own choice
+    const char* suffix = "";  // "pdln" or "pdlt"
+};
+
+// Something the user is told, with the facts its message names.
+struct Notice {
+    enum class Kind {
+        // The file could not be read whole (reason and nul_offset say how); it is never
+        // written over.
+        unable_to_read,
+        // cut: a NUL byte ends the store's text at nul_offset.
+        cut_at_nul,
+        unable_to_write,
+        // Changed by another program again after the user was asked: not written over.
+        changed_not_written_over,
+        duplicate_keys,
+        short_keys,
+        // The code page has no place for these characters (text, UTF-8): stored as "?".
+        characters_lacking,
+        cannot_create,
+    };
+    Kind kind = Kind::unable_to_read;
+    std::string path;
+    std::string reason;
+    std::string keys;
+    std::string text;
+    std::size_t nul_offset = 0;
+    const char* noun = "";
+};
+
+}  // namespace pindrel
