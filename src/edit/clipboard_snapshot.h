@@ -1,12 +1,5 @@
 // The clipboard snapshot file: every format the clipboard held, written before a plain-text paste
-// and read back to restore the clipboard after it. The layout is a list of tagged values with no
-// header (doc/clipboard-snapshot.md):
-//   0x01, then per entry: format number (integer), format name (text), data size n (integer),
-//   n raw bytes; then 0x00.
-// Integers are tagged 0x02/0x03/0x04 (1, 2, 4 bytes, signed, little-endian) or 0x13 (8 bytes,
-// written only for values beyond 32 bits and never accepted when reading); texts 0x06 (1-byte
-// length), 0x0C (4-byte length) or 0x14 (UTF-8, for a text with a character beyond 7-bit ASCII),
-// and 0x12 (UTF-16) is accepted when reading.
+// and read back to restore the clipboard after it. Its layout: doc/clipboard-snapshot.md.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/code_page.h"
+#include "text/code_page.h"
 #include "io/status.h"
 
 namespace pindrel {
