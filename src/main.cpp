@@ -11,6 +11,7 @@
 
 #include "app/file_locations.h"
 #include "app/store_conversion.h"
+#include "app/version.h"
 #include "ui/about_box.h"
 #include "ui/build_texts.h"
 #include "ui/clipboard.h"
@@ -39,7 +40,7 @@ bool asks_help_or_version(int argc, char* argv[]) {
 int answer_help_or_version(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("Pindrel");
-    QCoreApplication::setApplicationVersion("1.03");
+    QCoreApplication::setApplicationVersion(pindrel::kProgramVersion);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Short notes and dated tasks in two plain-text files, found again by a few letters of "

@@ -2,10 +2,11 @@
 # Installs the built program into a temporary prefix as `cmake --install` does for a user, checks
 # the installed files, runs the desktop entry and metadata validators on them, and starts the
 # installed program under a virtual X display to open its manual with F1 through a stand-in
-# xdg-open. Usage: install_test.sh BUILD_DIR. Exits 77 (skipped) when a tool is missing.
+# xdg-open. Usage: install_test.sh BUILD_DIR VERSION. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 build=$(realpath "$1")
+version=$2
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -48,7 +49,7 @@ for picture in $(grep -o 'src="[^"]*"' "$prefix/share/pindrel/help/pindrel_eng.h
   expect_file "share/pindrel/help/$picture"
 done
 
-[ "$(env -u DISPLAY "$prefix/bin/pindrel" --version)" = "Pindrel 1.03" ] \
+[ "$(env -u DISPLAY "$prefix/bin/pindrel" --version)" = "Pindrel $version" ] \
   || fail "the installed program does not answer --version"
 
 # The installed program opens its manual from share/ (nothing lies beside it in bin/).

@@ -2,10 +2,11 @@
 # Builds the Debian package with cpack as scripts/package.sh does and checks what apt-get will
 # see: its name and version, the libraries it depends on (found by dpkg-shlibdeps) with Qt's
 # platform plugins, and the program, desktop entry, icon, metadata and manual it installs under
-# /usr. Usage: package_test.sh BUILD_DIR. Exits 77 (skipped) when dpkg-deb is missing.
+# /usr. Usage: package_test.sh BUILD_DIR VERSION. Exits 77 (skipped) when dpkg-deb is missing.
 set -euo pipefail
 
 build=$(realpath "$1")
+version=$2
 for tool in dpkg-deb dpkg-shlibdeps cpack; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -17,12 +18,12 @@ cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2
   || fail "cpack failed: $(cat "$work/cpack.log")"
 deb=("$work"/pindrel_*.deb)
 [ -f "${deb[0]}" ] || fail "no package in $work: $(ls "$work")"
-[ "$(basename "${deb[0]}")" = "pindrel_1.03_$(dpkg --print-architecture).deb" ] \
+[ "$(basename "${deb[0]}")" = "pindrel_${version}_$(dpkg --print-architecture).deb" ] \
   || fail "unexpected package name $(basename "${deb[0]}")"
 
 field() { dpkg-deb -f "${deb[0]}" "$1"; }
 [ "$(field Package)" = pindrel ] || fail "Package: $(field Package)"
-[ "$(field Version)" = 1.03 ] || fail "Version: $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
 for needed in libqt6widgets6 libqt6network6 libc6 qt6-qpa-plugins; do

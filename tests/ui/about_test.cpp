@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/version.h"
 #include "window_fixture.h"
 
 namespace pindrel {
@@ -19,7 +20,7 @@ TEST_F(WindowTest, AboutShowsTheProgramAndOpensItsAddressesThroughTheDesktop) {
         EXPECT_EQ(box->size(), QSize(406, 293));
         auto text = [&](const char* name) { return test::find_child<QLabel>(*box, name)->text(); };
         EXPECT_EQ(text("Label1"), "Pindrel");
-        EXPECT_EQ(text("Labelv"), "Version 1.03");
+        EXPECT_EQ(text("Labelv"), QString("Version ") + kProgramVersion);
         EXPECT_EQ(text("Label3"), texts.notice_line1);
         EXPECT_EQ(text("Labelmail"), texts.email);
         EXPECT_EQ(text("Labelwww"), texts.homepage);
