@@ -42,7 +42,7 @@ double ms_since(Clock::time_point start) {
 // A save returns before a large store's file is written; the file has it once nothing is
 // marked unsaved.
 void wait_until_written(TForm1& window) {
-    if (!QTest::qWaitFor([&] { return !window.hasUnsavedChanges(); }, 60000))
+    if (!QTest::qWaitFor([&] { return !window.workspace().unsaved(); }, 60000))
         std::fprintf(stderr, "the store was not written\n");
 }
 
@@ -69,7 +69,7 @@ class SilentPrompts : public QtPrompts {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     // Changes made to measure are not kept.
-    Answer question(QWidget*, const QString&, bool) override { return Answer::no; }
+    Answer question(QWidget*, const QString&, bool, Answer) override { return Answer::no; }
 };
 
 // The window's files in `dir`, on a 1280 x 1024 screen, with the real clock.
@@ -323,7 +323,7 @@ int run_targets(const std::string& store_file, int code_page_number, const std::
     auto* search_text = window->findChild<QCheckBox*>("CheckBoxArtSearch");
     auto* editor = window->findChild<QPlainTextEdit*>("RichEditArticle");
     const QString typed = QString::fromUtf8(word);  // one key a character
-    if (window->codePage().number() != code_page_number) std::fprintf(stderr, "code page\n");
+    if (window->workspace().code_page().number() != code_page_number) std::fprintf(stderr, "code page\n");
     auto slowest_key = [&] {
         std::vector<std::vector<double>> key_ms(typed.size());
         for (int round = 0; round < 5; ++round) {

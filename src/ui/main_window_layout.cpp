@@ -75,12 +75,12 @@ void TForm1::build_controls() {
     notes_layout->addWidget(Splitter, 1);
     PanelHeadLines = new SearchPanel(Splitter);
     Splitter->addWidget(PanelHeadLines);
-    PanelArticle = new RecordEditor(&code_page, Splitter);
+    PanelArticle = new RecordEditor(&workspace_.code_page(), Splitter);
     Splitter->addWidget(PanelArticle);
     // Growing the window widens the editor; only the splitter changes the headline panel.
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
-    PanelTaskOpt = new TaskPanel(&code_page, setup_.clock, PanelNotes);
+    PanelTaskOpt = new TaskPanel(&workspace_.code_page(), setup_.clock, PanelNotes);
     notes_layout->addWidget(PanelTaskOpt);
     setCentralWidget(PanelMain);
     build_menus();
@@ -120,33 +120,33 @@ void TForm1::build_tool_bar() {
     auto* filters = tight_layout<QHBoxLayout>(PanelWYRGA);
     const QColor white(Qt::white);
     struct FilterButton {
-        QToolButton** button;
         const char* name;
         const char* hint;
         StatusColour colour;
-        int value;  // the filter_color it sets
+        int value;  // the Filter it sets
     };
     const auto status = [](TaskStatus s) { return static_cast<int>(s); };
     const FilterButton buttons[] = {
-        {&SpeedButtonW, "SpeedButtonW", "Show only the white tasks", StatusColour::window,
+        {"SpeedButtonW", "Show only the white tasks", StatusColour::window,
          status(TaskStatus::white)},
-        {&SpeedButtonY, "SpeedButtonY", "Show only the yellow tasks", StatusColour::yellow,
+        {"SpeedButtonY", "Show only the yellow tasks", StatusColour::yellow,
          status(TaskStatus::yellow)},
-        {&SpeedButtonR, "SpeedButtonR", "Show only the red tasks", StatusColour::red,
+        {"SpeedButtonR", "Show only the red tasks", StatusColour::red,
          status(TaskStatus::red)},
-        {&SpeedButtong, "SpeedButtong", "Show only the green tasks", StatusColour::green,
+        {"SpeedButtong", "Show only the green tasks", StatusColour::green,
          status(TaskStatus::green)},
-        {&SpeedButtonAll, "SpeedButtonAll", "Show all tasks", StatusColour::window, kAllColours},
+        {"SpeedButtonAll", "Show all tasks", StatusColour::window, kAllColours},
     };
     filter_buttons = new QButtonGroup(this);
     filter_buttons->setExclusive(false);  // plain buttons; the chosen one is disabled instead
     for (const FilterButton& f : buttons) {
         const bool all = f.value == kAllColours;
-        *f.button = tool_button(PanelWYRGA, f.name, QString(),
-                                filter_icon(status_qcolour(f.colour, white), all), 38, 35);
-        (*f.button)->setToolTip(f.hint);
-        filters->addWidget(*f.button);
-        filter_buttons->addButton(*f.button, f.value);
+        QToolButton* button = tool_button(PanelWYRGA, f.name, QString(),
+                                          filter_icon(status_qcolour(f.colour, white), all), 38,
+                                          35);
+        button->setToolTip(f.hint);
+        filters->addWidget(button);
+        filter_buttons->addButton(button, f.value);
     }
     filters->addStretch();
     // A widget on a tool bar is shown and hidden through its action.

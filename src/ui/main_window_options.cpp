@@ -14,6 +14,7 @@
 namespace pindrel {
 
 void TForm1::apply_fonts() {
+    const Settings& settings = workspace_.settings();
     const FontSetting editor = settings.editor_font();
     const QPalette editor_palette = PanelArticle->palette();
     // The keywords field and the search box take only the name, the size and the character set
@@ -29,21 +30,17 @@ void TForm1::apply_fonts() {
                              font_from_setting({search.name, 0, 0, search.size, 0}));
 }
 
-WindowOptions TForm1::window_options() const {
-    return {autosave, settings.search_font(), settings.editor_font(), settings.editor_bg_color};
-}
-
 void TForm1::apply_options(const WindowOptions& values) {
     // Fonts and colours are no change of the shown record: the change marks stay as they are.
-    autosave = values.autosave;
-    settings.set_search_font(values.search_font);
-    settings.set_editor_font(values.editor_font);
-    settings.editor_bg_color = values.editor_background;
+    workspace_.set_autosave(values.autosave == 1 ? Autosave::on : Autosave::off);
+    workspace_.set_fonts(values.search_font, values.editor_font, values.editor_background);
     apply_fonts();
 }
 
 void TForm1::MenuOptionsClick() {
-    FormOptions->FormShow(window_options());
+    const Settings& s = workspace_.settings();
+    FormOptions->FormShow({static_cast<int>(workspace_.autosave()), s.search_font(),
+                           s.editor_font(), s.editor_bg_color});
     setup_.prompts->show_modal(FormOptions);
 }
 

@@ -34,11 +34,19 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
     // The snapshot holds whatever the user copied: it is for the user's eyes only, and gone
     // once the clipboard is restored.
     const Status written = write_private_file_atomically(
-        path, write_clipboard_snapshot(snapshot_entries(held, code_page), code_page),
+        path, write_clipboard_snapshot(snapshot_entries(held, workspace_.code_page()), workspace_.code_page()),
         file_access());
-    if (!written) return show_cannot_create(path, written);
+    if (!written) {
+        Notice failure;
+        failure.kind = Notice::Kind::cannot_create;
+        failure.path = path;
+        failure.reason = written.reason();
+        return setup_.prompts->message(this, notice_text(failure));
+    }
     const QString text = clipboard.text();
-    tell_characters_lacking(text, "pasted");
+    if (const QString lacking = characters_lacking(text, workspace_.code_page());
+        !lacking.isEmpty())
+        setup_.prompts->message(this, lacking_text(lacking, "pasted"));
     const QString plain = text_of(bytes_of(text));
     clipboard.setItems({{kPlainTextType, plain.toUtf8()}});
     PanelArticle->insertText(plain);
@@ -52,13 +60,13 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
         setup_.prompts->message(this, QString::fromStdString(read.message()));
         return;
     }
-    const SnapshotRead entries = read_clipboard_snapshot(snapshot.view(), code_page);
+    const SnapshotRead entries = read_clipboard_snapshot(snapshot.view(), workspace_.code_page());
     if (!entries.status) {
         setup_.prompts->message(this,
                                 QString::fromStdString(path + ": " + entries.status.reason()));
         return;
     }
-    clipboard.setItems(restored_items(entries.entries, code_page));
+    clipboard.setItems(restored_items(entries.entries, workspace_.code_page()));
 }
 
 void TForm1::SpeedButtonPasteFromClipboardMouseEnter() {

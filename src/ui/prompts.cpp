@@ -5,32 +5,40 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/version.h"
 #include "ui/font_chooser.h"
 
 namespace pindrel {
 
-namespace {
-
-const char* kTitle = "Pindrel 1.03";
-
-}  // namespace
-
 void QtPrompts::message(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, kTitle, text);
+    QMessageBox::information(parent, kProgramTitle, text);
 }
 
-Answer QtPrompts::question(QWidget* parent, const QString& text, bool with_cancel) {
-    QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::NoButton, parent);
+Answer QtPrompts::question(QWidget* parent, const QString& text, bool with_cancel,
+                           Answer escape) {
+    QMessageBox box(QMessageBox::Question, kProgramTitle, text, QMessageBox::NoButton, parent);
+    const auto button_of = [](Answer answer) {
+        switch (answer) {
+            case Answer::yes:
+                return QMessageBox::Yes;
+            case Answer::no:
+                return QMessageBox::No;
+            case Answer::cancel:
+                break;
+        }
+        return QMessageBox::Cancel;
+    };
     box.addButton(QMessageBox::Yes);
     box.addButton(QMessageBox::No);
     if (with_cancel) box.addButton(QMessageBox::Cancel);
-    box.setEscapeButton(with_cancel ? box.button(QMessageBox::Cancel) : nullptr);
+    // Qt would choose Escape's button itself (No in a Yes/No box); the question says which.
+    box.setEscapeButton(box.button(button_of(escape)));
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == box.button(QMessageBox::Yes)) return Answer::yes;
     if (clicked == box.button(QMessageBox::No)) return Answer::no;
     if (with_cancel && clicked == box.button(QMessageBox::Cancel)) return Answer::cancel;
-    return Answer::closed;
+    return escape;
 }
 
 std::optional<QString> QtPrompts::open_file(QWidget* parent, const FileChoice& choice) {

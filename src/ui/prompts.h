@@ -8,13 +8,12 @@
 #include <optional>
 
 #include "app/settings.h"
+#include "workspace/question.h"
 
 class QDialog;
 class QWidget;
 
 namespace pindrel {
-
-enum class Answer { yes, no, cancel, closed };
 
 // What a file chooser shows: its title, the folder to start in, the name filters ("Notes
 // (*.pdln)") and the extension added to a name typed without one.
@@ -30,8 +29,10 @@ class Prompts {
     virtual ~Prompts() = default;
 
     virtual void message(QWidget* parent, const QString& text) = 0;
-    // Yes and No, and Cancel when with_cancel; closing the box gives Answer::closed.
-    virtual Answer question(QWidget* parent, const QString& text, bool with_cancel) = 0;
+    // Yes and No, and Cancel when with_cancel; Escape and the close box give `escape`, which is
+    // one of those.
+    virtual Answer question(QWidget* parent, const QString& text, bool with_cancel,
+                            Answer escape) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> open_file(QWidget* parent, const FileChoice& choice) = 0;
     // Asks before overwriting an existing file.
@@ -47,7 +48,8 @@ class Prompts {
 class QtPrompts : public Prompts {
   public:
     void message(QWidget* parent, const QString& text) override;
-    Answer question(QWidget* parent, const QString& text, bool with_cancel) override;
+    Answer question(QWidget* parent, const QString& text, bool with_cancel,
+                    Answer escape) override;
     std::optional<QString> open_file(QWidget* parent, const FileChoice& choice) override;
     std::optional<QString> save_file(QWidget* parent, const FileChoice& choice) override;
     std::optional<FontSetting> choose_font(QWidget* parent, const FontSetting& initial) override;

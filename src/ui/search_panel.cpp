@@ -123,6 +123,10 @@ bool SearchPanel::textSearchTicked() const {
     return CheckBoxArtSearch->isChecked();
 }
 
+void SearchPanel::setTextSearchTicked(bool ticked) {
+    CheckBoxArtSearch->setChecked(ticked);
+}
+
 void SearchPanel::setRows(std::shared_ptr<const RecordIndex> index,
                           std::shared_ptr<const HeadlineRows> rows, const CodePage* code_page) {
     headline_model->setRows(std::move(index), std::move(rows), code_page);

@@ -31,6 +31,8 @@ class SearchPanel : public QWidget {
     void setSearchCaret(int position);
     void focusSearchBox();
     bool textSearchTicked() const;
+    // Setting the box is no click: textSearchClicked is not sent.
+    void setTextSearchTicked(bool ticked);
 
     // The listing: the model reads the rows through the index they name, and keeps both for as
     // long as it shows them.

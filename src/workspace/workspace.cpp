@@ -231,7 +231,6 @@ Reply Workspace::choose_filter(Filter filter, const Draft& draft) {
 
 Reply Workspace::show_row(std::size_t row, const Draft& draft) {
     if (asking() || row >= rows_->size()) return {};
-    if (shown_row() == row && shown_) return {};
     // Taken before the ask-or-autosave step, whose save may move the rows.
     const std::string keys(row_keywords(*index_, (*rows_)[row]));
     leave_shown(draft, OnRefusal::drop_and_go_on, [this, keys] {

@@ -147,6 +147,7 @@ class Workspace {
     // The task panel's completion box was clicked: a repeating task saved next is listed moved
     // on.
     void mark_done_clicked() { done_clicked_ = true; }
+    bool done_clicked() const { return done_clicked_; }
     Reply save(const Draft& draft);
     Reply add(const Draft& draft);
     Reply remove();

@@ -113,7 +113,9 @@ void Workspace::save_shown(const Draft& draft, bool moving_on, OnRefusal on_refu
 
 Reply Workspace::save(const Draft& draft) {
     if (asking()) return {};
-    if (edited_) {
+    // A shown record is saved whether or not it changed: Save is offered while the store holds
+    // changes its file did not get.
+    if (edited_ || (shown_row() && current().unwritten)) {
         const std::string keys(trim(draft.keys));
         save_shown(draft, false, OnRefusal::stop, [this, keys] {
             show_keys(keys, false);

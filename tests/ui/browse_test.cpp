@@ -39,10 +39,9 @@ TEST_F(NotesWindow, TypingASearchListsTheMatchesBestFirstAndShowsTheFirst) {
     EXPECT_EQ(keys_field()->text(), "beta alpha");
     // Trailing empty lines: one is dropped, the other shown.
     EXPECT_EQ(editor()->toPlainText(), "text with xAbCdx\nabc and\nabc\n");
-    EXPECT_EQ(window->shownKeys(), "beta alpha");
-    EXPECT_EQ(window->sfdbKeysInd(), 1u);
-    EXPECT_EQ(window->filterNotes(), "bet");
-    EXPECT_FALSE(window->isModified());
+    EXPECT_EQ(shown_keys(), "beta alpha");
+    EXPECT_EQ(window->workspace().search_text(), "bet");
+    EXPECT_FALSE(window->workspace().edited());
 
     type_search("x");  // "betx" matches nothing
     EXPECT_TRUE(listed().isEmpty());
@@ -73,7 +72,7 @@ TEST_F(NotesWindow, ADoubleClickClearsTheSearchAndTurnsTheHintOff) {
 TEST_F(NotesWindow, TheLastRecordIsShownWithoutTheStoresEndingEmptyLine) {
     type_search("gamma");
     EXPECT_EQ(editor()->toPlainText(), "last");
-    EXPECT_EQ(window->notesStore().back(), "");
+    EXPECT_EQ(window->workspace().store(Mode::notes).back(), "");
 }
 
 TEST_F(NotesWindow, NotesHaveNoDaysColumnTextAndNoColours) {
@@ -91,16 +90,16 @@ TEST_F(NotesWindow, ClickingOrMovingToALineShowsItsRecord) {
     click_row(2);
     EXPECT_EQ(keys_field()->text(), "alpha beta");
     EXPECT_EQ(editor()->toPlainText(), "line one");
-    EXPECT_EQ(window->lvInd(), 2u);
+    EXPECT_EQ(selected_row(), 2u);
 
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Up);
     EXPECT_EQ(keys_field()->text(), "beta alpha");
-    EXPECT_EQ(window->lvInd(), 1u);
+    EXPECT_EQ(selected_row(), 1u);
     // A key that does not move the selection shows nothing new.
     editor()->document()->setModified(false);
     QTest::keyClick(list(), Qt::Key_Shift);
-    EXPECT_EQ(window->lvInd(), 1u);
+    EXPECT_EQ(selected_row(), 1u);
 }
 
 TEST_F(NotesWindow, AClickBelowTheLastLineKeepsTheShownRecord) {
@@ -108,7 +107,7 @@ TEST_F(NotesWindow, AClickBelowTheLastLineKeepsTheShownRecord) {
     const QPoint below(10, list()->visualRect(list()->model()->index(2, 1)).bottom() + 30);
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, below);
     EXPECT_EQ(keys_field()->text(), "beta alpha");
-    EXPECT_EQ(window->lvInd(), 1u);
+    EXPECT_EQ(selected_row(), 1u);
 }
 
 // The background the character at a position is drawn with: a search-word mark over it, else
@@ -142,7 +141,7 @@ TEST_F(NotesWindow, SearchTextHighlightsTheWordsInTheShownText) {
     EXPECT_NE(background_at(editor(), second + 4), yellow);
     // The selection stays on the last occurrence highlighted, and nothing counts as a change.
     EXPECT_EQ(editor()->textCursor().selectedText(), "AbCd");
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->workspace().edited());
 
     // Unticked: the text is shown plain.
     find<QCheckBox>("CheckBoxArtSearch")->click();
@@ -172,6 +171,7 @@ TEST_F(NotesWindow, OnlyTheFoundWordsAreMarkedWhileSearchTextIsTicked) {
     QTest::keyClicks(editor(), "typed after the marks");
     EXPECT_EQ(marked(), "xAbCdx");
 
+    prompts.answers = {Press::no};  // the typing is not saved
     find<QCheckBox>("CheckBoxArtSearch")->click();
     for (int row = 0; row < list()->model()->rowCount(); ++row) {
         click_row(row);
@@ -243,7 +243,7 @@ TEST_F(TasksWindow, ListsByDaysLeftWithStatusColours) {
 
 TEST_F(TasksWindow, FilterButtonsListOneColourAndMarkTheFilterInForce) {
     click(find<QToolButton>("SpeedButtonY"));
-    EXPECT_EQ(window->filterColor(), 1);
+    EXPECT_EQ(static_cast<int>(window->workspace().filter()), 1);
     EXPECT_EQ(listed(), (QStringList{"odd", "nearly"}));
     EXPECT_EQ(keys_field()->text(), "odd");
     EXPECT_FALSE(find<QToolButton>("SpeedButtonY")->isEnabled());
@@ -294,7 +294,7 @@ TEST_F(TasksWindow, ShowingATaskFillsThePanelFromItsOptions) {
     search_box()->clear();
     type_search("fin");
     EXPECT_TRUE(find<QCheckBox>("CheckBoxDone")->isChecked());
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->workspace().edited());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include "tasks/task_status.h"
 #include "ui/date_picker.h"
+#include "ui/task_panel.h"
 #include "window_fixture.h"
 
 namespace pindrel {
@@ -30,7 +32,8 @@ TEST_F(ChangeMarking, TypingInTheEditorMarksTheRecordAndUndoKeepsTheMark) {
     click(find<QToolButton>("SpeedButtonUndo"));
     EXPECT_EQ(editor()->toPlainText(), "second");
     EXPECT_TRUE(save_enabled());
-    // Showing another record clears the mark.
+    // Showing another record, the change declined, clears the mark.
+    prompts.answers = {Press::no};
     click_row(1);
     EXPECT_FALSE(save_enabled());
 }
@@ -74,6 +77,11 @@ class TaskPanel : public WindowTest {
         edit->setFocus();
         QTest::keyClicks(edit, text);
     }
+    // The options a save would write, from what the task panel holds today.
+    CurrentOptions options() const {
+        return recalc_dates_color01_Done_01_status03(
+            find<pindrel::TaskPanel>("PanelTaskOpt")->values(), now.today);
+    }
     QColor swatch() const {
         return find<QLabel>("LabelStatus_by_color")->palette().color(QPalette::Window);
     }
@@ -88,16 +96,16 @@ class TaskPanel : public WindowTest {
 TEST_F(TaskPanel, TypingADayCountMovesItsPickerAndRecalculates) {
     type_days(red_days, "12");
     EXPECT_EQ(red->date(), QDate(2024, 5, 8));
-    EXPECT_EQ(window->currentOptions().red_flag, "1");
-    EXPECT_EQ(window->currentOptions().status, "2");
+    EXPECT_EQ(options().red_flag, "1");
+    EXPECT_EQ(options().status, "2");
     EXPECT_EQ(swatch(), QColor(254, 192, 192));
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(window->workspace().edited());
 
     // A letter empties the whole edit and changes nothing else.
     QTest::keyClicks(red_days, "a");
     EXPECT_EQ(red_days->text(), "");
     EXPECT_EQ(red->date(), QDate(2024, 5, 8));
-    EXPECT_EQ(window->currentOptions().status, "2");
+    EXPECT_EQ(options().status, "2");
 }
 
 TEST_F(TaskPanel, PickingAWarningDateAfterTheCompletionDateSetsItBack) {
@@ -106,9 +114,9 @@ TEST_F(TaskPanel, PickingAWarningDateAfterTheCompletionDateSetsItBack) {
     EXPECT_EQ(yellow_days->text(), "0");
     pick(yellow, QDate(2024, 5, 10));
     EXPECT_EQ(yellow_days->text(), "10");
-    EXPECT_EQ(window->currentOptions().status, "1");
-    EXPECT_EQ(window->currentOptions().days_left, "5");
-    EXPECT_TRUE(window->isModified());
+    EXPECT_EQ(options().status, "1");
+    EXPECT_EQ(options().days_left, "5");
+    EXPECT_TRUE(window->workspace().edited());
 }
 
 TEST_F(TaskPanel, ClosingTheCompletionCalendarRaisesAPastDateAndMovesTheWarnings) {
@@ -116,23 +124,23 @@ TEST_F(TaskPanel, ClosingTheCompletionCalendarRaisesAPastDateAndMovesTheWarnings
     EXPECT_EQ(completed->date(), QDate(2024, 5, 15));
     EXPECT_EQ(yellow->date(), QDate(2024, 5, 12));
     EXPECT_EQ(red->date(), QDate(2024, 5, 14));
-    EXPECT_EQ(window->currentOptions().completed_date, "20240515");
-    EXPECT_EQ(window->currentOptions().days_left, "0");
-    EXPECT_EQ(window->currentOptions().status, "2");
+    EXPECT_EQ(options().completed_date, "20240515");
+    EXPECT_EQ(options().days_left, "0");
+    EXPECT_EQ(options().status, "2");
 }
 
 TEST_F(TaskPanel, TheDoneBoxMarksGreenAndLeavesAPastDateAlone) {
     pick(completed, QDate(2024, 5, 30));
     completed->setDate(QDate(2024, 5, 1));  // typed, no calendar closed
     find<QCheckBox>("CheckBoxDone")->click();
-    EXPECT_TRUE(window->doneClicked());
+    EXPECT_TRUE(window->workspace().done_clicked());
     EXPECT_EQ(completed->date(), QDate(2024, 5, 1));
-    EXPECT_EQ(window->currentOptions().status, "3");
+    EXPECT_EQ(options().status, "3");
     EXPECT_EQ(swatch(), QColor(205, 255, 205));
     // Cleared again: still clicked; the warning dates stayed with 30 May.
     find<QCheckBox>("CheckBoxDone")->click();
-    EXPECT_TRUE(window->doneClicked());
-    EXPECT_EQ(window->currentOptions().status, "0");
+    EXPECT_TRUE(window->workspace().done_clicked());
+    EXPECT_EQ(options().status, "0");
 }
 
 TEST_F(TaskPanel, WeeklyAndMonthlyExcludeEachOther) {
@@ -145,7 +153,7 @@ TEST_F(TaskPanel, WeeklyAndMonthlyExcludeEachOther) {
     EXPECT_FALSE(weekly->isChecked());
     monthly->click();
     EXPECT_FALSE(monthly->isChecked() || weekly->isChecked());
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(window->workspace().edited());
 }
 
 TEST_F(TaskPanel, WithAnEmptyListAKeyInADayEditOnlyRaisesTheCompletionDate) {
@@ -155,15 +163,16 @@ TEST_F(TaskPanel, WithAnEmptyListAKeyInADayEditOnlyRaisesTheCompletionDate) {
     type_days(yellow_days, "x");
     EXPECT_EQ(completed->date(), QDate(2024, 5, 15));
     EXPECT_EQ(yellow_days->text(), "x");
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->workspace().edited());
 }
 
 TEST_F(TaskPanel, ShowingATaskDoesNotRecalculateOrMark) {
     pick(completed, QDate(2024, 6, 1));
+    prompts.answers = {Press::no};  // the change is not saved
     click_row(0);
     EXPECT_EQ(completed->date(), QDate(2024, 5, 20));
     EXPECT_EQ(swatch(), QColor(Qt::white));
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->workspace().edited());
 }
 
 }  // namespace

@@ -44,17 +44,17 @@ TEST_F(FileSafety, AStoreThatCannotBeReadIsShownAsEmptyAndNeverWrittenOver) {
     click("SpeedButtonSaveArt");
     type_keys("new note");
     click("SpeedButtonAdd");
-    prompts.answers = {Answer::yes};
+    prompts.answers = {Press::yes};
     click("SpeedButtonDel");
     EXPECT_EQ(prompts.messages, std::vector<QString>(3, unreadable_message("notes.pdln")));
     EXPECT_EQ(read("notes.pdln"), kTwoNotes);
     EXPECT_TRUE(save_enabled());
 
     // Closing asks before the changes kept in memory are lost; No keeps the window open.
-    prompts.answers = {Answer::no};
+    prompts.answers = {Press::no};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts.questions.back(), close_anyway_question("notes.pdln"));
-    prompts.answers = {Answer::yes};
+    prompts.answers = {Press::yes};
     EXPECT_TRUE(window->close());
     EXPECT_EQ(read("notes.pdln"), kTwoNotes);
 
@@ -71,7 +71,7 @@ TEST_F(FileSafety, AStoreTheUserMayNotWriteIsNotReplacedAndTheChangeStaysUnsaved
     start();
     click_row("alpha");
     type_text("A2");
-    prompts.answers = {Answer::yes, Answer::no};
+    prompts.answers = {Press::yes, Press::no};
     // The close question saves; the write fails; the user keeps the window open.
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts.messages, std::vector<QString>{unwritable_message("notes.pdln")});
@@ -84,7 +84,7 @@ TEST_F(FileSafety, AStoreTheUserMayNotWriteIsNotReplacedAndTheChangeStaysUnsaved
     click_row("bravo");
     EXPECT_EQ(prompts.questions.size(), 2u);
     EXPECT_TRUE(save_enabled());
-    prompts.answers = {Answer::no};
+    prompts.answers = {Press::no};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts.questions.back(), close_anyway_question("notes.pdln"));
 
@@ -106,9 +106,9 @@ TEST_F(FileSafety, TheOtherStoresUnwrittenChangesAreNotForgottenAtClose) {
     type_text("C");
     click("SpeedButtonAdd");
     click("SpeedButtonNotes_Tasks");
-    ASSERT_EQ(window->taskMode(), 1);
+    ASSERT_EQ(static_cast<int>(window->workspace().mode()), 1);
     EXPECT_FALSE(save_enabled());  // the tasks store is on disk
-    prompts.answers = {Answer::no};
+    prompts.answers = {Press::no};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts.questions.back(), close_anyway_question("notes.pdln"));
     // Written at close once the file may be written.

@@ -84,7 +84,7 @@ TEST_F(FileCommands, OpenListsEveryRecordOfTheFileWithTheRecurrenceApplied) {
     EXPECT_EQ(listed(), (QStringList{"gym", "tax"}));
     EXPECT_EQ(cell(0, 2), "5");
     EXPECT_EQ(search_box()->text(), "");
-    EXPECT_EQ(window->filterTasks(), "");
+    EXPECT_EQ(window->workspace().search_text(), "");
     EXPECT_EQ(caption_path(), path("other.pdlt"));
     EXPECT_NE(read("pdl.ini").find("pdlt_path=" + path("other.pdlt")), std::string::npos);
     // Opening writes nothing back.
@@ -178,7 +178,7 @@ TEST_F(FileCommands, NewAndOpenAskAboutUnsavedChangesFirst) {
     for (const char* command : {"MenuNew", "MenuOpen"}) {
         type_text("pending");
         prompts.questions.clear();
-        prompts.answers = {Answer::no};
+        prompts.answers = {Press::no};
         prompts.chosen_files = {std::nullopt};
         trigger(command);
         EXPECT_EQ(prompts.questions, std::vector<QString>{"Save changes in \"bravo\" ?"});

@@ -26,7 +26,7 @@ class HostileInput : public WindowTest {
         type_keys("added by the user");
         type_text("its text");
         click("SpeedButtonAdd");
-        prompts.answers.assign(4, Answer::yes);
+        prompts.answers.assign(4, Press::yes);
         close();
     }
 };

@@ -45,14 +45,14 @@ TEST_F(OptionsTest, AutosaveIsTickedAndClearedAtOnce) {
         auto* box = test::find_child<QCheckBox>(*dialog, "CheckBoxAutosave");
         EXPECT_EQ(box->text(), "Save the changes without asking ");
         EXPECT_TRUE(box->isChecked());
-        EXPECT_EQ(window->autosaveChoice(), 1);  // showing the box changed nothing
+        EXPECT_EQ(static_cast<int>(window->workspace().autosave()), 1);  // showing the box changed nothing
         box->click();
-        EXPECT_EQ(window->autosaveChoice(), 0);  // before the dialog closes
+        EXPECT_EQ(static_cast<int>(window->workspace().autosave()), 0);  // before the dialog closes
     });
     // Leaving a changed record now asks.
     click_row("alpha");
     type_text("changed");
-    prompts.answers = {Answer::no};
+    prompts.answers = {Press::no};
     click_row("beta");
     EXPECT_EQ(prompts.questions.size(), 1u);
 
@@ -147,7 +147,7 @@ TEST_F(OptionsTest, EditorFontAndBackgroundKeepTheSaveButtonsState) {
     EXPECT_EQ(editor()->toPlainText(), "typed");
     EXPECT_EQ(editor()->palette().color(QPalette::Base), QColor(0, 0, 128));
     EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\none\r\n");
-    prompts.answers = {Answer::no};
+    prompts.answers = {Press::no};
     close();
     const IniFile ini(path("pdl.ini"));
     EXPECT_EQ(ini.read_integer("Editor", "BGColor", -1), 0x800000);

@@ -29,11 +29,11 @@ TEST_F(WindowTest, AddingANoteAppendsItListsEveryNoteAndShowsIt) {
     EXPECT_EQ(search_box()->text(), "bra");
     EXPECT_EQ(keys_field()->text(), "shopping list");
     EXPECT_EQ(editor()->toPlainText(), "milk\nbread");
-    EXPECT_EQ(cell(static_cast<int>(window->lvInd()), 1), "shopping list");
-    EXPECT_TRUE(list()->selectionModel()->isRowSelected(static_cast<int>(window->lvInd())));
+    EXPECT_EQ(cell(static_cast<int>(selected_row()), 1), "shopping list");
+    EXPECT_TRUE(list()->selectionModel()->isRowSelected(static_cast<int>(selected_row())));
     EXPECT_FALSE(save_enabled());
     // The shown record stays in the store as last saved.
-    EXPECT_EQ(window->notesStore()[3], "B1");
+    EXPECT_EQ(window->workspace().store(Mode::notes)[3], "B1");
 }
 
 TEST_F(WindowTest, AddRefusesShortAndUsedKeywordTexts) {
@@ -79,7 +79,7 @@ TEST_F(AddingTasks, AddSwitchesToAllTasksAndStartsNoEarlierThanToday) {
     click(find<QCheckBox>("CheckBoxWeekly"));
     click("SpeedButtonAdd");
     EXPECT_EQ(last_record("tasks.pdlt"), "~^~^~^~gym~-~-~-~20240515,3,,3,1,0,0,0,0,0,,,,,,\r\n");
-    EXPECT_EQ(window->filterColor(), 4);
+    EXPECT_EQ(static_cast<int>(window->workspace().filter()), 4);
     EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
     EXPECT_TRUE(find<QToolButton>("SpeedButtonW")->isEnabled());
     EXPECT_TRUE(listed().contains("gym"));
@@ -101,14 +101,14 @@ TEST_F(WindowTest, DeletingAsksThenRemovesTheSelectedRecordOnly) {
     type_search("b");
     ASSERT_EQ(keys_field()->text(), "bravo");
 
-    prompts.answers = {Answer::no};
+    prompts.answers = {Press::no};
     click("SpeedButtonDel");
     EXPECT_EQ(prompts.questions, std::vector<QString>{"Delete the note \"bravo\" ?"});
     EXPECT_EQ(read("notes.pdln"), kNotes);
     EXPECT_EQ(keys_field()->text(), "bravo");
     EXPECT_EQ(search_box()->text(), "b");
 
-    prompts.answers = {Answer::yes};
+    prompts.answers = {Press::yes};
     click("SpeedButtonDel");
     EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n~^~^~^~charlie\r\nC\r\n\r\n");
     EXPECT_EQ(search_box()->text(), "b");
@@ -149,14 +149,14 @@ TEST_F(WindowTest, TheShownRecordFollowsEveryMoveOfTheSelectionAndIsTheOneDelete
     EXPECT_EQ(selected_row(), 2);
 
     type_text("changed");
-    prompts.answers = {Answer::no};
+    prompts.answers = {Press::no};
     QTest::mouseClick(list()->viewport(), Qt::RightButton, {}, centre(0));
     QApplication::processEvents();
     EXPECT_EQ(prompts.questions, std::vector<QString>{"Save changes in \"alpha\" ?"});
     EXPECT_EQ(keys_field()->text(), "charlie");
     EXPECT_EQ(selected_row(), 0);
 
-    prompts.answers = {Answer::yes};
+    prompts.answers = {Press::yes};
     click("SpeedButtonDel");
     EXPECT_EQ(prompts.questions.back(), "Delete the note \"charlie\" ?");
     EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB1\r\nB2\r\n");
@@ -181,7 +181,7 @@ TEST_F(WindowTest, DeletingTheOnlyRecordLeavesTheDefaultRecord) {
         write(c.file, "~^~^~^~only~-~-~-~20240520,,,0,0,0,0,0,0,5,,,,,,\r\ntext\r\n");
         start();
         prompts.questions.clear();
-        prompts.answers = {Answer::yes};
+        prompts.answers = {Press::yes};
         click("SpeedButtonDel");
         EXPECT_EQ(prompts.questions, std::vector<QString>{c.question});
         EXPECT_EQ(read(c.file), c.left);
@@ -203,7 +203,7 @@ TEST_F(ModeSwitch, EachModeGetsItsLastSearchTextBack) {
     start();
     type_search("bra");
     switch_mode();
-    EXPECT_EQ(window->taskMode(), 1);
+    EXPECT_EQ(static_cast<int>(window->workspace().mode()), 1);
     EXPECT_EQ(search_box()->text(), "");  // cleared at start-up
     EXPECT_EQ(listed().size(), 2);
     type_search("whi");
@@ -240,7 +240,7 @@ TEST_F(ModeSwitch, TheWindowNarrowsAndWidensByTheTaskPanelAndTheLabelsFollow) {
     switch_mode();
     QApplication::processEvents();
     EXPECT_EQ(window->width(), 900);
-    EXPECT_EQ(window->fullWidth(), 900);
+    EXPECT_EQ(full_width(), 900);
     EXPECT_TRUE(find<QWidget>("PanelTaskOpt")->isVisible());
     EXPECT_TRUE(find<QToolButton>("SpeedButtonW")->isVisible());
     EXPECT_EQ(list()->model()->headerData(2, Qt::Horizontal).toString(), "Days left");
@@ -269,7 +269,7 @@ TEST_F(ModeSwitch, UnsavedChangesAreAskedAboutOrAutosaved) {
         write("pdl.ini", "[Misc]\nautosave=" + std::to_string(autosave) + "\n");
         start();
         prompts.questions.clear();
-        prompts.answers = {Answer::yes};
+        prompts.answers = {Press::yes};
         type_text("changed");
         switch_mode();
         EXPECT_EQ(prompts.questions.size(), autosave ? 0u : 1u);
@@ -278,7 +278,7 @@ TEST_F(ModeSwitch, UnsavedChangesAreAskedAboutOrAutosaved) {
         }
         EXPECT_EQ(read("notes.pdln"),
                   "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB1\r\nB2\r\n~^~^~^~charlie\r\nchanged\r\n");
-        EXPECT_EQ(window->taskMode(), 1);
+        EXPECT_EQ(static_cast<int>(window->workspace().mode()), 1);
     }
 }
 

@@ -51,8 +51,8 @@ TEST_F(SavingNotes, TheSavedRecordMovesToTheEndAndIsShownAgainUnderTheSameSearch
     EXPECT_EQ(listed(), before);
     EXPECT_EQ(keys_field()->text(), "alpha");
     EXPECT_EQ(editor()->toPlainText(), "A2");
-    EXPECT_EQ(cell(static_cast<int>(window->lvInd()), 1), "alpha");
-    EXPECT_TRUE(list()->selectionModel()->isRowSelected(static_cast<int>(window->lvInd())));
+    EXPECT_EQ(cell(static_cast<int>(selected_row()), 1), "alpha");
+    EXPECT_TRUE(list()->selectionModel()->isRowSelected(static_cast<int>(selected_row())));
     EXPECT_FALSE(save_enabled());
 }
 
@@ -127,17 +127,21 @@ TEST_F(SavingNotes, AKeywordTextOfOneCharacterIsRefusedAndTheTypedTextStays) {
     EXPECT_EQ(read("notes.pdln"), kThreeNotes);
     EXPECT_EQ(keys_field()->text(), " x");
     EXPECT_EQ(editor()->toPlainText(), "kept");
-    EXPECT_FALSE(save_enabled());
+    // Not in the file, so still marked unsaved.
+    EXPECT_TRUE(save_enabled());
 }
 
 TEST_F(SavingNotes, LeavingAChangedRecordAsksAndFollowsTheAnswer) {
     const struct {
-        Answer answer;
+        Press answer;
         std::string file;
+        bool moves_on;
     } cases[] = {
-        {Answer::yes, "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n"},
-        {Answer::no, kThreeNotes},
-        {Answer::closed, kThreeNotes},
+        {Press::yes, "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n", true},
+        {Press::no, kThreeNotes, true},
+        // Cancel and Escape keep the change on screen, still to be saved.
+        {Press::cancel, kThreeNotes, false},
+        {Press::escape, kThreeNotes, false},
     };
     start_with();
     for (const auto& c : cases) {
@@ -150,10 +154,17 @@ TEST_F(SavingNotes, LeavingAChangedRecordAsksAndFollowsTheAnswer) {
         click_row("charlie");
         EXPECT_EQ(prompts.questions, std::vector<QString>{"Save changes in \"alpha\" ?"});
         EXPECT_EQ(read("notes.pdln"), c.file);
-        // Whatever the answer, the clicked record is shown with nothing pending.
-        EXPECT_EQ(keys_field()->text(), "charlie");
-        EXPECT_EQ(editor()->toPlainText(), "C");
-        EXPECT_FALSE(save_enabled());
+        if (c.moves_on) {
+            // The clicked record is shown with nothing pending.
+            EXPECT_EQ(keys_field()->text(), "charlie");
+            EXPECT_EQ(editor()->toPlainText(), "C");
+            EXPECT_FALSE(save_enabled());
+        } else {
+            EXPECT_EQ(keys_field()->text(), "alpha");
+            EXPECT_EQ(listed().at(static_cast<int>(selected_row())), "alpha");
+            EXPECT_EQ(editor()->toPlainText(), "edited");
+            EXPECT_TRUE(save_enabled());
+        }
     }
 }
 
@@ -201,14 +212,14 @@ class ClosingWithChanges : public SavingNotes {
 
 TEST_F(ClosingWithChanges, TheThreeAnswers) {
     const struct {
-        Answer answer;
+        Press answer;
         bool closes;
         std::string file;
     } cases[] = {
-        {Answer::cancel, false, kThreeNotes},
-        {Answer::closed, false, kThreeNotes},
-        {Answer::no, true, kThreeNotes},
-        {Answer::yes, true,
+        {Press::cancel, false, kThreeNotes},
+        {Press::escape, false, kThreeNotes},
+        {Press::no, true, kThreeNotes},
+        {Press::yes, true,
          "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n"},
     };
     for (const auto& c : cases) {
@@ -231,7 +242,7 @@ TEST_F(ClosingWithChanges, TheThreeAnswers) {
 TEST_F(ClosingWithChanges, FileExitAsksTheSameQuestion) {
     start_with();
     type_text("edited");
-    prompts.answers = {Answer::cancel};
+    prompts.answers = {Press::cancel};
     trigger("MenuExit");
     EXPECT_EQ(prompts.questions.size(), 1u);
     EXPECT_TRUE(window->isVisible());
@@ -296,7 +307,7 @@ TEST_F(SavingNotes, AStoreThatCannotBeWrittenIsReported) {
         EXPECT_EQ(prompts.messages,
                   std::vector<QString>{"Unable to write to " + QString::fromStdString(store)});
         EXPECT_EQ(editor()->toPlainText(), "edited");  // listed and shown from memory
-        EXPECT_EQ(window->notesStore().size(), 7u);
+        EXPECT_EQ(window->workspace().store(Mode::notes).size(), 7u);
         if (kind == read_only_folder) {
             EXPECT_EQ(read_bytes(store), kThreeNotes);
         }
@@ -354,10 +365,10 @@ TEST_F(SavingTasks, ADoneClickOnARecurringTaskListsItMovedOnWhileTheFileKeepsThe
     write("tasks.pdlt", "~^~^~^~gym~-~-~-~20240513,1,,0,0,1,1,0,2,0,,,,,,\r\n");
     start();
     click(find<QCheckBox>("CheckBoxDone"));
-    ASSERT_TRUE(window->doneClicked());
+    ASSERT_TRUE(window->workspace().done_clicked());
     click("SpeedButtonSaveArt");
     EXPECT_EQ(read("tasks.pdlt"), "~^~^~^~gym~-~-~-~20240513,1,,0,0,1,1,1,3,0,,,,,,\r\n");
-    EXPECT_FALSE(window->doneClicked());
+    EXPECT_FALSE(window->workspace().done_clicked());
     // Listed and shown as the recurrence step returns it: next Monday, not done.
     EXPECT_EQ(cell(0, 2), "5");
     EXPECT_EQ(find<DatePicker>("DateTimePickerCompleted")->date(), QDate(2024, 5, 20));
@@ -372,11 +383,11 @@ TEST_F(SavingTasks, ADoneClickIsHandedToTheNextSavedRecurringTask) {
     ASSERT_EQ(keys_field()->text(), "once");
     click(find<QCheckBox>("CheckBoxDone"));
     click("SpeedButtonSaveArt");
-    EXPECT_TRUE(window->doneClicked());  // once does not recur
+    EXPECT_TRUE(window->workspace().done_clicked());  // once does not recur
     type_search("rent");
     type_text("pay");
     click("SpeedButtonSaveArt");
-    EXPECT_FALSE(window->doneClicked());
+    EXPECT_FALSE(window->workspace().done_clicked());
 }
 
 }  // namespace
@@ -417,22 +428,22 @@ TEST_F(EditedIndex, SavesAddsAndDeletesListAsAFreshStartWould) {
             type_keys("aa new " + QString::number(++added));
             click("SpeedButtonAdd");
         } else {
-            prompts.answers.push_back(Answer::yes);
+            prompts.answers.push_back(Press::yes);
             click("SpeedButtonDel");
         }
         SCOPED_TRACE(step);
         ASSERT_TRUE(
-            test::same_index(window->recordIndex(),
-                             RecordIndex::build(window->notesStore(), window->codePage().folding())));
+            test::same_index((*window->workspace().index()),
+                             RecordIndex::build(window->workspace().store(Mode::notes), window->workspace().code_page().folding())));
     }
     search_box()->setText("");
     type_search("a");
-    const std::vector<std::string> rows = window->packedRows();
+    const std::vector<std::string> rows = packed_rows();
     ASSERT_GT(rows.size(), 10u);
     restart();
     search_box()->setText("");
     type_search("a");
-    EXPECT_EQ(window->packedRows(), rows);
+    EXPECT_EQ(packed_rows(), rows);
 }
 
 }  // namespace
@@ -457,7 +468,7 @@ class BackgroundWrites : public WindowTest {
         click("SpeedButtonSaveArt");
     }
     bool written() {
-        return QTest::qWaitFor([&] { return !window->hasUnsavedChanges(); }, 10000);
+        return QTest::qWaitFor([&] { return !window->workspace().unsaved(); }, 10000);
     }
 };
 

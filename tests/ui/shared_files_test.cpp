@@ -108,12 +108,12 @@ class ChangedByAnotherProgram : public SharedFiles {
 };
 
 TEST_F(ChangedByAnotherProgram, ReloadingKeepsTheTypedChangeOnScreenToSaveAgain) {
-    prompts.answers = {Answer::yes};
+    prompts.answers = {Press::yes};
     click("SpeedButtonSaveArt");
     EXPECT_EQ(prompts.questions, std::vector<QString>{question()});
     EXPECT_EQ(read("notes.pdln"), kTheirVersion);
     EXPECT_TRUE(listed().contains("charlie"));
-    EXPECT_EQ(window->shownKeys(), "alpha");
+    EXPECT_EQ(shown_keys(), "alpha");
     EXPECT_EQ(editor()->toPlainText(), "A2");
     EXPECT_TRUE(save_enabled());
 
@@ -126,13 +126,13 @@ TEST_F(ChangedByAnotherProgram, ReloadingKeepsTheTypedChangeOnScreenToSaveAgain)
 }
 
 TEST_F(ChangedByAnotherProgram, WritingOverItIsTheUsersChoiceAndCancelWritesNothing) {
-    prompts.answers = {Answer::cancel};
+    prompts.answers = {Press::cancel};
     click("SpeedButtonSaveArt");
     EXPECT_EQ(read("notes.pdln"), kTheirVersion);
     EXPECT_EQ(editor()->toPlainText(), "A2");
     EXPECT_TRUE(save_enabled());
 
-    prompts.answers = {Answer::no};
+    prompts.answers = {Press::no};
     click("SpeedButtonSaveArt");
     EXPECT_EQ(prompts.questions, std::vector<QString>(2, question()));
     EXPECT_EQ(read("notes.pdln"), "~^~^~^~bravo\r\nB\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
@@ -141,7 +141,7 @@ TEST_F(ChangedByAnotherProgram, WritingOverItIsTheUsersChoiceAndCancelWritesNoth
 
 TEST_F(ChangedByAnotherProgram, AChangeSavedOnLeavingTheRecordGoesIntoTheReloadedFile) {
     // Save changes? Yes; then the file question: Yes reloads and the change is saved into it.
-    prompts.answers = {Answer::yes, Answer::yes};
+    prompts.answers = {Press::yes, Press::yes};
     click_row("bravo");
     ASSERT_EQ(prompts.questions.size(), 2u);
     EXPECT_EQ(read("notes.pdln"),
@@ -154,7 +154,7 @@ TEST_F(SharedFiles, AddAndDeleteAskBeforeWritingOverAnotherProgramsChange) {
     start();
     write("notes.pdln", kTheirVersion);
     click_row("bravo");
-    prompts.answers = {Answer::yes, Answer::yes};  // delete it? then: reload
+    prompts.answers = {Press::yes, Press::yes};  // delete it? then: reload
     click("SpeedButtonDel");
     EXPECT_EQ(prompts.questions.size(), 2u);
     EXPECT_EQ(read("notes.pdln"), kTheirVersion);
@@ -162,7 +162,7 @@ TEST_F(SharedFiles, AddAndDeleteAskBeforeWritingOverAnotherProgramsChange) {
 
     write("notes.pdln", kTwoNotes);
     type_keys("delta");
-    prompts.answers = {Answer::yes};  // reload; what was typed stays
+    prompts.answers = {Press::yes};  // reload; what was typed stays
     click("SpeedButtonAdd");
     EXPECT_EQ(read("notes.pdln"), kTwoNotes);
     EXPECT_EQ(keys_field()->text(), "delta");
@@ -178,12 +178,12 @@ TEST_F(SharedFiles, ImportMergesIntoWhatAnotherProgramWroteOrNothingWhenCancelle
     start();
     write("notes.pdln", kTheirVersion);
     prompts.chosen_files = {QString::fromStdString(path("other.pdln"))};
-    prompts.answers = {Answer::closed};  // cancel
+    prompts.answers = {Press::escape};  // cancel
     trigger("MenuImport");
     EXPECT_EQ(read("notes.pdln"), kTheirVersion);
 
     prompts.chosen_files = {QString::fromStdString(path("other.pdln"))};
-    prompts.answers = {Answer::yes};  // reload, then import
+    prompts.answers = {Press::yes};  // reload, then import
     trigger("MenuImport");
     EXPECT_EQ(read("notes.pdln"), std::string(kTheirVersion) + "\r\n~^~^~^~delta\r\nD\r\n");
     EXPECT_EQ(listed().size(), 4);
@@ -198,7 +198,7 @@ TEST_F(SharedFiles, AChangeOnDiskWhileIdleShowsUpInTheListKeepingSearchAndShownR
     write("notes.pdln", "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~apple\r\nP\r\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("apple"); }, 3000));
     EXPECT_EQ(search_box()->text(), "a");
-    EXPECT_EQ(window->shownKeys(), "alpha");
+    EXPECT_EQ(shown_keys(), "alpha");
 
     // Replaced by a rename, as careful writers (sync tools, this program) do.
     write("new.tmp", "~^~^~^~avocado\r\nV\r\n~^~^~^~alpha\r\nA2\r\n");

@@ -24,7 +24,7 @@ TEST_P(StartupDefaults, FollowTheScreenOnTheFirstStart) {
     screen = c.screen;
     start();
     EXPECT_EQ(window->pos(), QPoint(10, 10));
-    EXPECT_EQ(window->fullWidth(), c.full_width);
+    EXPECT_EQ(full_width(), c.full_width);
     EXPECT_EQ(window->width(), c.width);
     EXPECT_EQ(window->height(), c.height);
     EXPECT_EQ(find<QWidget>("PanelHeadLines")->width(), c.headlines);
@@ -39,7 +39,7 @@ TEST_P(StartupDefaults, FollowTheScreenOnTheFirstStart) {
     EXPECT_FALSE(find<QWidget>("PanelWYRGA")->isVisible());
     EXPECT_EQ(list()->model()->headerData(2, Qt::Horizontal).toString(), "");
     EXPECT_EQ(listed(), QStringList{"keyword1 keyword2"});
-    EXPECT_EQ(window->tasksStore()[0].substr(0, 7), "~^~^~^~");
+    EXPECT_EQ(window->workspace().store(Mode::tasks)[0].substr(0, 7), "~^~^~^~");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, StartupDefaults,
@@ -55,7 +55,7 @@ TEST_F(WindowTest, StartsWithTheFirstRowShownAndNothingModified) {
     EXPECT_EQ(keys_field()->text(), "Zeta");
     EXPECT_EQ(editor()->toPlainText(), "z");
     EXPECT_EQ(list()->currentIndex().row(), 0);
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->workspace().edited());
     EXPECT_FALSE(find<QToolButton>("SpeedButtonSaveArt")->isEnabled());
     EXPECT_EQ(search_box()->text(), "");
     EXPECT_TRUE(list()->hasFocus() || !QApplication::focusWindow());
@@ -67,7 +67,7 @@ TEST_F(WindowTest, StartsInTasksModeWithTheRecurrencePassAppliedAndBacksUp) {
     // Done weekly task due on Friday 10 May: it moves to Friday 17 May.
     write("tasks.pdlt", "~^~^~^~report~-~-~-~20240510,5,,2,1,1,1,1,3,0,,,,,,\r\nweekly\r\n");
     start();
-    EXPECT_EQ(window->taskMode(), 1);
+    EXPECT_EQ(static_cast<int>(window->workspace().mode()), 1);
     EXPECT_EQ(window->width(), 1100);
     EXPECT_TRUE(find<QWidget>("PanelTaskOpt")->isVisible());
     EXPECT_TRUE(find<QWidget>("PanelWYRGA")->isVisible());
@@ -79,9 +79,9 @@ TEST_F(WindowTest, StartsInTasksModeWithTheRecurrencePassAppliedAndBacksUp) {
     for (const char* name : {"SpeedButtonW", "SpeedButtonY", "SpeedButtonR", "SpeedButtong"})
         EXPECT_TRUE(find<QToolButton>(name)->isEnabled()) << name;
     EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
-    EXPECT_EQ(window->packedRows(),
+    EXPECT_EQ(packed_rows(),
               std::vector<std::string>{"report,2,,,\"20240517,5,,2,1,1,1,0,1,2,,,,,,\",0,,,"});
-    EXPECT_EQ(window->todayText(), "20240515");
+    EXPECT_EQ(window->workspace().today_text(), "20240515");
 
     // The backups hold the stores as start-up left them in memory: the moved task, the default
     // note, and the empty line that ends the listed store.

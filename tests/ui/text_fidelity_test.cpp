@@ -26,7 +26,7 @@ TEST_P(EveryCodePageWindow, BytesTheUserDidNotChangeAreWrittenBackAsTheyWere) {
     write("pdl.ini", "[Misc]\r\nCodePage=" + std::to_string(GetParam()) + "\r\n");
     write("notes.pdln", header + "\r\n" + every_byte + "\r\n\t \xA0\xA0\r\nedit me\r\n");
     start();
-    ASSERT_EQ(window->codePage().number(), GetParam());
+    ASSERT_EQ(window->workspace().code_page().number(), GetParam());
     editor()->moveCursor(QTextCursor::End);
     QTest::keyClicks(editor(), "!");
     click("SpeedButtonSaveArt");
@@ -113,7 +113,7 @@ TEST_F(WindowTest, UnderAChineseLocaleNotesAreWrittenSavedAndFoundInChinese) {
     locale_name = "zh_CN.UTF-8";
     write("notes.pdln", "~^~^~^~note\r\nold\r\n~^~^~^~other\r\nx\r\n");
     start();
-    ASSERT_EQ(window->codePage().number(), 65001);
+    ASSERT_EQ(window->workspace().code_page().number(), 65001);
     ASSERT_EQ(keys_field()->text(), "other");  // the first listed, and shown
     keys_field()->selectAll();
     keys_field()->insert(u"\u7B14\u8BB0 \u4F1A\u8BAE"_qs);
@@ -187,7 +187,7 @@ TEST_F(WindowTest, TheCodePageSettingNamesUtf8ByNumberOrName) {
     for (const char* value : {"65001", "UTF-8"}) {
         write("pdl.ini", std::string("[Misc]\r\nCodePage=") + value + "\r\n");
         start();
-        EXPECT_EQ(window->codePage().number(), 65001) << value;
+        EXPECT_EQ(window->workspace().code_page().number(), 65001) << value;
         close();
     }
 }

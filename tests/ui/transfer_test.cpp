@@ -69,9 +69,9 @@ TEST_F(Transfer, ImportMergesRenamesCollisionsSavesAndListsEverything) {
               "~^~^~^~shop\r\na\r\n~^~^~^~work\r\n\r\nlead\r\n~^~^~^~shop+\r\nb\r\n"
               "~^~^~^~Shop++\r\n~^~^~^~home\r\n");
     EXPECT_EQ(search_box()->text(), "");
-    EXPECT_EQ(window->filterNotes(), "");
+    EXPECT_EQ(window->workspace().search_text(), "");
     EXPECT_EQ(listed().size(), 5);
-    EXPECT_EQ(window->lvInd(), 0u);
+    EXPECT_EQ(selected_row(), 0u);
     EXPECT_FALSE(save_enabled());
     EXPECT_TRUE(prompts.messages.empty());
 }

@@ -34,21 +34,44 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace pindrel {
+
+// What the user does with a question box: presses one of its buttons, or Escape (which the box
+// turns into the answer it was given for Escape and its close box).
+enum class Press { yes, no, cancel, escape };
+
+}  // namespace pindrel
+
 namespace pindrel::test {
 
 class ScriptedPrompts : public Prompts {
   public:
     std::vector<QString> messages;
     std::vector<QString> questions;
-    std::deque<Answer> answers;  // Answer::closed when the script runs out
+    std::deque<Press> answers;  // Escape when the script runs out
 
     void message(QWidget*, const QString& text) override { messages.push_back(text); }
-    Answer question(QWidget*, const QString& text, bool) override {
+    // Answers only as the real box can: a button it shows, or its Escape answer.
+    Answer question(QWidget*, const QString& text, bool with_cancel, Answer escape) override {
         questions.push_back(text);
-        if (answers.empty()) return Answer::closed;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
+        Press press = Press::escape;
+        if (!answers.empty()) {
+            press = answers.front();
+            answers.pop_front();
+        }
+        switch (press) {
+            case Press::yes:
+                return Answer::yes;
+            case Press::no:
+                return Answer::no;
+            case Press::cancel:
+                if (with_cancel) return Answer::cancel;
+                ADD_FAILURE() << "Cancel pressed on a box without it: " << text.toStdString();
+                return escape;
+            case Press::escape:
+                break;
+        }
+        return escape;
     }
     // File choosers answer from `chosen_files` (nothing, as a cancel, when it runs out) and
     // record what they were asked to show.
@@ -232,6 +255,28 @@ class WindowTest : public ::testing::Test {
         picker->setDate(date);
         emit picker->calendarClosed();
     }
+    // The row selected in the list, as the user sees it.
+    std::size_t selected_row() const {
+        return static_cast<std::size_t>(list()->currentIndex().row());
+    }
+    // The keyword text of the record shown, as stored; empty when none is.
+    std::string shown_keys() const {
+        const auto shown = window->workspace().shown();
+        return shown ? shown->keys : std::string();
+    }
+    // The listed rows in their nine-item comma text form.
+    std::vector<std::string> packed_rows() const {
+        const Workspace& ws = window->workspace();
+        std::vector<std::string> packed;
+        for (HeadlineRow row : *ws.rows())
+            packed.push_back(pack_headline_row(*ws.index(), row));
+        return packed;
+    }
+    // The window's width with the task panel, whichever mode it is in.
+    int full_width() const {
+        return full_width_of_window(window->width(),
+                                    static_cast<int>(window->workspace().mode()));
+    }
     // A store file from its last header line on: where a save or Add puts the record.
     std::string last_record(std::string_view name) const {
         const std::string file = read(name);
@@ -242,7 +287,7 @@ class WindowTest : public ::testing::Test {
     bool save_enabled() const {
         const bool button = find<QToolButton>("SpeedButtonSaveArt")->isEnabled();
         EXPECT_EQ(button, find<QAction>("MenuSave")->isEnabled());
-        EXPECT_EQ(button, window->hasUnsavedChanges());
+        EXPECT_EQ(button, window->workspace().unsaved());
         EXPECT_EQ(button, editor()->document()->isModified());
         return button;
     }
