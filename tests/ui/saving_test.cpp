@@ -168,6 +168,39 @@ TEST_F(SavingNotes, LeavingAChangedRecordAsksAndFollowsTheAnswer) {
     }
 }
 
+TEST_F(SavingNotes, AClickWhosePressAndReleaseArriveTogetherAsksOnce) {
+    // A touchpad tap, or a click while the program is busy: the row moves on the press and is
+    // clicked on the release, both handled under the one question.
+    const struct {
+        Press first, second;
+        std::string file;
+    } cases[] = {
+        {Press::no, Press::yes, kThreeNotes},
+        {Press::yes, Press::yes,
+         "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n"},
+    };
+    start_with();
+    for (const auto& c : cases) {
+        write("notes.pdln", kThreeNotes);
+        restart();
+        click_row("alpha");
+        type_text("edited");
+        prompts.questions.clear();
+        prompts.answers = {c.first, c.second};
+        const int row = static_cast<int>(listed().indexOf("charlie"));
+        const QPoint at = list()->visualRect(list()->model()->index(row, 1)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QApplication::postEvent(list()->viewport(),
+                                    new QMouseEvent(type, at, list()->viewport()->mapToGlobal(at),
+                                                    Qt::LeftButton, Qt::LeftButton, {}));
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.questions, std::vector<QString>{"Save changes in \"alpha\" ?"});
+        EXPECT_EQ(read("notes.pdln"), c.file);
+        EXPECT_EQ(keys_field()->text(), "charlie");
+        EXPECT_FALSE(save_enabled());
+    }
+}
+
 TEST_F(SavingNotes, AutosaveSavesWithoutAskingAndStillRefusesADuplicate) {
     start_with("[Misc]\nautosave=1\n");
     type_text("edited");

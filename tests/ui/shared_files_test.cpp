@@ -149,6 +149,72 @@ TEST_F(ChangedByAnotherProgram, AChangeSavedOnLeavingTheRecordGoesIntoTheReloade
     EXPECT_FALSE(save_enabled());
 }
 
+TEST_F(ChangedByAnotherProgram, EscapeOnTheQuestionWhileClosingWritesOverNothing) {
+    // Save changes? Yes; then the box about the other program's change is dismissed.
+    prompts.answers = {Press::yes, Press::escape};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(prompts.questions[1],
+              QString::fromStdString(path("notes.pdln")) +
+                  " was changed by another program since Pindrel read it.\nYes reloads it: "
+                  "your change to \"alpha\" is then saved into it.\nNo writes over it: it gets "
+                  "your \"alpha\" and loses the other program's changes.");
+    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+    EXPECT_TRUE(save_enabled());
+}
+
+// Another program took out the record being edited: its save adds it again and touches no
+// other record, whether it is saved by Save, on leaving it or at close.
+class EditedRecordTakenOut : public SharedFiles {
+  protected:
+    static constexpr const char* kWithoutAlpha = "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n";
+    static constexpr const char* kWithAlphaAdded =
+        "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n";
+    void edit_alpha_then_take_it_out(const char* search = "") {
+        write("notes.pdln", kTwoNotes);
+        start();
+        type_search(search);
+        click_row("alpha");
+        type_text("A2");
+        write("notes.pdln", kWithoutAlpha);
+    }
+};
+
+TEST_F(EditedRecordTakenOut, SaveReloadsThenAddsItAsANewRecord) {
+    edit_alpha_then_take_it_out();
+    prompts.answers = {Press::yes};  // reload
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(read("notes.pdln"), kWithoutAlpha);
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+    EXPECT_TRUE(save_enabled());
+    click("SpeedButtonSaveArt");
+    EXPECT_EQ(read("notes.pdln"), kWithAlphaAdded);
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(EditedRecordTakenOut, WithNothingListedAfterTheReloadTheTypingStaysToBeSaved) {
+    edit_alpha_then_take_it_out("al");
+    prompts.answers = {Press::yes};
+    click("SpeedButtonSaveArt");
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+    EXPECT_TRUE(save_enabled());
+    // Closing asks, and Yes saves it.
+    prompts.answers = {Press::yes};
+    EXPECT_TRUE(window->close());
+    window.reset();
+    EXPECT_EQ(read("notes.pdln"), kWithAlphaAdded);
+}
+
+TEST_F(EditedRecordTakenOut, ClosingWithYesAndReloadSavesItIntoTheReloadedFile) {
+    edit_alpha_then_take_it_out();
+    prompts.answers = {Press::yes, Press::yes};  // save changes; reload
+    EXPECT_TRUE(window->close());
+    window.reset();
+    EXPECT_EQ(read("notes.pdln"), kWithAlphaAdded);
+}
+
 TEST_F(SharedFiles, AddAndDeleteAskBeforeWritingOverAnotherProgramsChange) {
     write("notes.pdln", kTwoNotes);
     start();

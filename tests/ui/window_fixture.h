@@ -54,6 +54,9 @@ class ScriptedPrompts : public Prompts {
     // Answers only as the real box can: a button it shows, or its Escape answer.
     Answer question(QWidget*, const QString& text, bool with_cancel, Answer escape) override {
         questions.push_back(text);
+        // A real box runs the event loop while it waits: what was queued behind the user's
+        // action (the release of a click, a timer) is handled under it.
+        QApplication::processEvents();
         Press press = Press::escape;
         if (!answers.empty()) {
             press = answers.front();
