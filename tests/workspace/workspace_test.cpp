@@ -1,0 +1,160 @@
+// The workspace without a window: the questions it asks and the answers they offer, commands
+// refused while a question is open, and the shown record known by its keywords across another
+// program's change. Each checks the bytes on disk.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <limits>
+
+#include "search/headline_rows.h"
+#include "support/temp_dir.h"
+#include "workspace/workspace.h"
+
+namespace pindrel {
+namespace {
+
+using test::read_bytes;
+using test::TempDir;
+using test::write_bytes;
+
+constexpr const char* kThreeNotes =
+    "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n";
+
+class WorkspaceTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::unique_ptr<Workspace> ws;
+
+    std::string path(std::string_view name) const { return dir.file(name); }
+    std::string notes() const { return read_bytes(path("notes.pdln")); }
+    // Another program's version of the notes file: a new file renamed over it.
+    void write_theirs(std::string_view bytes) {
+        write_bytes(path("theirs.tmp"), bytes);
+        std::filesystem::rename(path("theirs.tmp"), path("notes.pdln"));
+    }
+
+    Reply start(std::string_view notes_file = kThreeNotes) {
+        write_bytes(path("notes.pdln"), notes_file);
+        Workspace::Setup setup;
+        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.screen = {1280, 1024};
+        setup.locale_name = "en_US.UTF-8";
+        setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+        setup.background_write_from = std::numeric_limits<std::size_t>::max();
+        ws = std::make_unique<Workspace>(std::move(setup));
+        return ws->start();
+    }
+    std::size_t row_of(std::string_view keys) const {
+        const auto row = row_of_keys(*ws->rows(), *ws->index(), keys);
+        EXPECT_TRUE(row) << keys;
+        return row.value_or(0);
+    }
+    // The user shows a record and types into it.
+    Draft edit(std::string_view keys, std::string text) {
+        EXPECT_TRUE(ws->show_row(row_of(keys), {}).completed);
+        ws->mark_edited();
+        Draft draft;
+        draft.keys = std::string(keys);
+        draft.lines = {std::move(text)};
+        return draft;
+    }
+};
+
+TEST_F(WorkspaceTest, EachQuestionOffersItsButtonsAndASafeEscape) {
+    start();
+    const Draft typed = edit("alpha", "A2");
+    // Leaving the record: Escape keeps the change.
+    const Reply leave = ws->show_row(row_of("bravo"), typed);
+    ASSERT_TRUE(leave.question);
+    EXPECT_EQ(leave.question->kind, Question::Kind::save_changes);
+    EXPECT_TRUE(leave.question->with_cancel);
+    EXPECT_EQ(leave.question->escape, Answer::cancel);
+    EXPECT_FALSE(ws->answer(Answer::cancel).completed);
+    EXPECT_TRUE(ws->edited());
+    EXPECT_EQ(ws->shown()->keys, "alpha");
+
+    // Another program's change: Escape writes over nothing.
+    write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    const Reply save = ws->save(typed);
+    ASSERT_TRUE(save.question);
+    EXPECT_EQ(save.question->kind, Question::Kind::file_changed);
+    EXPECT_EQ(save.question->escape, Answer::cancel);
+    EXPECT_FALSE(ws->answer(save.question->escape).completed);
+    EXPECT_EQ(notes(), "~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    EXPECT_TRUE(ws->edited());
+}
+
+TEST_F(WorkspaceTest, WhileAQuestionIsOpenOtherCommandsAreRefusedAndAnswersNotOfferedIgnored) {
+    start();
+    const Draft typed = edit("alpha", "A2");
+    ASSERT_TRUE(ws->show_row(row_of("bravo"), typed).question);
+    // A second click under the first question: no second question, nothing changes.
+    for (const Reply& r : {ws->show_row(row_of("charlie"), typed), ws->save(typed),
+                           ws->type_search("b", typed), ws->close(typed)}) {
+        EXPECT_FALSE(r.question);
+        EXPECT_FALSE(r.completed);
+    }
+    EXPECT_TRUE(ws->asking());
+    // A file is no answer to it: the question stays open.
+    EXPECT_TRUE(ws->answer_file("x.pdln").question);
+    EXPECT_TRUE(ws->asking());
+    const Reply saved = ws->answer(Answer::yes);
+    EXPECT_TRUE(saved.completed);
+    EXPECT_EQ(ws->shown()->keys, "bravo");
+    EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+}
+
+TEST_F(WorkspaceTest, ADeleteQuestionOffersNoCancel) {
+    start();
+    ASSERT_TRUE(ws->show_row(row_of("bravo"), {}).completed);
+    const Reply asked = ws->remove();
+    ASSERT_TRUE(asked.question);
+    EXPECT_FALSE(asked.question->with_cancel);
+    EXPECT_EQ(asked.question->escape, Answer::no);
+    EXPECT_TRUE(ws->answer(Answer::cancel).question) << "Cancel is no button of this box";
+    EXPECT_TRUE(ws->answer(Answer::yes).completed);
+    EXPECT_EQ(notes(), "~^~^~^~alpha\r\nA\r\n~^~^~^~charlie\r\nC\r\n\r\n");
+}
+
+TEST_F(WorkspaceTest, ARecordAnotherProgramTookOutIsAddedByItsSaveAndNoOtherIsTouched) {
+    start();
+    const Draft typed = edit("alpha", "A2");
+    write_theirs("~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n");
+    const Reply asked = ws->save(typed);
+    ASSERT_TRUE(asked.question);
+    ws->answer(Answer::yes);  // reload; what was typed stays
+    EXPECT_TRUE(ws->edited());
+    EXPECT_FALSE(ws->shown_row());
+    EXPECT_TRUE(ws->save(typed).completed);
+    EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_FALSE(ws->unsaved());
+}
+
+TEST_F(WorkspaceTest, AnIdleReloadKeepsTheSearchAndTheShownRecord) {
+    start();
+    ASSERT_TRUE(ws->type_search("c", {}).completed);
+    ASSERT_TRUE(ws->show_row(row_of("charlie"), {}).completed);
+    write_theirs("~^~^~^~charlie\r\nC2\r\n~^~^~^~cobalt\r\nP\r\n~^~^~^~alpha\r\nA\r\n");
+    ws->notice_disk_change();
+    EXPECT_EQ(ws->search_text(), "c");
+    ASSERT_TRUE(ws->shown());
+    EXPECT_EQ(ws->shown()->keys, "charlie");
+    EXPECT_EQ(ws->shown()->text, "C2");
+    EXPECT_EQ(ws->rows()->size(), 2u);
+}
+
+TEST_F(WorkspaceTest, ClosingAsksForTheChangeAndCancelKeepsItOpen) {
+    start();
+    const Draft typed = edit("alpha", "A2");
+    const Reply asked = ws->close(typed);
+    ASSERT_TRUE(asked.question);
+    EXPECT_FALSE(ws->answer(Answer::cancel).completed);
+    EXPECT_EQ(notes(), kThreeNotes);
+    ASSERT_TRUE(ws->close(typed).question);
+    EXPECT_TRUE(ws->answer(Answer::yes).completed);
+    EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+}
+
+}  // namespace
+}  // namespace pindrel
