@@ -12,10 +12,22 @@ namespace {
 using IntMember = std::int32_t Settings::*;
 using StringMember = std::string Settings::*;
 
+// A field of one of the fonts, which the file keeps as keys of their own.
+template <typename T>
+struct FontField {
+    FontSetting Settings::*font;
+    T FontSetting::*field;
+};
+
+template <typename T>
+constexpr FontField<T> font_field(FontSetting Settings::*font, T FontSetting::*field) {
+    return {font, field};
+}
+
 struct KeyDef {
     std::string_view section;
     std::string_view key;
-    std::variant<IntMember, StringMember> member;
+    std::variant<IntMember, StringMember, FontField<std::int32_t>, FontField<std::string>> member;
     bool written_at_close = true;
 };
 
@@ -38,16 +50,16 @@ constexpr KeyDef kKeys[] = {
     {"Misc", "CodePage", &Settings::code_page, false},
     {"Path", "pdln_path", &Settings::pdln_path},
     {"Path", "pdlt_path", &Settings::pdlt_path},
-    {"Search", "FontName", &Settings::search_font_name},
-    {"Search", "Color", &Settings::search_font_color},
-    {"Search", "CharSet", &Settings::search_font_charset},
-    {"Search", "Size", &Settings::search_font_size},
-    {"Search", "Style", &Settings::search_font_style},
-    {"Editor", "FontName", &Settings::editor_font_name},
-    {"Editor", "Color", &Settings::editor_font_color},
-    {"Editor", "CharSet", &Settings::editor_font_charset},
-    {"Editor", "Size", &Settings::editor_font_size},
-    {"Editor", "Style", &Settings::editor_font_style},
+    {"Search", "FontName", font_field(&Settings::search_font, &FontSetting::name)},
+    {"Search", "Color", font_field(&Settings::search_font, &FontSetting::color)},
+    {"Search", "CharSet", font_field(&Settings::search_font, &FontSetting::charset)},
+    {"Search", "Size", font_field(&Settings::search_font, &FontSetting::size)},
+    {"Search", "Style", font_field(&Settings::search_font, &FontSetting::style)},
+    {"Editor", "FontName", font_field(&Settings::editor_font, &FontSetting::name)},
+    {"Editor", "Color", font_field(&Settings::editor_font, &FontSetting::color)},
+    {"Editor", "CharSet", font_field(&Settings::editor_font, &FontSetting::charset)},
+    {"Editor", "Size", font_field(&Settings::editor_font, &FontSetting::size)},
+    {"Editor", "Style", font_field(&Settings::editor_font, &FontSetting::style)},
     {"Editor", "BGColor", &Settings::editor_bg_color},
 };
 
@@ -58,19 +70,36 @@ const KeyDef& key_of(Member member) {
     std::abort();  // every member of Settings has a row above
 }
 
+// The key's value in settings, which may be const.
+template <typename S, typename T>
+auto& value_in(S& settings, T Settings::*member) {
+    return settings.*member;
+}
+template <typename S, typename T>
+auto& value_in(S& settings, FontField<T> f) {
+    return (settings.*f.font).*f.field;
+}
+
+std::int32_t read_value(const IniFile& ini, const KeyDef& k, std::int32_t fallback) {
+    return ini.read_integer(k.section, k.key, fallback);
+}
+std::string read_value(const IniFile& ini, const KeyDef& k, const std::string& fallback) {
+    return ini.read_string(k.section, k.key, fallback);
+}
+Status set_value(IniFile& ini, const KeyDef& k, std::int32_t value) {
+    return ini.set_integer(k.section, k.key, value);
+}
+Status set_value(IniFile& ini, const KeyDef& k, const std::string& value) {
+    return ini.set_string(k.section, k.key, value);
+}
+
 void read_key(const IniFile& ini, const KeyDef& k, const Settings& defaults, Settings& out) {
-    if (const auto* m = std::get_if<IntMember>(&k.member)) {
-        out.*(*m) = ini.read_integer(k.section, k.key, defaults.*(*m));
-    } else {
-        const StringMember s = std::get<StringMember>(k.member);
-        out.*s = ini.read_string(k.section, k.key, defaults.*s);
-    }
+    std::visit([&](auto m) { value_in(out, m) = read_value(ini, k, value_in(defaults, m)); },
+               k.member);
 }
 
 Status set_key(IniFile& ini, const KeyDef& k, const Settings& values) {
-    if (const auto* m = std::get_if<IntMember>(&k.member))
-        return ini.set_integer(k.section, k.key, values.*(*m));
-    return ini.set_string(k.section, k.key, values.*std::get<StringMember>(k.member));
+    return std::visit([&](auto m) { return set_value(ini, k, value_in(values, m)); }, k.member);
 }
 
 }  // namespace
@@ -91,11 +120,7 @@ Settings default_settings(ScreenSize screen, const std::string& data_dir) {
     s.decbak = "00";
     s.pdln_path = data_dir + "notes.pdln";
     s.pdlt_path = data_dir + "tasks.pdlt";
-    s.search_font_name = s.editor_font_name = "Ariel";
-    s.search_font_color = s.editor_font_color = 0;
-    s.search_font_charset = s.editor_font_charset = 204;
-    s.search_font_size = s.editor_font_size = 9;
-    s.search_font_style = s.editor_font_style = 0;
+    s.search_font = s.editor_font = FontSetting{"Ariel", 0, 204, 9, 0};
     s.editor_bg_color = 16777215;
     s.code_page = 0;
     return s;

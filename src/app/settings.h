@@ -37,37 +37,10 @@ struct Settings {
     std::string filtern, filtert;  // written at close, never read back into the window
     std::string daybak, decbak;    // day and decade of the last backups
     std::string pdln_path, pdlt_path;
-    std::int32_t search_font_color = 0, search_font_charset = 0, search_font_size = 0,
-                 search_font_style = 0;
-    std::string search_font_name;
-    std::int32_t editor_font_color = 0, editor_font_charset = 0, editor_font_size = 0,
-                 editor_font_style = 0;
-    std::string editor_font_name;
+    FontSetting search_font;  // the headline list and the search box
+    FontSetting editor_font;  // the record's text and its keywords field
     std::int32_t editor_bg_color = 0;
     std::int32_t code_page = 0;  // 0: the code page of the user's locale
-
-    FontSetting search_font() const {
-        return {search_font_name, search_font_color, search_font_charset, search_font_size,
-                search_font_style};
-    }
-    FontSetting editor_font() const {
-        return {editor_font_name, editor_font_color, editor_font_charset, editor_font_size,
-                editor_font_style};
-    }
-    void set_search_font(const FontSetting& font) {
-        search_font_name = font.name;
-        search_font_color = font.color;
-        search_font_charset = font.charset;
-        search_font_size = font.size;
-        search_font_style = font.style;
-    }
-    void set_editor_font(const FontSetting& font) {
-        editor_font_name = font.name;
-        editor_font_color = font.color;
-        editor_font_charset = font.charset;
-        editor_font_size = font.size;
-        editor_font_style = font.style;
-    }
 };
 
 // The defaults: some follow the primary screen's size; the store paths lie in data_dir (which

@@ -35,7 +35,7 @@ Settings fitted_to_screen(Settings s, ScreenArea area, std::int32_t task_mode) {
     // 100000 points would take the window minutes. Sizes of 0 or less mean the usual size.
     const std::int64_t max_points =
         std::max<std::int64_t>(8, std::int64_t{area.height} * 72 / 96 / 4);
-    for (std::int32_t* size : {&s.search_font_size, &s.editor_font_size})
+    for (std::int32_t* size : {&s.search_font.size, &s.editor_font.size})
         if (*size > max_points) *size = static_cast<std::int32_t>(max_points);
     return s;
 }

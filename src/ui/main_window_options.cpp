@@ -15,7 +15,7 @@ namespace pindrel {
 
 void TForm1::apply_fonts() {
     const Settings& settings = workspace_.settings();
-    const FontSetting editor = settings.editor_font();
+    const FontSetting& editor = settings.editor_font;
     const QPalette editor_palette = PanelArticle->palette();
     // The keywords field and the search box take only the name, the size and the character set
     // of their panel's font (the character set lives in the settings alone).
@@ -24,7 +24,7 @@ void TForm1::apply_fonts() {
                            colour_from_setting(settings.editor_bg_color, editor_palette),
                            font_from_setting({editor.name, 0, 0, editor.size, 0}));
 
-    const FontSetting search = settings.search_font();
+    const FontSetting& search = settings.search_font;
     PanelHeadLines->setFonts(font_from_setting(search),
                              colour_from_setting(search.color, PanelHeadLines->palette()),
                              font_from_setting({search.name, 0, 0, search.size, 0}));
@@ -39,8 +39,8 @@ void TForm1::apply_options(const WindowOptions& values) {
 
 void TForm1::MenuOptionsClick() {
     const Settings& s = workspace_.settings();
-    FormOptions->FormShow({static_cast<int>(workspace_.autosave()), s.search_font(),
-                           s.editor_font(), s.editor_bg_color});
+    FormOptions->FormShow(
+        {static_cast<int>(workspace_.autosave()), s.search_font, s.editor_font, s.editor_bg_color});
     setup_.prompts->show_modal(FormOptions);
 }
 

@@ -34,8 +34,8 @@ TEST(Settings, DefaultsFollowTheScreen) {
     EXPECT_EQ(s.pdlt_path, "/data/tasks.pdlt");
     EXPECT_EQ(s.daybak, "01");
     EXPECT_EQ(s.decbak, "00");
-    EXPECT_EQ(s.search_font().name, "Ariel");
-    EXPECT_EQ(s.editor_font().charset, 204);
+    EXPECT_EQ(s.search_font.name, "Ariel");
+    EXPECT_EQ(s.editor_font.charset, 204);
     EXPECT_EQ(s.editor_bg_color, 16777215);
 }
 
@@ -48,7 +48,7 @@ TEST(Settings, CloseWritesEveryKeyAndAStartReadsThemBack) {
     changed.task_mode = 1;
     changed.filtern = "\"new york\" trip";
     changed.pdlt_path = "/home/me/Tasks.pdlt";
-    changed.editor_font_name = "DejaVu Sans";
+    changed.editor_font.name = "DejaVu Sans";
     changed.editor_bg_color = 0x00C0FFEE;
     {
         IniFile ini(path);
@@ -67,7 +67,7 @@ TEST(Settings, CloseWritesEveryKeyAndAStartReadsThemBack) {
     EXPECT_EQ(read.left, -5);
     EXPECT_EQ(read.task_mode, 1);
     EXPECT_EQ(read.pdlt_path, "/home/me/Tasks.pdlt");
-    EXPECT_EQ(read.editor_font_name, "DejaVu Sans");
+    EXPECT_EQ(read.editor_font.name, "DejaVu Sans");
     EXPECT_EQ(read.editor_bg_color, 0x00C0FFEE);
 }
 
@@ -81,8 +81,8 @@ TEST(Settings, PathsAreReadFromASectionOfAnyCaseAndWrittenBackIntoIt) {
     IniFile ini(path);
     const Settings s = read_settings(ini, defaults);
     EXPECT_EQ(s.pdln_path, "/x/n.pdln");
-    EXPECT_EQ(s.search_font_size, 16);
-    EXPECT_EQ(s.search_font_style, 0);
+    EXPECT_EQ(s.search_font.size, 16);
+    EXPECT_EQ(s.search_font.style, 0);
     EXPECT_EQ(s.code_page, 1251);
     ASSERT_TRUE(write_setting(ini, &Settings::pdln_path, "/y/n.pdln"));
     const std::string text = read_bytes(path);

@@ -63,12 +63,12 @@ TEST(FittedToScreen, KeepsWhatFitsAndBringsTheRestOntoTheScreen) {
     Settings absurd = defaults;
     absurd.widtht = absurd.height = absurd.HLinesW = absurd.KeysW = absurd.Col2W = 99999999;
     absurd.left = absurd.top = 99999999;
-    absurd.editor_font_size = 100000;
-    absurd.search_font_size = -13;  // the usual size
+    absurd.editor_font.size = 100000;
+    absurd.search_font.size = -13;  // the usual size
     Settings fitted = fitted_to_screen(absurd, area, 0);
-    EXPECT_EQ(fitted.editor_font_size, 1000 * 72 / 96 / 4);
-    EXPECT_EQ(fitted.search_font_size, -13);
-    EXPECT_EQ(kept.editor_font_size, defaults.editor_font_size);
+    EXPECT_EQ(fitted.editor_font.size, 1000 * 72 / 96 / 4);
+    EXPECT_EQ(fitted.search_font.size, -13);
+    EXPECT_EQ(kept.editor_font.size, defaults.editor_font.size);
     EXPECT_EQ(fitted.widtht, 1280 + 167);  // the notes window is the screen's width
     EXPECT_EQ(fitted.height, 1000);
     EXPECT_EQ(std::tie(fitted.left, fitted.top), std::tie(area.left, area.top));
