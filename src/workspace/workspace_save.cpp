@@ -200,11 +200,14 @@ void Workspace::check_disk_before_write(Question::Action action, const std::stri
                                         Then write, Then reloaded) {
     // A file that was not read whole is not written at all, whoever changed it.
     if (!current().read.may_write_back() || !file_changed_on_disk()) return write();
+    // The version the question is about: one written while the box is open is not the one the
+    // user chose to write over.
+    const FileStamp asked_about = stamp_of(current().path);
     ask(file_changed_question(action, keys),
-        [this, write = std::move(write), reloaded = std::move(reloaded)](Answer answer) {
+        [this, asked_about, write = std::move(write), reloaded = std::move(reloaded)](
+            Answer answer) {
             if (answer == Answer::no) {
-                // The other program's version is seen now; the user chose to write over it.
-                current().read.stamp = stamp_of(current().path);
+                current().read.stamp = asked_about;
                 write();
             } else if (answer == Answer::yes) {
                 reload_current_store(true);

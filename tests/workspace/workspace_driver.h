@@ -659,13 +659,17 @@ class WorkspaceDriver {
                 if (!touched_) fail("asked about a change no other program made");
                 if (q.action != op.action)
                     fail("the file-changed question names another action");
+                // The version the box speaks of; another program may write again under it.
+                const Records asked_about = disk_;
+                const FileStamp stamp_asked_about = stamp_;
                 open_question(q);
                 const Picked p = pick(q);
                 r = answer(p);
                 if (p.meant == Answer::no) {
-                    // The user chose to write over the file as it is now.
-                    synced_ = disk_;
-                    touched_ = false;
+                    // The user chose to write over the file as the box found it; a version
+                    // written while it was open is still unseen.
+                    synced_ = asked_about;
+                    touched_ = !(stamp_ == stamp_asked_about);
                     continue;
                 }
                 if (p.meant == Answer::cancel) {

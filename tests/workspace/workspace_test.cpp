@@ -105,6 +105,20 @@ TEST_F(WorkspaceTest, WhileAQuestionIsOpenOtherCommandsAreRefusedAndAnswersNotOf
     EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
 }
 
+TEST_F(WorkspaceTest, NoWritesOverTheVersionAskedAboutOnlyNotOneWrittenWhileTheBoxWasOpen) {
+    start();
+    const Draft typed = edit("alpha", "A2");
+    write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    ASSERT_TRUE(ws->save(typed).question);
+    const std::string later = "~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n~^~^~^~echo\r\nE\r\n";
+    write_theirs(later);
+    const Reply refused = ws->answer(Answer::no);
+    ASSERT_EQ(refused.notices.size(), 1u);
+    EXPECT_EQ(refused.notices[0].kind, Notice::Kind::changed_not_written_over);
+    EXPECT_EQ(notes(), later);
+    EXPECT_TRUE(ws->unsaved());
+}
+
 TEST_F(WorkspaceTest, ADeleteQuestionOffersNoCancel) {
     start();
     ASSERT_TRUE(ws->show_row(row_of("bravo"), {}).completed);
