@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     if ((command == "search" || command == "search-only") && argc == 4) {
         const std::vector<std::string> words = in_keys_to_SFin_keys(argv[3]);
         RatingRequest request;
-        request.index = &index;
+        request.index = unowned_index(index);
         request.words = &words;
         request.search_text = true;
         request.store = &store;

@@ -86,7 +86,7 @@ void rate(benchmark::State& state, StoreKind kind, std::vector<std::string> word
           bool search_text) {
     const Fixture& f = fixture(kind, static_cast<std::size_t>(state.range(0)));
     RatingRequest request;
-    request.index = &f.index;
+    request.index = unowned_index(f.index);
     request.words = &words;
     request.task_mode = tasks;
     request.search_text = search_text;

@@ -94,7 +94,7 @@ double core_startup_ms(const std::string& path, const TextFolding& lower) {
     const RecordIndex index = RecordIndex::build(store, lower);
     const std::vector<std::string> words;
     RatingRequest request;
-    request.index = &index;
+    request.index = unowned_index(index);
     request.words = &words;
     request.store = &store;
     request.folding = &lower;
@@ -108,7 +108,7 @@ double core_rating_ms(const RecordIndex& index, const Store& store, const std::s
                       const TextFolding& lower) {
     const std::vector<std::string> words = in_keys_to_SFin_keys(text);
     RatingRequest request;
-    request.index = &index;
+    request.index = unowned_index(index);
     request.words = &words;
     request.store = &store;
     request.folding = &lower;

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::string> words = in_keys_to_SFin_keys(search_text);
     RatingRequest request;
-    request.index = &index;
+    request.index = unowned_index(index);
     request.words = &words;
     request.task_mode = tasks;
     request.filter_color = (choices >> 1) % 5;

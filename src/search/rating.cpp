@@ -335,8 +335,7 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     // A memory serves the same listing only: the same index (which it keeps alive, so that no
     // other index can take its place), store, mode, filter and "Search Text".
     if (memory &&
-        !(request.shared_index && memory->index_ == request.shared_index &&
-          request.index == request.shared_index.get() && memory->store_ == request.store &&
+        !(memory->index_ && memory->index_ == request.index && memory->store_ == request.store &&
           memory->store_lines_ == (request.store ? request.store->size() : 0) &&
           memory->task_mode_ == request.task_mode &&
           memory->filter_color_ == request.filter_color &&
@@ -432,7 +431,8 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
         append_unrated_hits(index, text_hits, rows);
     }
     if (memory) {
-        memory->index_ = request.shared_index;
+        // Only an index the memory shares in stays at its address until the next rating.
+        memory->index_ = request.index.use_count() > 0 ? request.index : nullptr;
         memory->store_ = request.store;
         memory->store_lines_ = request.store ? request.store->size() : 0;
         memory->task_mode_ = request.task_mode;

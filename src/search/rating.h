@@ -21,16 +21,21 @@ namespace pindrel {
 inline constexpr int kAllColours = 4;
 
 struct RatingRequest {
-    const RecordIndex* index = nullptr;
+    // Shared, a RatingMemory serves the ratings over it; see unowned_index for one that is not.
+    std::shared_ptr<const RecordIndex> index;
     const std::vector<std::string>* words = nullptr;  // SFin_keys, as typed
     bool task_mode = false;
     int filter_color = kAllColours;        // 0 white, 1 yellow, 2 red, 3 green, 4 all
     bool search_text = false;              // the "Search Text" box
     const Store* store = nullptr;          // searched when search_text is set
     const TextFolding* folding = nullptr;  // the code page's
-    // The index shared, when it is: a RatingMemory then serves the ratings over it.
-    std::shared_ptr<const RecordIndex> shared_index;
 };
+
+// An index the caller keeps alive, for a request: not copied, and shared with no one, so that a
+// RatingMemory never serves ratings over it (another index could later take its address).
+inline std::shared_ptr<const RecordIndex> unowned_index(const RecordIndex& index) {
+    return {std::shared_ptr<const RecordIndex>(), &index};
+}
 
 // What one rating leaves to the next over the same listing. While the search text only grows
 // (as many words, each the same or longer), the records that can still be listed are among those

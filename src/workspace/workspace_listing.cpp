@@ -32,14 +32,13 @@ void Workspace::pass_edit_to_index(const StoreEdit& edit, const std::string& shi
 void Workspace::relist(const std::string& search_text) {
     words_ = in_keys_to_SFin_keys(search_text);
     RatingRequest request;
-    request.index = index_.get();
+    request.index = index_;
     request.words = &words_;
     request.task_mode = tasks();
     request.filter_color = static_cast<int>(filter_);
     request.search_text = text_search_;
     request.store = &current().store;
     request.folding = &code_page_.folding();
-    request.shared_index = index_;
     rows_ = std::make_shared<const HeadlineRows>(rate_records(request, &rating_memory_));
     ++versions_.listing;
 }

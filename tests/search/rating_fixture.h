@@ -42,7 +42,7 @@ inline Rated rate(std::vector<std::string> lines, const std::string& search,
     r.index = RecordIndex::build(r.store, folding);
     const std::vector<std::string> words = in_keys_to_SFin_keys(search);
     RatingRequest request;
-    request.index = &r.index;
+    request.index = unowned_index(r.index);
     request.words = &words;
     request.task_mode = options.task_mode;
     request.filter_color = options.filter_color;

@@ -237,7 +237,8 @@ TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
             in_keys_to_SFin_keys(pieces[rng() % pieces.size()] + pieces[rng() % pieces.size()]);
         for (bool task_mode : {false, true}) {
             const int filter = static_cast<int>(rng() % 5);
-            RatingRequest request{&index, &words, task_mode, filter, false, &store, &lower, {}};
+            RatingRequest request{
+                unowned_index(index), &words, task_mode, filter, false, &store, &lower};
             const HeadlineRows rated = rate_records(request);
             EXPECT_EQ(entries_of(rated), reference_order(index, words, task_mode, filter, lower));
             request.search_text = true;
@@ -297,8 +298,7 @@ void check_remembered_ratings(const TextFolding& lower, const std::vector<std::s
             for (const std::string& letter : typed)
                 search += letter;
             const std::vector<std::string> words = in_keys_to_SFin_keys(search);
-            RatingRequest request{index.get(), &words, task_mode, filter,
-                                  search_text, &store, &lower,    index};
+            RatingRequest request{index, &words, task_mode, filter, search_text, &store, &lower};
             const HeadlineRows remembered = rate_records(request, &memory);
             ASSERT_EQ(entries_of(remembered), entries_of(rate_records(request)))
                 << "round " << round << " typed '" << search << "'";
@@ -352,8 +352,7 @@ TEST(Rating, ALargeStoreRatedOnTwoThreadsListsInTheOrderWrittenPlainly) {
         for (const std::string typed : {"", "a", "ab", "ab c", "abc"}) {
             const std::vector<std::string> words = in_keys_to_SFin_keys(typed);
             const int filter = task_mode && typed == "ab" ? 1 : 4;
-            RatingRequest request{index.get(), &words, task_mode, filter,
-                                  false,       &store, &lower,    index};
+            RatingRequest request{index, &words, task_mode, filter, false, &store, &lower};
             const std::vector<std::uint32_t> expected =
                 reference_order(*index, words, task_mode, filter);
             EXPECT_EQ(entries_of(rate_records(request, &memory)), expected) << "'" << typed << "'";
