@@ -201,6 +201,24 @@ TEST_F(SavingNotes, AClickWhosePressAndReleaseArriveTogetherAsksOnce) {
     }
 }
 
+TEST_F(SavingNotes, CancellingTheQuestionPutsBackTheSearchAndTheTickBox) {
+    start_with();
+    click_row("alpha");
+    type_text("edited");
+    prompts.answers = {Press::cancel};
+    type_search("b");
+    EXPECT_EQ(search_box()->text(), "");
+    prompts.answers = {Press::escape};
+    find<QCheckBox>("CheckBoxArtSearch")->click();
+    EXPECT_FALSE(find<QCheckBox>("CheckBoxArtSearch")->isChecked());
+    EXPECT_EQ(prompts.questions, std::vector<QString>(2, "Save changes in \"alpha\" ?"));
+    EXPECT_EQ(listed().size(), 3);
+    EXPECT_EQ(keys_field()->text(), "alpha");
+    EXPECT_EQ(editor()->toPlainText(), "edited");
+    EXPECT_TRUE(save_enabled());
+    EXPECT_EQ(read("notes.pdln"), kThreeNotes);
+}
+
 TEST_F(SavingNotes, AutosaveSavesWithoutAskingAndStillRefusesADuplicate) {
     start_with("[Misc]\nautosave=1\n");
     type_text("edited");
