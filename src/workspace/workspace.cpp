@@ -111,6 +111,12 @@ Reply Workspace::answer(Answer answer) {
     auto then = std::move(on_answer_);
     on_answer_ = nullptr;
     then(answer);
+    // A command the answer stopped leaves the search box and its tick box as the listing has
+    // them, not as the user last set them.
+    if (!completed_ && !asking()) {
+        ++versions_.search;
+        ++versions_.mode;
+    }
     return reply();
 }
 
@@ -182,8 +188,8 @@ void Workspace::mark_edited() {
 
 void Workspace::set_fonts(const FontSetting& search, const FontSetting& editor,
                           std::int32_t background) {
-    settings_.set_search_font(search);
-    settings_.set_editor_font(editor);
+    settings_.search_font = search;
+    settings_.editor_font = editor;
     settings_.editor_bg_color = background;
 }
 
@@ -250,12 +256,10 @@ Reply Workspace::switch_mode(const Draft& draft) {
         rebuild_index();
         relist(current().search_text);
         show_keys({}, true);
-        completed_ = true;
-    });
-    if (completed_) {
         // The other store's file may have changed while it was not shown.
         check_disk();
-    }
+        completed_ = true;
+    });
     return reply();
 }
 

@@ -41,7 +41,7 @@ TEST_F(NotesWindow, TypingASearchListsTheMatchesBestFirstAndShowsTheFirst) {
     EXPECT_EQ(editor()->toPlainText(), "text with xAbCdx\nabc and\nabc\n");
     EXPECT_EQ(shown_keys(), "beta alpha");
     EXPECT_EQ(window->workspace().search_text(), "bet");
-    EXPECT_FALSE(window->workspace().edited());
+    EXPECT_FALSE(save_enabled());
 
     type_search("x");  // "betx" matches nothing
     EXPECT_TRUE(listed().isEmpty());
@@ -141,7 +141,7 @@ TEST_F(NotesWindow, SearchTextHighlightsTheWordsInTheShownText) {
     EXPECT_NE(background_at(editor(), second + 4), yellow);
     // The selection stays on the last occurrence highlighted, and nothing counts as a change.
     EXPECT_EQ(editor()->textCursor().selectedText(), "AbCd");
-    EXPECT_FALSE(window->workspace().edited());
+    EXPECT_FALSE(save_enabled());
 
     // Unticked: the text is shown plain.
     find<QCheckBox>("CheckBoxArtSearch")->click();
@@ -294,7 +294,7 @@ TEST_F(TasksWindow, ShowingATaskFillsThePanelFromItsOptions) {
     search_box()->clear();
     type_search("fin");
     EXPECT_TRUE(find<QCheckBox>("CheckBoxDone")->isChecked());
-    EXPECT_FALSE(window->workspace().edited());
+    EXPECT_FALSE(save_enabled());
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(TaskPanel, TypingADayCountMovesItsPickerAndRecalculates) {
     EXPECT_EQ(options().red_flag, "1");
     EXPECT_EQ(options().status, "2");
     EXPECT_EQ(swatch(), QColor(254, 192, 192));
-    EXPECT_TRUE(window->workspace().edited());
+    EXPECT_TRUE(save_enabled());
 
     // A letter empties the whole edit and changes nothing else.
     QTest::keyClicks(red_days, "a");
@@ -116,7 +116,7 @@ TEST_F(TaskPanel, PickingAWarningDateAfterTheCompletionDateSetsItBack) {
     EXPECT_EQ(yellow_days->text(), "10");
     EXPECT_EQ(options().status, "1");
     EXPECT_EQ(options().days_left, "5");
-    EXPECT_TRUE(window->workspace().edited());
+    EXPECT_TRUE(save_enabled());
 }
 
 TEST_F(TaskPanel, ClosingTheCompletionCalendarRaisesAPastDateAndMovesTheWarnings) {
@@ -153,7 +153,7 @@ TEST_F(TaskPanel, WeeklyAndMonthlyExcludeEachOther) {
     EXPECT_FALSE(weekly->isChecked());
     monthly->click();
     EXPECT_FALSE(monthly->isChecked() || weekly->isChecked());
-    EXPECT_TRUE(window->workspace().edited());
+    EXPECT_TRUE(save_enabled());
 }
 
 TEST_F(TaskPanel, WithAnEmptyListAKeyInADayEditOnlyRaisesTheCompletionDate) {
@@ -163,7 +163,7 @@ TEST_F(TaskPanel, WithAnEmptyListAKeyInADayEditOnlyRaisesTheCompletionDate) {
     type_days(yellow_days, "x");
     EXPECT_EQ(completed->date(), QDate(2024, 5, 15));
     EXPECT_EQ(yellow_days->text(), "x");
-    EXPECT_FALSE(window->workspace().edited());
+    EXPECT_FALSE(save_enabled());
 }
 
 TEST_F(TaskPanel, ShowingATaskDoesNotRecalculateOrMark) {
@@ -172,7 +172,7 @@ TEST_F(TaskPanel, ShowingATaskDoesNotRecalculateOrMark) {
     click_row(0);
     EXPECT_EQ(completed->date(), QDate(2024, 5, 20));
     EXPECT_EQ(swatch(), QColor(Qt::white));
-    EXPECT_FALSE(window->workspace().edited());
+    EXPECT_FALSE(save_enabled());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(WindowTest, StartsWithTheFirstRowShownAndNothingModified) {
     EXPECT_EQ(keys_field()->text(), "Zeta");
     EXPECT_EQ(editor()->toPlainText(), "z");
     EXPECT_EQ(list()->currentIndex().row(), 0);
-    EXPECT_FALSE(window->workspace().edited());
+    EXPECT_FALSE(save_enabled());
     EXPECT_FALSE(find<QToolButton>("SpeedButtonSaveArt")->isEnabled());
     EXPECT_EQ(search_box()->text(), "");
     EXPECT_TRUE(list()->hasFocus() || !QApplication::focusWindow());
