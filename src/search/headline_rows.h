@@ -1,8 +1,5 @@
 // The rows behind the headline list (LV_rows): one per listed record, best first. A row names
-// its record's index entry; its items come from the index when the list asks for them. The
-// nine-item comma text form of a row (pack_headline_row) is the one the rest of the program
-// and the tests can read:
-//   0 keywords, 1 days_text, 2 and 3 empty, 4 task_options, 5 header_line, 6 to 8 empty.
+// its record's index entry; its items come from the index when the list asks for them.
 #pragma once
 
 #include <cstdint>
@@ -36,13 +33,8 @@ inline std::int64_t row_header_line(const RecordIndex& index, HeadlineRow row) {
     return index.line(row.entry);
 }
 
-std::string pack_headline_row(const RecordIndex& index, HeadlineRow row);
-
 // The first row whose keyword text equals the given one exactly.
 std::optional<std::size_t> row_of_keys(const HeadlineRows& rows, const RecordIndex& index,
                                        std::string_view keyword_text);
-// The same, or 0 when no row has it.
-std::size_t SF_lv_ind_by_keys(const HeadlineRows& rows, const RecordIndex& index,
-                              std::string_view keyword_text);
 
 }  // namespace pindrel

@@ -96,11 +96,6 @@ int KeywordScorer::score(const RecordIndex& index, std::size_t entry, bool* matc
     return static_cast<int>(std::min<std::int64_t>(score, kMaxKeywordScore));
 }
 
-int keyword_score(const std::vector<std::string>& lowered_words, const RecordIndex& index,
-                  std::size_t entry) {
-    return KeywordScorer(lowered_words).score(index, entry);
-}
-
 namespace {
 
 // How many threads share a pass over this many records: one for small stores, where starting a

@@ -73,7 +73,9 @@ class RatingMemory {
 // Given a memory, a rating that only narrows the last one looks at fewer records.
 HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory = nullptr);
 
-// Scores records against one set of search words, lower-cased already.
+// Scores records against one set of search words, lower-cased already. The keyword score: for
+// search word p and keyword q (both from 1), every match adds 50 - p*q; after each search word a
+// negative total becomes 1; the result is capped at 2000. An empty search word matches nothing.
 class KeywordScorer {
   public:
     explicit KeywordScorer(const std::vector<std::string>& lowered_words);
@@ -85,12 +87,6 @@ class KeywordScorer {
     std::array<bool, 256> word_starts_{};
     mutable std::vector<std::int64_t> contributions_;  // per word, reused for every record
 };
-
-// The keyword score: for search word p and keyword q (both from 1), every match adds 50 - p*q;
-// after each search word a negative total becomes 1; the result is capped at 2000. Both lists
-// are lower-cased already. An empty search word matches nothing.
-int keyword_score(const std::vector<std::string>& lowered_words, const RecordIndex& index,
-                  std::size_t entry);
 
 // Appends a row for each record with a text line holding a search word of three or more
 // characters, unless a row already has its keyword text (search_notes_tasks_add_lv).

@@ -26,8 +26,9 @@ bool keyword_text_too_short(std::string_view keyword_text, const TextFolding& fo
 std::optional<std::size_t> duplicate_entry(const RecordIndex& index, std::string_view keyword_text,
                                            std::optional<std::size_t> except = std::nullopt);
 
-// The header line of the record find_keys_db_beg_end_ind_by_keys finds, looked up in the store's
-// index instead of its lines.
+// The header line of the record whose keyword text equals the given one exactly (byte for byte,
+// after trimming the given text): the first such record, except that of headers with that
+// keyword text that follow one another without another header between them the last one.
 std::optional<std::size_t> header_line_of_keys(const RecordIndex& index,
                                                std::string_view keyword_text);
 

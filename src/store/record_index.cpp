@@ -472,25 +472,4 @@ void add_trailing_empty_line(Store& store) {
     if (!store.empty() && !store.back().empty()) store.push_back({});
 }
 
-std::size_t entry_index_of_keys(const RecordIndex& index, std::string_view keys) {
-    return index.find_keyword_text(keys).value_or(0);
-}
-
-RecordRange find_keys_db_beg_end_ind_by_keys(const Store& store, std::string_view keyword_text) {
-    RecordRange range;
-    const std::string_view target = trim(keyword_text);
-    for (std::size_t n = 0; n < store.size(); ++n) {
-        const auto keywords = header_keyword_text(store[n]);
-        if (!keywords) continue;
-        if (*keywords == target) {
-            range.record_begin = static_cast<std::int64_t>(n);
-        } else if (range.record_begin >= 0) {
-            range.record_end = static_cast<std::int64_t>(n) - 1;
-            return range;
-        }
-    }
-    if (range.record_begin >= 0) range.record_end = static_cast<std::int64_t>(store.size()) - 1;
-    return range;
-}
-
 }  // namespace pindrel

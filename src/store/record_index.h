@@ -181,19 +181,4 @@ class RecordIndex {
 // the last record for the text search.
 void add_trailing_empty_line(Store& store);
 
-// SFdb_keys_ind: the first entry whose keyword text equals keys exactly, or 0.
-std::size_t entry_index_of_keys(const RecordIndex& index, std::string_view keys);
-
-// A record's lines in the store, header included: [record_begin, record_end], or -1 and -1.
-struct RecordRange {
-    std::int64_t record_begin = -1;
-    std::int64_t record_end = -1;
-    bool found() const { return record_begin >= 0; }
-};
-
-// The record whose keyword text equals the given one exactly (byte for byte, after trimming the
-// given text). The first such record wins, except that among headers with that keyword text that
-// follow one another without another header between them the last one wins.
-RecordRange find_keys_db_beg_end_ind_by_keys(const Store& store, std::string_view keyword_text);
-
 }  // namespace pindrel

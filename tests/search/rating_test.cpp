@@ -9,12 +9,16 @@
 
 #include "rating_fixture.h"
 #include "store/header_line.h"
+#include "support/index_lookups.h"
 
 namespace pindrel {
 namespace {
 
+using test::keyword_score;
 using test::note;
+using test::pack_headline_row;
 using test::rate;
+using test::SF_lv_ind_by_keys;
 using test::task;
 using Texts = std::vector<std::string>;
 

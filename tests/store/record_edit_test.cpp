@@ -4,10 +4,14 @@
 
 #include <random>
 
+#include "support/index_lookups.h"
 #include "support/same_index.h"
 
 namespace pindrel {
 namespace {
+
+using test::find_keys_db_beg_end_ind_by_keys;
+using test::RecordRange;
 
 std::vector<std::string> lines_of(const Store& store) {
     return {store.begin(), store.end()};

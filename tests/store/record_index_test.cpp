@@ -6,10 +6,15 @@
 #include <random>
 
 #include "store/record_edit.h"
+#include "support/index_lookups.h"
 #include "support/same_index.h"
 
 namespace pindrel {
 namespace {
+
+using test::entry_index_of_keys;
+using test::find_keys_db_beg_end_ind_by_keys;
+using test::RecordRange;
 
 const LowerTable kLower = ascii_lower_table();
 

@@ -21,6 +21,7 @@
 
 #include "support/file_access_for_tests.h"
 #include "support/find_child.h"
+#include "support/index_lookups.h"
 #include "support/temp_dir.h"
 #include "ui/about_box.h"
 #include "ui/clipboard.h"
