@@ -232,6 +232,9 @@ class Workspace {
     void reload_current_store(bool keep_typing);
     void take_loaded_store(Store loaded, const StoreRead& read);
     void set_current_path(const std::string& path, const FileStamp& written);
+    // A store new in the current slot (New, Open, Import) is listed with no search, its first
+    // record shown.
+    void list_afresh();
     bool write_store_to_new_file(const std::string& path, const Store& store, FileStamp& written);
     void let_unwritten_go(std::size_t from, Then then);
     // Reloads the current store's file when another program changed it and nothing is pending.

@@ -21,6 +21,14 @@ std::string folder_of_store(const std::string& path) {
 
 }  // namespace
 
+void Workspace::list_afresh() {
+    set_search_text({});
+    rebuild_index();
+    relist({});
+    show_keys({}, true);
+    completed_ = true;
+}
+
 void Workspace::set_current_path(const std::string& path, const FileStamp& written) {
     StoreSlot& s = current();
     finish_write(s);  // its outcome belongs to the path it was started for
@@ -73,11 +81,7 @@ Reply Workspace::new_store(const Draft& draft) {
                      if (!write_store_to_new_file(*path, fresh, written)) return;
                      set_current_path(*path, written);
                      current().store = std::move(fresh);
-                     set_search_text({});
-                     rebuild_index();
-                     relist({});
-                     show_keys({}, true);
-                     completed_ = true;
+                     list_afresh();
                  });
     });
     return reply();
@@ -106,11 +110,7 @@ void Workspace::read_chosen_store(const std::string& path) {
     }
     set_current_path(path, read.stamp);
     take_loaded_store(std::move(loaded), read);
-    set_search_text({});
-    rebuild_index();
-    relist({});
-    show_keys({}, true);
-    completed_ = true;
+    list_afresh();
 }
 
 Reply Workspace::save_store_as() {
@@ -153,11 +153,7 @@ void Workspace::import_chosen(const std::string& path) {
         import_store_lines(s.store, imported, s.kind.tasks, code_page_.folding());
     if (s.kind.tasks) today_text_ = weekly_monthly_shift_SFdb_tasks(s.store, setup_.clock());
     (void)write_current_store();  // a failure is told and stays marked unsaved
-    set_search_text({});
-    rebuild_index();
-    relist({});
-    show_keys({}, true);
-    completed_ = true;
+    list_afresh();
 }
 
 Reply Workspace::export_listed() {
