@@ -54,21 +54,29 @@ std::string file_name_of(std::string_view path) {
 
 Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess& access) {
     if (Status s = access.may_read(path); !s) return s;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a pipe for reading would wait for a writer that never comes. Only a
+    // regular file is read at all, for as many bytes as it holds when opened: a device such as
+    // /dev/zero never ends.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return Status::error(path, errno_text(errno));
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        const bool is_dir = S_ISDIR(st.st_mode);
+        const bool stated = st.st_mode != 0;
         ::close(fd);
-        return Status::error(path, errno_text(err));
+        if (is_dir) return Status::error(path, errno_text(EISDIR));
+        return Status::error(path, stated ? "it is not a regular file" : errno_text(err));
     }
     out.stamp = stamp_of_open_file(fd);
-    // Files such as pipes report no size: grow the buffer until end of file.
-    std::size_t capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
+    // One byte more than the size, to see the end of file in the same read.
+    const std::size_t expected = static_cast<std::size_t>(st.st_size);
+    std::size_t capacity = expected + 1;
     BigBytes data = make_big_bytes(capacity);
     std::size_t size = 0;
     for (;;) {
         if (size == capacity) {
+            // The file grew while it was read: a regular file still ends, read the rest too.
             const std::size_t bigger = capacity * 2;
             BigBytes grown = make_big_bytes(bigger);
             std::memcpy(grown.get(), data.get(), size);
@@ -194,8 +202,7 @@ Status AtomicFileWriter::commit() {
     if (!status_ || fd_ < 0) return status_;
     if (!flush_buffer()) return status_;
     if (::fsync(fd_) != 0) return fail("cannot flush to disk", errno);
-    // Renaming keeps the file's identity and time: this is the stamp it will have.
-    written_ = stamp_of_open_file(fd_);
+    const FileStamp before_rename = stamp_of_open_file(fd_);
     if (::close(fd_) != 0) {
         fd_ = -1;
         return fail("close failed", errno);
@@ -203,6 +210,11 @@ Status AtomicFileWriter::commit() {
     fd_ = -1;
     if (::rename(temp_path_.c_str(), target_.c_str()) != 0) return fail("rename failed", errno);
     temp_path_.clear();
+    // The rename changes the file's change time: the stamp is taken after it, from the file
+    // this writer made (another file there already is another program's version).
+    written_ = stamp_of(target_);
+    if (written_.inode != before_rename.inode || written_.device != before_rename.device)
+        written_ = before_rename;
     // Make the rename itself durable.
     const int dir_fd = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_fd >= 0) {

@@ -13,6 +13,8 @@ FileStamp stamp_from(const struct stat& st) {
     stamp.size = static_cast<std::int64_t>(st.st_size);
     stamp.modified_ns =
         static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp.changed_ns =
+        static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     return stamp;
 }
 

@@ -1,6 +1,7 @@
 // What identifies one version of a file on disk: which file it is (device and inode), its size
-// and the time it was last changed, to the nanosecond. A file another program wrote or replaced
-// since the program read it has another stamp.
+// and the times its contents and its inode were last changed, to the nanosecond. A file another
+// program wrote or replaced since the program read it has another stamp, even when that program
+// put the old modification time back.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ struct FileStamp {
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;  // the inode's change time, which no program can set back
 
     bool operator==(const FileStamp&) const = default;
 };

@@ -70,6 +70,12 @@ QString TForm1::notice_text(const Notice& n) const {
             return "Keyword must contain at least two characters";
         case Notice::Kind::characters_lacking:
             return lacking_text(QString::fromStdString(n.text), "stored");
+        case Notice::Kind::not_imported:
+            if (n.reason.empty())
+                return file + " holds a NUL byte at offset " + QString::number(n.nul_offset) +
+                       ". Nothing was imported.";
+            return "Unable to read " + file + ": " + QString::fromStdString(n.reason) +
+                   ". Nothing was imported.";
         case Notice::Kind::cannot_create:
             return QString("Cannot create file \"%1\". %2")
                 .arg(file, QString::fromStdString(n.reason));

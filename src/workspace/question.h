@@ -61,6 +61,9 @@ struct Notice {
         // The code page has no place for these characters (text, UTF-8): stored as "?".
         characters_lacking,
         cannot_create,
+        // The file chosen for Import could not be read whole (reason, or a NUL byte at
+        // nul_offset): nothing was imported and nothing written.
+        not_imported,
     };
     Kind kind = Kind::unable_to_read;
     std::string path;

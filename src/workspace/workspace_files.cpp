@@ -146,11 +146,18 @@ void Workspace::import_chosen(const std::string& path) {
     StoreSlot& s = current();
     Store imported;
     const StoreRead read = read_store(path, imported, access());
-    // Part of a file (up to a NUL byte) would merge records cut short: nothing is imported.
-    if (read.outcome != StoreRead::Outcome::whole)
-        tell_unable_to_read(path, read);
-    else
-        import_store_lines(s.store, imported, s.kind.tasks, code_page_.folding());
+    // Part of a file (up to a NUL byte) would merge records cut short: nothing is imported, and
+    // the store and its file stay as they were.
+    if (read.outcome != StoreRead::Outcome::whole) {
+        Notice notice;
+        notice.kind = Notice::Kind::not_imported;
+        notice.path = path;
+        notice.reason = read.reason;  // empty when a NUL byte cut it
+        notice.nul_offset = read.nul_offset;
+        tell(std::move(notice));
+        return;
+    }
+    import_store_lines(s.store, imported, s.kind.tasks, code_page_.folding());
     if (s.kind.tasks) today_text_ = weekly_monthly_shift_SFdb_tasks(s.store, setup_.clock());
     (void)write_current_store();  // a failure is told and stays marked unsaved
     list_afresh();

@@ -42,6 +42,35 @@ TEST(ReadWholeFile, ReadsEveryByteAndRefusesDirectoriesAndMissingFiles) {
     EXPECT_FALSE(read_whole_file(dir.file("missing"), got));
 }
 
+// What is no regular file is refused at once: a device that never ends (/dev/zero), a pipe with
+// no writer (which would block an ordinary open forever), a folder, a loop of links.
+TEST(ReadWholeFile, RefusesAtOnceWhatIsNoRegularFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.file("zero"));
+    fs::create_directory(dir.file("folder"));
+    fs::create_symlink(dir.file("loop-b"), dir.file("loop-a"));
+    fs::create_symlink(dir.file("loop-a"), dir.file("loop-b"));
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"pipe", "it is not a regular file"},
+        {"zero", "it is not a regular file"},
+        {"folder", "Is a directory"},
+        {"loop-a", "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        FileBytes got;
+        const Status read = read_whole_file(dir.file(c.name), got);
+        EXPECT_FALSE(read) << c.name;
+        EXPECT_EQ(read.reason(), c.reason) << c.name;
+        EXPECT_EQ(got.size, 0u) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.name;
+    }
+}
+
 TEST(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFileBehind) {
     TempDir dir;
     const std::string path = dir.file("notes.pdln");
@@ -183,6 +212,21 @@ TEST(FileStamps, TellAnotherProgramsWriteFromTheVersionReadOrWritten) {
     // Removed since: nothing newer to keep.
     fs::remove(path);
     EXPECT_FALSE(changed_since(path, in_place));
+}
+
+TEST(FileStamps, AnEditOfTheSameSizeWithItsModificationTimePutBackIsStillSeen) {
+    TempDir dir;
+    const std::string path = dir.file("notes.pdln");
+    FileStamp written;
+    ASSERT_TRUE(write_file_atomically(path, "alpha", system_file_access(), &written));
+    EXPECT_FALSE(changed_since(path, written));
+    const auto modified = fs::last_write_time(path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    write_bytes(path, "bravo");
+    fs::last_write_time(path, modified);
+    EXPECT_EQ(stamp_of(path).size, written.size);
+    EXPECT_EQ(stamp_of(path).modified_ns, written.modified_ns);
+    EXPECT_TRUE(changed_since(path, written));
 }
 
 TEST(NewVersionNames, AreTheWritersPatternForThatFileOnly) {

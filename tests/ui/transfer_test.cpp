@@ -89,20 +89,31 @@ TEST_F(Transfer, ImportedDoneWeeklyTasksArriveMoved) {
               "~^~^~^~gym+~-~-~-~20240520,1,,0,0,1,1,0,0,5,,,,,,\r\n");
 }
 
-TEST_F(Transfer, AnUnreadableFileImportsNothingAndIsTold) {
+TEST_F(Transfer, AFileThatCannotBeReadWholeImportsNothingWritesNothingAndIsTold) {
+    write("with-nul.pdln", std::string("~^~^~^~b\r\nB\0rest\r\n", 19));
+    const struct {
+        const char* file;
+        QString message;
+    } cases[] = {
+        {"missing.pdln", "Unable to read " + qpath("missing.pdln") +
+                             ": No such file or directory. Nothing was imported."},
+        {"with-nul.pdln", qpath("with-nul.pdln") + " holds a NUL byte at offset 11. Nothing was "
+                                                   "imported."},
+    };
     write("notes.pdln", "~^~^~^~a\r\n");
     start();
-    prompts.chosen_files = {qpath("missing.pdln")};
-    trigger("MenuImport");
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].startsWith("Unable to read"))
-        << prompts.messages[0].toStdString();
-    EXPECT_EQ(listed(), (QStringList{"a"}));
+    for (const auto& c : cases) {
+        prompts.messages.clear();
+        prompts.chosen_files = {qpath(c.file)};
+        trigger("MenuImport");
+        EXPECT_EQ(prompts.messages, std::vector<QString>{c.message});
+        EXPECT_EQ(listed(), (QStringList{"a"}));
+        EXPECT_EQ(read("notes.pdln"), "~^~^~^~a\r\n");
+    }
 
     // A cancelled dialog reads and changes nothing.
-    const std::string before = read("notes.pdln");
     trigger("MenuImport");
-    EXPECT_EQ(read("notes.pdln"), before);
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~a\r\n");
 }
 
 }  // namespace
