@@ -33,7 +33,7 @@ const FileAccess& system_file_access() {
 
 bool file_exists(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return ::stat(path.c_str(), &st) == 0 || errno == ELOOP;
 }
 
 }  // namespace pindrel

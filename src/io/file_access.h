@@ -20,7 +20,8 @@ class FileAccess {
 // The system's answer (access(2) with the effective ids).
 const FileAccess& system_file_access();
 
-// Whether something exists at the path (a dangling symbolic link does not count).
+// Whether something exists at the path. A dangling symbolic link does not count; a loop of
+// links does, as something there that cannot be read.
 bool file_exists(const std::string& path);
 
 }  // namespace pindrel

@@ -1,0 +1,171 @@
+// Files that are no regular files, handed to every reader of the workspace: start-up (the notes
+// store and the settings), Open, Import and the reload after another program's change. Each ends
+// at once with a message and writes nothing over what is there.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "support/temp_dir.h"
+#include "workspace/workspace.h"
+
+namespace pindrel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_bytes;
+using test::TempDir;
+using test::write_bytes;
+
+constexpr const char* kNotes = "~^~^~^~alpha\r\nA\r\n";
+
+// Makes a hostile thing at a path.
+struct Hostile {
+    const char* name;
+    std::function<void(const std::string&)> make;
+};
+
+const Hostile kHostile[] = {
+    {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+    {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+    {"a loop of links",
+     [](const std::string& p) {
+         fs::create_symlink(p + ".other", p);
+         fs::create_symlink(p, p + ".other");
+     }},
+};
+
+class HostileFiles : public ::testing::Test {
+  protected:
+    std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
+    std::unique_ptr<Workspace> ws;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+
+    std::string path(std::string_view name) const { return dir->file(name); }
+    // Each case in a folder of its own.
+    void fresh_folder() { dir = std::make_unique<TempDir>(); }
+    Reply start() {
+        Workspace::Setup setup;
+        setup.files = locate_files(dir->path().string() + "/", true, "", "");
+        setup.screen = {1280, 1024};
+        setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+        setup.background_write_from = std::numeric_limits<std::size_t>::max();
+        ws = std::make_unique<Workspace>(std::move(setup));
+        return ws->start();
+    }
+    static bool told_unable_to_read(const Reply& r, const std::string& path) {
+        return told(r, Notice::Kind::unable_to_read, path) ||
+               told(r, Notice::Kind::not_imported, path);
+    }
+    static bool told(const Reply& r, Notice::Kind kind, const std::string& path) {
+        for (const Notice& n : r.notices)
+            if (n.kind == kind && n.path == path) return true;
+        return false;
+    }
+    void expect_quick(const char* what) {
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << what;
+    }
+    // What is at the path is as the hostile maker left it: no regular file was put there.
+    void expect_untouched(const std::string& p, const char* what) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0) EXPECT_FALSE(S_ISREG(st.st_mode)) << what;
+    }
+};
+
+TEST_F(HostileFiles, AtStartUpTheStoreIsShownEmptyAndNeverWritten) {
+    for (const Hostile& h : kHostile) {
+        SCOPED_TRACE(h.name);
+        fresh_folder();
+        h.make(path("notes.pdln"));
+        started = std::chrono::steady_clock::now();
+        const Reply r = start();
+        EXPECT_TRUE(told_unable_to_read(r, path("notes.pdln")));
+        // Closing writes nothing over it either.
+        const Reply closed = ws->close({});
+        EXPECT_TRUE(closed.completed);
+        ws.reset();
+        expect_quick(h.name);
+        expect_untouched(path("notes.pdln"), h.name);
+    }
+}
+
+TEST_F(HostileFiles, SettingsThatAreNoFileAreToldAndNotWrittenAtClose) {
+    for (const Hostile& h : kHostile) {
+        SCOPED_TRACE(h.name);
+        fresh_folder();
+        h.make(path("pdl.ini"));
+        write_bytes(path("notes.pdln"), kNotes);
+        started = std::chrono::steady_clock::now();
+        const Reply r = start();
+        EXPECT_TRUE(told_unable_to_read(r, path("pdl.ini")));
+        EXPECT_TRUE(ws->close({}).completed);
+        ws->write_settings({});
+        ws.reset();
+        expect_quick(h.name);
+        expect_untouched(path("pdl.ini"), h.name);
+        EXPECT_EQ(read_bytes(path("notes.pdln")), kNotes);
+    }
+}
+
+TEST_F(HostileFiles, OpenAndImportRefuseThemAndChangeNothing) {
+    write_bytes(path("notes.pdln"), kNotes);
+    start();
+    for (const Hostile& h : kHostile) {
+        SCOPED_TRACE(h.name);
+        const std::string chosen = path(std::string("chosen-") + std::to_string(&h - kHostile));
+        h.make(chosen);
+        started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(ws->open_store({}).file_question);
+        EXPECT_TRUE(told_unable_to_read(ws->answer_file(chosen), chosen));
+        EXPECT_EQ(ws->path(), path("notes.pdln"));
+        ASSERT_TRUE(ws->import_store({}).file_question);
+        EXPECT_TRUE(told_unable_to_read(ws->answer_file(chosen), chosen));
+        expect_quick(h.name);
+        EXPECT_EQ(read_bytes(path("notes.pdln")), kNotes);
+        expect_untouched(chosen, h.name);
+    }
+}
+
+TEST_F(HostileFiles, AStoreReplacedByOneWhileIdleIsToldAndNeverWritten) {
+    for (const Hostile& h : kHostile) {
+        SCOPED_TRACE(h.name);
+        write_bytes(path("notes.pdln"), kNotes);
+        start();
+        fs::remove(path("notes.pdln"));
+        h.make(path("new"));
+        fs::rename(path("new"), path("notes.pdln"));
+        if (fs::is_symlink(path("new.other"))) {
+            // The loop's other half points at the old name: point it at the store.
+            fs::remove(path("new.other"));
+            fs::create_symlink(path("notes.pdln"), path("new.other"));
+            fs::remove(path("notes.pdln"));
+            fs::create_symlink(path("new.other"), path("notes.pdln"));
+        }
+        started = std::chrono::steady_clock::now();
+        const Reply noticed = ws->notice_disk_change();
+        // A save then writes nothing over it. A loop of links is told only then: it holds no
+        // newer version to read.
+        ASSERT_TRUE(ws->show_row(0, {}).completed);
+        ws->mark_edited();
+        Draft typed;
+        typed.keys = "alpha";
+        typed.lines = {"A2"};
+        const Reply saved = ws->save(typed);
+        EXPECT_TRUE(told_unable_to_read(noticed, path("notes.pdln")) ||
+                    told(saved, Notice::Kind::unable_to_write, path("notes.pdln")));
+        EXPECT_TRUE(ws->unsaved());
+        EXPECT_TRUE(ws->close(typed).question);  // Save changes?
+        ws->answer(Answer::no);
+        ws.reset();
+        expect_quick(h.name);
+        expect_untouched(path("notes.pdln"), h.name);
+        fresh_folder();
+    }
+}
+
+}  // namespace
+}  // namespace pindrel
