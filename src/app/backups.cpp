@@ -19,7 +19,7 @@ void write_copy(const std::string& backup_dir, const std::string& prefix,
                 const BackupSource& source, const FileAccess& access) {
     const std::string copy = backup_dir + prefix + file_name_of(source.path);
     if (source.read_whole)
-        (void)save_store(copy, *source.store, access);
+        (void)save_store_copy(copy, *source.store, source.path, access);
     else
         (void)copy_file_bytes(source.path, copy, access);
 }
@@ -46,7 +46,8 @@ std::vector<int> daily_copies_to_delete(int day) {
 Status make_backups(const std::string& backup_dir, std::string_view today_text,
                     const BackupSources& sources, IniFile& ini, const Settings& defaults,
                     const FileAccess& access) {
-    if (today_text.size() != 8 || !create_folders(backup_dir)) return Status::ok();
+    if (today_text.size() != 8) return Status::ok();
+    if (Status s = own_private_folder(backup_dir); !s) return s;
     const std::string day(today_text.substr(6, 2));
     const std::string decade = std::string(1, today_text[6]) + "0";
 

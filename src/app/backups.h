@@ -33,8 +33,9 @@ struct BackupSources {
 std::vector<int> daily_copies_to_delete(int day);
 
 // Makes the copies for today_text ("yyyymmdd") in backup_dir (ending with "/"). Copies that
-// cannot be written and old copies that cannot be deleted are skipped without a word; a failed
-// write of daybak or decbak ends the step and is returned, for the window to report.
+// cannot be written and old copies that cannot be deleted are skipped without a word. A backup
+// folder that is no folder of the user's own ends the step, and so does a failed write of daybak
+// or decbak: the Status names the folder or the settings file, for the window to report.
 Status make_backups(const std::string& backup_dir, std::string_view today_text,
                     const BackupSources& sources, IniFile& ini, const Settings& defaults,
                     const FileAccess& access = system_file_access());

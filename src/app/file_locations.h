@@ -40,5 +40,9 @@ bool is_writable_dir(const std::string& dir);
 
 // Creates the folder and any missing parents.
 Status create_folders(const std::string& dir);
+// A folder of the user's own for copies only the user should read (the backups): made with the
+// owner's permissions alone when missing; refused when what is there is no folder or belongs to
+// another user, who could plant links in it or read what it holds.
+Status own_private_folder(const std::string& dir);
 
 }  // namespace pindrel

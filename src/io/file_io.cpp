@@ -33,11 +33,7 @@ bool write_all(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-mode_t new_file_mode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
+constexpr const char* kForeignLink = "a link on its way belongs to another user";
 
 }  // namespace
 
@@ -54,6 +50,7 @@ std::string file_name_of(std::string_view path) {
 
 Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess& access) {
     if (Status s = access.may_read(path); !s) return s;
+    if (has_foreign_link(path)) return Status::error(path, kForeignLink);
     // Not blocking: opening a pipe for reading would wait for a writer that never comes. Only a
     // regular file is read at all, for as many bytes as it holds when opened: a device such as
     // /dev/zero never ends.
@@ -99,18 +96,40 @@ Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess
     return Status::ok();
 }
 
+namespace {
+
+// Where the link at `link` (lstat gave `st`) leads; the link itself when it cannot be read.
+std::string resolve_symlinks_once(const std::string& link, const struct stat& st) {
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
+    const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+    if (n < 0) return link;
+    target.resize(static_cast<std::size_t>(n));
+    return (!target.empty() && target[0] == '/') ? target : folder_of(link) + target;
+}
+
+}  // namespace
+
 std::string resolve_symlinks(const std::string& path) {
     std::string current = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
-        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
-        if (n < 0) return current;
-        target.resize(static_cast<std::size_t>(n));
-        current = (!target.empty() && target[0] == '/') ? target : folder_of(current) + target;
+        const std::string next = resolve_symlinks_once(current, st);
+        if (next == current) return current;
+        current = next;
     }
     return current;
+}
+
+bool has_foreign_link(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+        if (st.st_uid != ::geteuid() && st.st_uid != 0) return true;
+        current = resolve_symlinks_once(current, st);
+    }
+    return false;
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string path, const FileAccess& access)
@@ -138,11 +157,17 @@ Status AtomicFileWriter::fail(const std::string& what, int error_number) {
 }
 
 Status AtomicFileWriter::open() {
-    // A private file replaces a link at its path instead of writing where the link leads: in a
-    // shared folder someone else may have put the link there.
-    target_ = private_ ? path_ : resolve_symlinks(path_);
+    // A file the program makes for itself replaces a link at its path instead of writing where
+    // the link leads: in a shared folder someone else may have put the link there. The user's
+    // own files are reached through the user's own links only.
+    const bool own = own_mode_.has_value();
+    if (!own && has_foreign_link(path_)) {
+        status_ = Status::error(path_, kForeignLink);
+        return status_;
+    }
+    target_ = own ? path_ : resolve_symlinks(path_);
     // A loop of links leads nowhere: replacing the last link would turn it into a file.
-    if (struct stat st{}; !private_ && ::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (struct stat st{}; !own && ::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         status_ = Status::error(path_, errno_text(ELOOP));
         return status_;
     }
@@ -161,17 +186,19 @@ Status AtomicFileWriter::open() {
     temp_path_ = pattern;
     ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
 
+    // mkstemp made it 0600: a new file stays its owner's alone.
     struct stat old {};
-    if (::stat(target_.c_str(), &old) == 0) {
+    if (own) {
+        if (::lstat(target_.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
+            return fail("is a directory", EISDIR);
+        ::fchmod(fd_, static_cast<mode_t>(*own_mode_));
+    } else if (::stat(target_.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return fail("is a directory", EISDIR);
         // Keep who owns the file and who may read it; the owner change only works for root.
         if (::fchown(fd_, old.st_uid, old.st_gid) != 0) { /* not root: keep our own owner */
         }
         ::fchmod(fd_, old.st_mode & 07777);
-    } else {
-        ::fchmod(fd_, new_file_mode());
     }
-    if (private_) ::fchmod(fd_, S_IRUSR | S_IWUSR);
     buffer_.reserve(kWriteBufferSize);
     status_ = Status::ok();
     return status_;
@@ -292,13 +319,34 @@ Status write_file_atomically(const std::string& path, std::string_view bytes,
     return Status::ok();
 }
 
+void AtomicFileWriter::make_copy_of(const std::string& original) {
+    struct stat st {};
+    // Read, write and execute bits only: a copy is never set-id or sticky.
+    own_mode_ = ::stat(original.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0600;
+}
+
+namespace {
+
+Status write_with(AtomicFileWriter& writer, std::string_view bytes) {
+    if (Status s = writer.open(); !s) return s;
+    if (Status s = writer.write(bytes); !s) return s;
+    return writer.commit();
+}
+
+}  // namespace
+
 Status write_private_file_atomically(const std::string& path, std::string_view bytes,
                                      const FileAccess& access) {
     AtomicFileWriter writer(path, access);
     writer.keep_private();
-    if (Status s = writer.open(); !s) return s;
-    if (Status s = writer.write(bytes); !s) return s;
-    return writer.commit();
+    return write_with(writer, bytes);
+}
+
+Status write_copy_atomically(const std::string& path, std::string_view bytes,
+                             const std::string& original, const FileAccess& access) {
+    AtomicFileWriter writer(path, access);
+    writer.make_copy_of(original);
+    return write_with(writer, bytes);
 }
 
 }  // namespace pindrel

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,9 @@ Status read_whole_file(const std::string& path, FileBytes& out,
                        const FileAccess& access = system_file_access());
 
 // Writes a new version of a file beside it and renames it over the old one on commit().
-// The old file's permissions are kept; a symbolic link is kept and its target is replaced.
+// The old file's permissions are kept, and a new file is its owner's alone (0600). A symbolic
+// link is kept and its target is replaced, when the link is the user's (or the system's): one
+// another user planted is refused.
 // A file this user may not write is not replaced, although the folder would allow the rename.
 // Destroying the writer without a successful commit() removes the new file and leaves the
 // old one untouched.
@@ -44,7 +47,12 @@ class AtomicFileWriter {
     // Before open(): the new version is for its owner's eyes only (mode 0600), whatever the old
     // file allowed, and a symbolic link at the path is replaced, not followed; for files that
     // may hold what the user did not mean to share, in folders others may write.
-    void keep_private() { private_ = true; }
+    void keep_private() { own_mode_ = 0600; }
+    // Before open(): the file is a copy the program makes for itself of `original` (a backup,
+    // the export). A symbolic link at its path is replaced, not followed, and the copy may be
+    // read by no one the original does not let read it (by its owner only, when there is no
+    // original).
+    void make_copy_of(const std::string& original);
     Status open();
     // Buffered; the first failure sticks and is reported again by commit().
     Status write(std::string_view bytes);
@@ -65,7 +73,9 @@ class AtomicFileWriter {
     int fd_ = -1;
     Status status_;
     FileStamp written_;
-    bool private_ = false;
+    // The permission bits of a file the program makes for itself; none for the user's own files
+    // (the stores, the settings), which keep theirs and are reached through the user's links.
+    std::optional<unsigned> own_mode_;
 };
 
 // Whether a file name is one the writer gives a new version of the file named `name`
@@ -87,6 +97,10 @@ Status write_file_atomically(const std::string& path, std::string_view bytes,
 // The same, for a file only its owner may read (see AtomicFileWriter::keep_private).
 Status write_private_file_atomically(const std::string& path, std::string_view bytes,
                                      const FileAccess& access = system_file_access());
+// The same, for a copy the program makes of another file (see AtomicFileWriter::make_copy_of).
+Status write_copy_atomically(const std::string& path, std::string_view bytes,
+                             const std::string& original,
+                             const FileAccess& access = system_file_access());
 
 // The folder part of a path, ending with "/" ("./" when the path has no folder); case is kept.
 std::string folder_of(std::string_view path);
@@ -96,5 +110,8 @@ std::string file_name_of(std::string_view path);
 // The file a path finally names after following symbolic links (the path itself when it is no
 // link). A dangling link resolves to where its target would be.
 std::string resolve_symlinks(const std::string& path);
+// Whether a link on the way from the path to its file belongs to another user than this one and
+// the system: such a link may have been planted to make the program read or write elsewhere.
+bool has_foreign_link(const std::string& path);
 
 }  // namespace pindrel

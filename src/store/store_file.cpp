@@ -45,15 +45,31 @@ Status save_store(const std::string& path, const Store& store, const FileAccess&
     return save_snapshot(path, store.snapshot(), access, written);
 }
 
-Status save_snapshot(const std::string& path, const StoreSnapshot& snapshot,
-                     const FileAccess& access, FileStamp* written) {
-    AtomicFileWriter writer(path, access);
+namespace {
+
+Status write_snapshot(AtomicFileWriter& writer, const StoreSnapshot& snapshot,
+                      FileStamp* written) {
     if (Status s = writer.open(); !s) return s;
     // A failed write sticks in the writer; commit() reports it.
     snapshot.write_file_form([&](std::string_view chunk) { (void)writer.write(chunk); });
     if (Status s = writer.commit(); !s) return s;
     if (written) *written = writer.written_stamp();
     return Status::ok();
+}
+
+}  // namespace
+
+Status save_snapshot(const std::string& path, const StoreSnapshot& snapshot,
+                     const FileAccess& access, FileStamp* written) {
+    AtomicFileWriter writer(path, access);
+    return write_snapshot(writer, snapshot, written);
+}
+
+Status save_store_copy(const std::string& path, const Store& store, const std::string& original,
+                       const FileAccess& access) {
+    AtomicFileWriter writer(path, access);
+    writer.make_copy_of(original);
+    return write_snapshot(writer, store.snapshot(), nullptr);
 }
 
 Status save_store(const std::string& path, const StoreRead& read, const Store& store,
@@ -72,7 +88,7 @@ Status save_store(const std::string& path, const StoreRead& read, const Store& s
 Status copy_file_bytes(const std::string& from, const std::string& to, const FileAccess& access) {
     FileBytes bytes;
     if (Status s = read_whole_file(from, bytes, access); !s) return s;
-    return write_file_atomically(to, bytes.view(), access);
+    return write_copy_atomically(to, bytes.view(), from, access);
 }
 
 void add_default_record_if_empty(Store& store, std::string_view default_record) {

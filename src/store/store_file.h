@@ -47,7 +47,13 @@ Status save_snapshot(const std::string& path, const StoreSnapshot& snapshot,
 Status save_store(const std::string& path, const StoreRead& read, const Store& store,
                   const FileAccess& access = system_file_access(), FileStamp* written = nullptr);
 
-// Copies a file's bytes as they are (for a backup of a store that was not read whole).
+// A copy of a store the program makes for itself (a backup) of the store read from `original`:
+// it replaces a link at its path and is readable by no one the original keeps out.
+Status save_store_copy(const std::string& path, const Store& store, const std::string& original,
+                       const FileAccess& access = system_file_access());
+
+// Copies a file's bytes as they are (for a backup of a store that was not read whole), as a
+// copy the program makes for itself (see save_store_copy).
 Status copy_file_bytes(const std::string& from, const std::string& to,
                        const FileAccess& access = system_file_access());
 

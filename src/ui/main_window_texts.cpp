@@ -76,6 +76,9 @@ QString TForm1::notice_text(const Notice& n) const {
                        ". Nothing was imported.";
             return "Unable to read " + file + ": " + QString::fromStdString(n.reason) +
                    ". Nothing was imported.";
+        case Notice::Kind::no_backups:
+            return "No backups are made in " + file + ": " + QString::fromStdString(n.reason) +
+                   ".";
         case Notice::Kind::cannot_create:
             return QString("Cannot create file \"%1\". %2")
                 .arg(file, QString::fromStdString(n.reason));

@@ -64,6 +64,8 @@ struct Notice {
         // The file chosen for Import could not be read whole (reason, or a NUL byte at
         // nul_offset): nothing was imported and nothing written.
         not_imported,
+        // The backup folder (path) cannot be used (reason): no backups are made.
+        no_backups,
     };
     Kind kind = Kind::unable_to_read;
     std::string path;

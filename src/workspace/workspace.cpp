@@ -47,7 +47,8 @@ Reply Workspace::start() {
     // Saves killed mid-write leave their new versions beside the files; no writer of these
     // files runs now.
     const std::int64_t started = std::time(nullptr);
-    for (const std::string& path : {notes.path, tasks.path, setup_.files.ini_path})
+    for (const std::string& path :
+         {notes.path, tasks.path, setup_.files.ini_path, setup_.files.export_path})
         remove_stale_new_versions(path, started);
     remove_stale_new_versions_in(setup_.files.backup_dir, started);
     StartupStores loaded = load_stores_at_startup(notes.path, tasks.path, setup_.clock(), access());
@@ -72,8 +73,19 @@ Reply Workspace::start() {
 
     const BackupSources sources{{&notes.store, notes.path, notes.read.may_write_back()},
                                 {&tasks.store, tasks.path, tasks.read.may_write_back()}};
-    if (!make_backups(setup_.files.backup_dir, today_text_, sources, ini_, defaults_, access()))
-        tell_unable_to_write(setup_.files.ini_path);
+    if (const Status backed_up = make_backups(setup_.files.backup_dir, today_text_, sources, ini_,
+                                              defaults_, access());
+        !backed_up) {
+        if (backed_up.path() == setup_.files.ini_path) {
+            tell_unable_to_write(setup_.files.ini_path);
+        } else {
+            Notice notice;
+            notice.kind = Notice::Kind::no_backups;
+            notice.path = backed_up.path();
+            notice.reason = backed_up.reason();
+            tell(std::move(notice));
+        }
+    }
     completed_ = true;
     return reply();
 }

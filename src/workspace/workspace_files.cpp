@@ -172,8 +172,10 @@ Reply Workspace::export_listed() {
         listed.push_back(row_keywords(*index_, row));
     const std::string search_text(trim(current().search_text));
     const std::string& path = setup_.files.export_path;
-    const Status written = write_file_atomically(
-        path, export_text({&current().store, tasks(), search_text, std::move(listed)}), access());
+    // The records as readable text: a copy of the store, as private as the store.
+    const Status written = write_copy_atomically(
+        path, export_text({&current().store, tasks(), search_text, std::move(listed)}),
+        current().path, access());
     if (written) {
         open_with_desktop_ = path;
         completed_ = true;

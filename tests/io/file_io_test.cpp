@@ -91,7 +91,8 @@ TEST(AtomicWrite, KeepsTheOldFilesPermissions) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST(AtomicWrite, NewFileGetsTheUsualPermissionsNotTheTemporaryFilesOnes) {
+TEST(AtomicWrite, ANewFileIsItsOwnersAloneWhateverTheUmask) {
+    // A new store or settings file may hold what the user would not share.
     TempDir dir;
     const std::string path = dir.file("fresh.pdln");
     const mode_t mask = ::umask(022);
@@ -99,7 +100,49 @@ TEST(AtomicWrite, NewFileGetsTheUsualPermissionsNotTheTemporaryFilesOnes) {
     ::umask(mask);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// A copy the program makes for itself (a backup, the export) replaces whatever link is at its
+// name, leaving the link's target byte for byte, and is no wider to read than its original.
+TEST(AtomicWrite, ACopyReplacesALinkAtItsNameAndTakesItsOriginalsPermissions) {
+    TempDir dir;
+    const std::string precious = dir.file("precious.txt");
+    write_bytes(precious, "mine");
+    ::chmod(precious.c_str(), 0600);
+    for (const mode_t original_mode : {0600u, 0640u, 0644u}) {
+        const std::string original = dir.file("notes.pdln");
+        write_bytes(original, "notes");
+        ::chmod(original.c_str(), original_mode);
+        const std::string copy = dir.file("16_notes.pdln");
+        fs::remove(copy);
+        fs::create_symlink(precious, copy);
+        ASSERT_TRUE(write_copy_atomically(copy, "notes", original));
+        EXPECT_EQ(read_bytes(precious), "mine");
+        EXPECT_FALSE(fs::is_symlink(copy));
+        EXPECT_EQ(read_bytes(copy), "notes");
+        struct stat st {};
+        ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, original_mode);
+    }
+}
+
+// The user's own link into a synced folder is followed; one that another user planted is not,
+// for reading or for writing.
+TEST(AtomicWrite, ALinkAnotherUserPlantedIsNeitherReadNorWrittenThrough) {
+    TempDir dir;
+    const std::string target = dir.file("elsewhere.pdln");
+    write_bytes(target, "theirs");
+    const std::string link = dir.file("notes.pdln");
+    fs::create_symlink(target, link);
+    if (::lchown(link.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "needs root to plant a link";
+    FileBytes got;
+    const Status read = read_whole_file(link, got);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason(), "a link on its way belongs to another user");
+    EXPECT_FALSE(write_file_atomically(link, "mine"));
+    EXPECT_EQ(read_bytes(target), "theirs");
+    EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST(AtomicWrite, APrivateFileIsForItsOwnerOnlyNewOrReplaced) {

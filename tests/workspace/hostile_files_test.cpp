@@ -167,5 +167,67 @@ TEST_F(HostileFiles, AStoreReplacedByOneWhileIdleIsToldAndNeverWritten) {
     }
 }
 
+// The copies the program makes of a store (the backups, the export) are as private as the store,
+// and a link planted at a copy's name is replaced, its target left byte for byte.
+class PrivateCopies : public HostileFiles {
+  protected:
+    static unsigned mode_of(const std::string& p) {
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0u;
+    }
+    bool told_no_backups(const Reply& r, const char* reason) const {
+        for (const Notice& n : r.notices)
+            if (n.kind == Notice::Kind::no_backups && n.reason == reason) return true;
+        return false;
+    }
+};
+
+TEST_F(PrivateCopies, BackupsAndTheExportOfAPrivateStoreArePrivateAndReplacePlantedLinks) {
+    write_bytes(path("notes.pdln"), kNotes);
+    ::chmod(path("notes.pdln").c_str(), 0600);
+    write_bytes(path("precious.txt"), "precious");
+    fs::create_directory(path("Backup"));
+    ::chmod(path("Backup").c_str(), 0700);
+    fs::create_symlink(path("precious.txt"), path("Backup/15_notes.pdln"));
+    fs::create_symlink(path("precious.txt"), path("pdltmp.txt"));
+    const Reply started_up = start();
+    EXPECT_TRUE(started_up.notices.empty());
+    EXPECT_TRUE(ws->export_listed().completed);
+    EXPECT_EQ(read_bytes(path("precious.txt")), "precious");
+    for (const char* copy : {"Backup/15_notes.pdln", "Backup/10__notes.pdln", "pdltmp.txt"}) {
+        EXPECT_FALSE(fs::is_symlink(path(copy))) << copy;
+        EXPECT_EQ(mode_of(path(copy)), 0600u) << copy;
+    }
+    // The store as listed, with the empty line the index keeps at its end.
+    EXPECT_EQ(read_bytes(path("Backup/15_notes.pdln")), std::string(kNotes) + "\r\n");
+}
+
+TEST_F(PrivateCopies, ANewBackupFolderIsTheUsersAloneAndNewStoresAndSettingsToo) {
+    start();  // no store and no settings yet: both are made, and the backup folder
+    ws->close({});
+    ws->write_settings({});
+    EXPECT_EQ(mode_of(path("Backup")), 0700u);
+    EXPECT_EQ(mode_of(path("pdl.ini")), 0600u);
+    // The default records are not written until a change; a store saved new is private.
+    ASSERT_TRUE(ws->new_store({}).file_question);
+    ws->answer_file(path("fresh.pdln"));
+    EXPECT_EQ(mode_of(path("fresh.pdln")), 0600u);
+}
+
+TEST_F(PrivateCopies, ABackupPathThatIsNoFolderOfTheUsersOwnIsToldAndGetsNothing) {
+    write_bytes(path("notes.pdln"), kNotes);
+    write_bytes(path("Backup"), "a plain file");
+    EXPECT_TRUE(told_no_backups(start(), "it is not a folder"));
+    EXPECT_EQ(read_bytes(path("Backup")), "a plain file");
+
+    fresh_folder();
+    write_bytes(path("notes.pdln"), kNotes);
+    fs::create_directory(path("Backup"));
+    if (::chown(path("Backup").c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "needs root to give the folder to another user";
+    EXPECT_TRUE(told_no_backups(start(), "it belongs to another user"));
+    EXPECT_TRUE(fs::is_empty(path("Backup")));
+}
+
 }  // namespace
 }  // namespace pindrel
