@@ -32,7 +32,11 @@ std::string env(const char* name) {
 bool asks_help_or_version(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version") return true;
+        // Every form of them the parser knows or refuses (--help-all, --version=3), so that
+        // none of them starts a window.
+        if (arg == "-h" || arg == "-?" || arg == "-v" || arg.starts_with("--help") ||
+            arg.starts_with("--version"))
+            return true;
     }
     return false;
 }

@@ -14,6 +14,8 @@ QString TForm1::question_text(const Question& q) const {
         case Question::Kind::lose_unwritten:
             return "The changes to " + shown_path(q.path) +
                    " could not be written. Close anyway and lose them?";
+        case Question::Kind::lose_refused_change:
+            return "Close anyway and lose the change?";
         case Question::Kind::file_changed:
             break;
     }

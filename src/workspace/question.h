@@ -22,6 +22,8 @@ struct Question {
         delete_record,
         // A store's changes could not be written: close anyway and lose them?
         lose_unwritten,
+        // The shown record's change was refused (its keywords): close anyway and lose it?
+        lose_refused_change,
     };
     // For file_changed: what the command was about to do, which the box's texts name.
     enum class Action { save_staying, save_moving_on, add, remove, import };

@@ -211,7 +211,9 @@ class Workspace {
     void add_default_record(Store& store) const;
 
     // Saving (workspace_save.cpp).
-    enum class OnRefusal { drop_and_go_on, stop };
+    // What a refused save of the shown record leads to: leaving it drops the change (the user
+    // was told), Save keeps it on screen, closing asks whether to close and lose it.
+    enum class OnRefusal { drop_and_go_on, stop, ask_to_lose };
     // Before the shown record leaves the screen: its change is saved (asked first, unless
     // autosave), or dropped when the user says so; then `then`. Cancel stops here.
     void leave_shown(const Draft& draft, OnRefusal on_refusal, Then then);

@@ -229,8 +229,8 @@ void Workspace::reload_current_store(bool keep_typing) {
 
 Reply Workspace::close(const Draft& draft) {
     if (asking()) return {};
-    // A refused save keeps the window open with the change still marked.
-    leave_shown(draft, OnRefusal::stop, [this] {
+    // A refused save asks whether to close anyway; No keeps the window open with the change.
+    leave_shown(draft, OnRefusal::ask_to_lose, [this] {
         let_unwritten_go(0, [this] { completed_ = true; });
     });
     return reply();

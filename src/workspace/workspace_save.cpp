@@ -61,11 +61,20 @@ void Workspace::leave_shown(const Draft& draft, OnRefusal on_refusal, Then then)
 
 void Workspace::save_shown(const Draft& draft, bool moving_on, OnRefusal on_refusal, Then then) {
     if (refuse_keys(draft.keys, true)) {
-        // Leaving the record drops the refused change (the user was told); closing and Save
-        // keep it.
         if (on_refusal == OnRefusal::drop_and_go_on) {
             edited_ = false;
             then();
+        } else if (on_refusal == OnRefusal::ask_to_lose) {
+            // Without this way out only fixing the keywords would let the window close.
+            Question q;
+            q.kind = Question::Kind::lose_refused_change;
+            q.escape = Answer::no;
+            q.keys = shown_.value_or(std::string());
+            ask(std::move(q), [this, then](Answer answer) {
+                if (answer != Answer::yes) return;
+                edited_ = false;
+                then();
+            });
         }
         return;
     }

@@ -308,7 +308,7 @@ TEST_F(ClosingWithChanges, AutosaveSavesWithoutAsking) {
               "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n");
 }
 
-TEST_F(ClosingWithChanges, ARefusedSaveKeepsTheWindowOpenWithTheChanges) {
+TEST_F(ClosingWithChanges, ARefusedSaveAsksWhetherToCloseAnywayAndNoKeepsTheChanges) {
     const struct {
         QString keys;
         QString message;
@@ -322,12 +322,20 @@ TEST_F(ClosingWithChanges, ARefusedSaveKeepsTheWindowOpenWithTheChanges) {
         prompts.messages.clear();
         type_keys(c.keys);
         type_text("edited");
+        prompts.questions.clear();
+        prompts.answers = {Press::no};  // close anyway? No
         EXPECT_FALSE(try_close());
         EXPECT_EQ(prompts.messages, std::vector<QString>{c.message});
+        EXPECT_EQ(prompts.questions,
+                  std::vector<QString>{"Close anyway and lose the change?"});
         EXPECT_EQ(read("notes.pdln"), kThreeNotes);
         EXPECT_TRUE(save_enabled());
         EXPECT_EQ(keys_field()->text(), c.keys);
         EXPECT_EQ(editor()->toPlainText(), "edited");
+        // Yes is the way out: the window closes and the file keeps what it held.
+        prompts.answers = {Press::yes};
+        EXPECT_TRUE(try_close());
+        EXPECT_EQ(read("notes.pdln"), kThreeNotes);
     }
 }
 

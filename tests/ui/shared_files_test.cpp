@@ -29,7 +29,8 @@ TEST_F(SharedFiles, NewVersionsLeftByAKilledSaveAreRemovedAtStartUp) {
     write("notes.pdln", kTwoNotes);
     fs::create_directory(path("Backup"));
     for (const char* name : {".notes.pdln.pdl-new-a1B2c3", ".pdl.ini.pdl-new-a1B2c3",
-                             "Backup/.15_notes.pdln.pdl-new-a1B2c3", ".notes.pdln.keep"}) {
+                             "Backup/.15_notes.pdln.pdl-new-a1B2c3", ".pdltmp.txt.pdl-new-a1B2c3",
+                             ".notes.pdln.keep"}) {
         write(name, "half a save");
         age(name, 60);
     }
@@ -37,6 +38,7 @@ TEST_F(SharedFiles, NewVersionsLeftByAKilledSaveAreRemovedAtStartUp) {
     EXPECT_FALSE(fs::exists(path(".notes.pdln.pdl-new-a1B2c3")));
     EXPECT_FALSE(fs::exists(path(".pdl.ini.pdl-new-a1B2c3")));
     EXPECT_FALSE(fs::exists(path("Backup/.15_notes.pdln.pdl-new-a1B2c3")));
+    EXPECT_FALSE(fs::exists(path(".pdltmp.txt.pdl-new-a1B2c3")));  // a killed export's
     EXPECT_TRUE(fs::exists(path(".notes.pdln.keep")));
     EXPECT_EQ(read("notes.pdln"), kTwoNotes);
 }

@@ -471,6 +471,7 @@ class WorkspaceDriver {
                 return q.escape != Answer::no;
             case Question::Kind::delete_record:
             case Question::Kind::lose_unwritten:
+            case Question::Kind::lose_refused_change:
                 return q.escape != Answer::yes;
         }
         return false;
@@ -498,7 +499,8 @@ class WorkspaceDriver {
             record_failure(std::string("Escape on ") + question_name(q.kind) +
                            " answers what loses the user's or another program's work");
             const bool keeps = q.kind == Question::Kind::delete_record ||
-                               q.kind == Question::Kind::lose_unwritten;
+                               q.kind == Question::Kind::lose_unwritten ||
+                               q.kind == Question::Kind::lose_refused_change;
             return {q.escape, keeps ? Answer::no : q.with_cancel ? Answer::cancel : Answer::yes};
         }
         return {q.escape, q.escape};
@@ -745,6 +747,19 @@ class WorkspaceDriver {
                 typed_ = false;
                 return true;
             case Outcome::refused:
+                // Closing asks whether to close anyway and lose the refused change.
+                if (r.question && r.question->kind == Question::Kind::lose_refused_change) {
+                    const Question q = *r.question;
+                    open_question(q);
+                    const Picked p = pick(q);
+                    r = answer(p);
+                    if (p.meant == Answer::yes) {
+                        typed_ = false;
+                        return true;
+                    }
+                    if (!ws_->edited()) fail("a refused change was dropped though kept");
+                    return false;
+                }
                 // Told, then either stopped with the typing kept or gone on without it.
                 if (ws_->edited()) return false;
                 typed_ = false;
@@ -1236,6 +1251,8 @@ class WorkspaceDriver {
                 return "delete_record";
             case Question::Kind::lose_unwritten:
                 return "lose_unwritten";
+            case Question::Kind::lose_refused_change:
+                return "lose_refused_change";
         }
         return "?";
     }
