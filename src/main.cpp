@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -102,11 +103,13 @@ int main(int argc, char* argv[]) {
             break;
         case SingleInstance::Role::handed_over:
             return 0;
-        case SingleInstance::Role::no_answer:
-            std::fprintf(stderr,
-                         "Pindrel is already running with %s but does not answer; not started.\n",
-                         qPrintable(ini));
+        case SingleInstance::Role::no_answer: {
+            const QString text =
+                "Pindrel is already running with " + ini + " but does not answer; not started.";
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            pindrel::QtPrompts().message(nullptr, text);
             return 1;
+        }
     }
     const QScreen* primary = QGuiApplication::primaryScreen();
     setup.screen = {primary->size().width(), primary->size().height()};
@@ -116,6 +119,11 @@ int main(int argc, char* argv[]) {
     setup.locale_name = std::string(effective_locale(lc_all, lc_ctype, lang));
     setup.temp_dir = !env("TEMP").empty() ? env("TEMP") : QDir::tempPath().toStdString();
     setup.runtime_dir = env("XDG_RUNTIME_DIR");
+    // Without the session's private folder, one of our own (0700, removed at the end): a fixed
+    // name in the shared temporary folder could be taken first by another user.
+    QTemporaryDir own_runtime_dir(QDir::tempPath() + "/pindrel-XXXXXX");
+    if (setup.runtime_dir.empty() && own_runtime_dir.isValid())
+        setup.runtime_dir = own_runtime_dir.path().toStdString();
     setup.clock = local_now;
     QtPrompts prompts;
     QtDesktop desktop;
