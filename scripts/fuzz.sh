@@ -17,7 +17,7 @@ cmake --build build-fuzz --parallel "$(nproc)"
 mkdir -p build-fuzz/findings
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 failed=()
-for target in store_search_fuzz comma_text_fuzz settings_fuzz code_page_fuzz clipboard_snapshot_fuzz \
+for target in store_search_fuzz comma_text_fuzz settings_fuzz code_page_fuzz clipboard_snapshot_fuzz task_dates_fuzz \
     workspace_model_fuzz; do
   # New inputs go to a scratch corpus; the seeds in the repository stay as they are.
   work="build-fuzz/corpus/$target"
