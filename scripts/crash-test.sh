@@ -4,12 +4,14 @@
 # old or the new version. Then checks that the start-up clean-up removes every new version the
 # kills left behind, and that a full disk (a small tmpfs when this machine lets us mount one,
 # else a file size limit) leaves the old store intact and reports the failure.
-# Usage: scripts/crash-test.sh [N]. Expects the build in build/ (scripts/build.sh).
+# Usage: scripts/crash-test.sh [N]. Builds the writer it kills into build/ first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills=${1:-300}
+bash scripts/install-deps.sh
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target pindrel_store_writer >/dev/null
 writer=$(realpath build/tests/pindrel_store_writer)
-[ -x "$writer" ] || { echo "build first: scripts/build.sh"; exit 1; }
 
 work=$(mktemp -d)
 mounted=""
