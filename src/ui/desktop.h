@@ -13,6 +13,11 @@ class Desktop {
     virtual bool open(const QString& target) = 0;
 };
 
+// A link's address as the desktop is handed it: read tolerantly (a space, `|`, `{`, `}`, `^`,
+// `"`, `<`, `>` or a `%` without two hex digits after it, as people write them) and percent-
+// encoded where a URL must be; empty when it is no address with a scheme.
+QString openable_address(const QString& address);
+
 class QtDesktop : public Desktop {
   public:
     bool open(const QString& target) override;

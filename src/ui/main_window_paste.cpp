@@ -76,10 +76,10 @@ void TForm1::SpeedButtonPasteFromClipboardMouseEnter() {
 }
 
 void TForm1::RichEditArticleClick(const QString& address) {
-    // Handed to the desktop as an address, never to a shell; one that is no valid URL opens
-    // nothing, and what the desktop answers is not looked at.
-    const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty()) (void)setup_.desktop->open(address);
+    // Handed to the desktop as an address, never to a shell; one that is no URL even when read
+    // tolerantly opens nothing, and what the desktop answers is not looked at.
+    if (const QString url = openable_address(address); !url.isEmpty())
+        (void)setup_.desktop->open(url);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -189,5 +189,26 @@ TEST_F(LinkTest, LinksAreUnderlinedWithoutChangingTheRecord) {
     EXPECT_FALSE(save_enabled());
 }
 
+// Links as people write them: characters a strict URL refuses are encoded, not a reason to open
+// nothing.
+TEST(OpenableAddress, EncodesWhatAStrictUrlRefusesAndRefusesWhatIsNoAddress) {
+    const struct {
+        QString link;
+        QString handed;
+    } cases[] = {
+        {"https://example.org/a|b", "https://example.org/a%7Cb"},
+        {"https://example.org/{x}^y", "https://example.org/%7Bx%7D%5Ey"},
+        {"https://example.org/\"q\"<t>", "https://example.org/%22q%22%3Ct%3E"},
+        {"https://example.org/100% sure", "https://example.org/100%25%20sure"},
+        {"https://example.org/a%20b", "https://example.org/a%20b"},
+        {"ftp://files.example.org/pub", "ftp://files.example.org/pub"},
+        {"smb://server/share", "smb://server/share"},
+        {"no scheme here", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(openable_address(c.link), c.handed) << c.link.toStdString();
+}
+
 }  // namespace
 }  // namespace pindrel
