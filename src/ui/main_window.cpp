@@ -291,8 +291,7 @@ void TForm1::ListViewHeadLinesRatingKeyUp(int row) {
 void TForm1::ListViewHeadLinesRatingCurrentChanged(int row) {
     // However the current row moved (a right-click, a press released on another line), the
     // record shown is the row selected.
-    if (row < 0 || (workspace_.shown() && workspace_.shown_row() == static_cast<std::size_t>(row)))
-        return;
+    if (row < 0 || workspace_.shown_row() == static_cast<std::size_t>(row)) return;
     run(workspace_.show_row(static_cast<std::size_t>(row), draft()));
 }
 
