@@ -71,8 +71,12 @@ ConversionResult convert_store_file(const std::string& path, std::string_view fr
             return {false, "Unknown code page \"" + std::string(argument) +
                                "\": use 874, 1250 to 1258, or 65001 (UTF-8)."};
     FileBytes bytes;
-    if (Status s = read_whole_file(path, bytes, access); !s)
+    if (Status s = read_text_file(path, bytes, access); !s)
         return {false, "Unable to read " + s.path() + ": " + s.reason()};
+    // The program reads a store only up to a NUL byte and never writes over one so cut.
+    if (bytes.nul_at)
+        return {false, path + " is unchanged: it holds a NUL byte at offset " +
+                           std::to_string(*bytes.nul_at) + "."};
     std::string converted;
     converted.reserve(bytes.size);
     if (const auto refusal = convert_text(bytes.view(), *source, *target, converted))

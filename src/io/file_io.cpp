@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -48,24 +49,42 @@ std::string file_name_of(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess& access) {
+namespace {
+
+// Opens the regular file at path for reading. Not blocking: opening a pipe for reading would
+// wait for a writer that never comes. Anything but a regular file (a device such as /dev/zero
+// never ends) is refused.
+Status open_regular_file(const std::string& path, const FileAccess& access, int& fd,
+                         struct stat& st) {
     if (Status s = access.may_read(path); !s) return s;
     if (has_foreign_link(path)) return Status::error(path, kForeignLink);
-    // Not blocking: opening a pipe for reading would wait for a writer that never comes. Only a
-    // regular file is read at all, for as many bytes as it holds when opened: a device such as
-    // /dev/zero never ends.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return Status::error(path, errno_text(errno));
-    struct stat st {};
+    st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = errno;
         const bool is_dir = S_ISDIR(st.st_mode);
         const bool stated = st.st_mode != 0;
         ::close(fd);
+        fd = -1;
         if (is_dir) return Status::error(path, errno_text(EISDIR));
         return Status::error(path, stated ? "it is not a regular file" : errno_text(err));
     }
+    return Status::ok();
+}
+
+// Reads at most this much at a time when looking for a NUL byte as it goes: the scan of each
+// chunk follows its read while the bytes are still in the cache.
+constexpr std::size_t kTextChunk = std::size_t{8} << 20;
+
+Status read_regular_file(const std::string& path, FileBytes& out, const FileAccess& access,
+                         bool stop_at_nul) {
+    int fd = -1;
+    struct stat st {};
+    if (Status s = open_regular_file(path, access, fd, st); !s) return s;
     out.stamp = stamp_of_open_file(fd);
+    out.nul_searched = stop_at_nul;
+    out.nul_at.reset();
     // One byte more than the size, to see the end of file in the same read.
     const std::size_t expected = static_cast<std::size_t>(st.st_size);
     std::size_t capacity = expected + 1;
@@ -80,7 +99,9 @@ Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess
             data = std::move(grown);
             capacity = bigger;
         }
-        const ssize_t n = ::read(fd, data.get() + size, capacity - size);
+        const std::size_t room = capacity - size;
+        const ssize_t n =
+            ::read(fd, data.get() + size, stop_at_nul ? std::min(room, kTextChunk) : room);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
@@ -88,12 +109,29 @@ Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess
             return Status::error(path, errno_text(err));
         }
         if (n == 0) break;
+        if (stop_at_nul) {
+            if (const void* nul = std::memchr(data.get() + size, '\0', static_cast<std::size_t>(n))) {
+                out.nul_at = static_cast<std::size_t>(static_cast<const char*>(nul) - data.get());
+                size += static_cast<std::size_t>(n);
+                break;
+            }
+        }
         size += static_cast<std::size_t>(n);
     }
     ::close(fd);
     out.data = std::move(data);
     out.size = size;
     return Status::ok();
+}
+
+}  // namespace
+
+Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess& access) {
+    return read_regular_file(path, out, access, false);
+}
+
+Status read_text_file(const std::string& path, FileBytes& out, const FileAccess& access) {
+    return read_regular_file(path, out, access, true);
 }
 
 namespace {
@@ -222,6 +260,74 @@ Status AtomicFileWriter::write(std::string_view bytes) {
         }
     }
     buffer_.append(bytes);
+    return status_;
+}
+
+namespace {
+
+// Copies bytes [from, to) of `in` to the same offsets of `out`: by the kernel where it can,
+// else through a buffer.
+bool copy_range(int in, int out, off_t from, off_t to) {
+    off_t in_at = from, out_at = from;
+    while (in_at < to) {
+        const ssize_t n = ::copy_file_range(in, &in_at, out, &out_at,
+                                            static_cast<std::size_t>(to - in_at), 0);
+        if (n > 0) continue;
+        if (n == 0) return true;  // the file shrank meanwhile
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+            return false;
+        std::string buffer(kWriteBufferSize, '\0');
+        while (in_at < to) {
+            const ssize_t r = ::pread(in, buffer.data(),
+                                      std::min<std::size_t>(buffer.size(), to - in_at), in_at);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) return false;
+            if (r == 0) return true;
+            for (ssize_t done = 0; done < r;) {
+                const ssize_t w = ::pwrite(out, buffer.data() + done, r - done, out_at + done);
+                if (w < 0 && errno == EINTR) continue;
+                if (w < 0) return false;
+                done += w;
+            }
+            in_at += r;
+            out_at += r;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Status AtomicFileWriter::copy_bytes_of(const std::string& from) {
+    if (!status_ || fd_ < 0) return status_;
+    if (!flush_buffer()) return status_;
+    int in = -1;
+    struct stat st {};
+    if (Status s = open_regular_file(from, access_, in, st); !s) {
+        discard();
+        status_ = s;
+        return status_;
+    }
+    const off_t end = st.st_size;
+    // Only the parts that hold data are copied; the holes between them are left as holes by
+    // the final size. A file system that knows no holes gives one part, the whole file.
+    bool copied = true;
+    for (off_t at = 0; at < end && copied;) {
+        off_t data = ::lseek(in, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;  // a hole up to the end
+        if (data < 0) data = at;
+        off_t hole = ::lseek(in, data, SEEK_HOLE);
+        if (hole < 0 || hole > end) hole = end;
+        if (data >= end) break;
+        copied = copy_range(in, fd_, data, hole);
+        at = hole;
+    }
+    const int err = errno;
+    ::close(in);
+    if (!copied) return fail("cannot copy " + from, err);
+    if (::ftruncate(fd_, end) != 0 || ::lseek(fd_, end, SEEK_SET) < 0)
+        return fail("write failed", errno);
     return status_;
 }
 

@@ -22,6 +22,9 @@ struct FileBytes {
     BigBytes data;
     std::size_t size = 0;
     FileStamp stamp;  // the file's, as it was opened
+    // Set by read_text_file: whether a NUL byte was looked for, and where the first one stands.
+    bool nul_searched = false;
+    std::optional<std::size_t> nul_at;
     std::string_view view() const { return {data.get(), size}; }
 };
 
@@ -29,6 +32,10 @@ struct FileBytes {
 // read error gives an error Status.
 Status read_whole_file(const std::string& path, FileBytes& out,
                        const FileAccess& access = system_file_access());
+// The same for a text that ends at its first NUL byte (a store): the reading stops in the chunk
+// that holds one, so a huge file cut early costs what was read before the cut.
+Status read_text_file(const std::string& path, FileBytes& out,
+                      const FileAccess& access = system_file_access());
 
 // Writes a new version of a file beside it and renames it over the old one on commit().
 // The old file's permissions are kept, and a new file is its owner's alone (0600). A symbolic
@@ -56,6 +63,9 @@ class AtomicFileWriter {
     Status open();
     // Buffered; the first failure sticks and is reported again by commit().
     Status write(std::string_view bytes);
+    // Writes the bytes of the regular file at `from`, as read_whole_file would read them, with
+    // the kernel's copy: holes of a sparse file stay holes where the file systems allow.
+    Status copy_bytes_of(const std::string& from);
     Status commit();
     // After a successful commit: the stamp the file now has.
     const FileStamp& written_stamp() const { return written_; }

@@ -86,9 +86,12 @@ Store Store::from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at
     if (nul_at) nul_at->reset();
     if (bytes.size == 0) return store;
     const char* text = bytes.data.get();
-    const void* nul = std::memchr(text, '\0', bytes.size);
-    const std::size_t size =
-        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : bytes.size;
+    // The reader may have looked for the NUL already, and stopped reading there.
+    std::optional<std::size_t> nul = bytes.nul_at;
+    if (!bytes.nul_searched)
+        if (const void* at = std::memchr(text, '\0', bytes.size))
+            nul = static_cast<std::size_t>(static_cast<const char*>(at) - text);
+    const std::size_t size = nul.value_or(bytes.size);
     if (nul && nul_at) *nul_at = size;
     // Room for lines of 32 bytes on average, and for the empty line a reload may add; stores
     // of shorter lines grow the list as they go.

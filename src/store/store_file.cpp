@@ -19,7 +19,7 @@ StoreRead read_store(const std::string& path, Store& store, const FileAccess& ac
         return read;
     }
     FileBytes bytes;
-    if (Status s = read_whole_file(path, bytes, access); !s) {
+    if (Status s = read_text_file(path, bytes, access); !s) {
         read.outcome = StoreRead::Outcome::unreadable;
         read.reason = s.reason();
         read.stamp = stamp_of(path);
@@ -35,7 +35,7 @@ StoreRead read_store(const std::string& path, Store& store, const FileAccess& ac
 
 Status load_store(const std::string& path, Store& store) {
     FileBytes bytes;
-    if (Status s = read_whole_file(path, bytes); !s) return s;
+    if (Status s = read_text_file(path, bytes); !s) return s;
     store = Store::from_file_bytes(std::move(bytes));
     return Status::ok();
 }
@@ -86,9 +86,11 @@ Status save_store(const std::string& path, const StoreRead& read, const Store& s
 }
 
 Status copy_file_bytes(const std::string& from, const std::string& to, const FileAccess& access) {
-    FileBytes bytes;
-    if (Status s = read_whole_file(from, bytes, access); !s) return s;
-    return write_copy_atomically(to, bytes.view(), from, access);
+    AtomicFileWriter writer(to, access);
+    writer.make_copy_of(from);
+    if (Status s = writer.open(); !s) return s;
+    if (Status s = writer.copy_bytes_of(from); !s) return s;
+    return writer.commit();
 }
 
 void add_default_record_if_empty(Store& store, std::string_view default_record) {

@@ -55,6 +55,9 @@ TEST(StoreConversion, RefusesAndChangesNothingWhenACharacterHasNoPlace) {
         {kCp1251, "1251", "1252",
          " is unchanged: line 1 holds \"\xD0\x9F\" (U+041F), which code page 1252 has no place "
          "for."},
+        // The program reads a store only up to a NUL byte: what follows is no text to convert.
+        {std::string("ab\r\n\0\xCF", 6), "1251", "65001",
+         " is unchanged: it holds a NUL byte at offset 4."},
     };
     for (const Case& c : cases) {
         write_bytes(store, c.bytes);

@@ -1,11 +1,13 @@
 #include "io/file_io.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "support/temp_dir.h"
@@ -69,6 +71,72 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNoRegularFile) {
         EXPECT_EQ(got.size, 0u) << c.name;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.name;
     }
+}
+
+// A sparse file of `size` bytes that starts with `head`; false where the file system has no holes.
+bool make_sparse(const std::string& path, std::string_view head, off_t size) {
+    write_bytes(path, head);
+    if (::truncate(path.c_str(), size) != 0) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && st.st_blocks * 512 < (off_t{1} << 20);
+}
+
+TEST(ReadTextFile, StopsInTheChunkOfTheFirstNulAndSaysWhereItStands) {
+    TempDir dir;
+    const std::string p = dir.file("cut");
+    if (!make_sparse(p, std::string("ab\0cd", 5), off_t{256} << 20))
+        GTEST_SKIP() << "no holes in this file system";
+    FileBytes bytes;
+    ASSERT_TRUE(read_text_file(p, bytes));
+    ASSERT_TRUE(bytes.nul_searched);
+    EXPECT_EQ(bytes.nul_at, std::optional<std::size_t>(2));
+    EXPECT_EQ(bytes.view().substr(0, 5), std::string_view("ab\0cd", 5));
+    EXPECT_LT(bytes.size, std::size_t{16} << 20);  // not the 256 MB of the whole file
+
+    write_bytes(p, "no nul here");
+    ASSERT_TRUE(read_text_file(p, bytes));
+    EXPECT_EQ(bytes.nul_at, std::nullopt);
+    EXPECT_EQ(bytes.view(), "no nul here");
+}
+
+TEST(AtomicWrite, ACopyOfASparseFileKeepsItsBytesAndItsHoles) {
+    TempDir dir;
+    const std::string from = dir.file("sparse"), to = dir.file("copy");
+    const off_t size = off_t{64} << 20;
+    if (!make_sparse(from, "head", size)) GTEST_SKIP() << "no holes in this file system";
+    {  // data in the middle and at the end too
+        const int fd = ::open(from.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, "middle", 6, size / 2), 6);
+        ASSERT_EQ(::pwrite(fd, "end", 3, size - 3), 3);
+        ::close(fd);
+    }
+    write_bytes(to, "old copy");
+    AtomicFileWriter writer(to);
+    writer.make_copy_of(from);
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.copy_bytes_of(from));
+    ASSERT_TRUE(writer.commit());
+    struct stat st {};
+    ASSERT_EQ(::stat(to.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, size);
+    EXPECT_LT(st.st_blocks * 512, off_t{8} << 20);
+    FileBytes a, b;
+    ASSERT_TRUE(read_whole_file(from, a));
+    ASSERT_TRUE(read_whole_file(to, b));
+    EXPECT_TRUE(a.view() == b.view());
+}
+
+TEST(AtomicWrite, ACopyOfWhatIsNoRegularFileWritesNothing) {
+    TempDir dir;
+    const std::string to = dir.file("copy");
+    write_bytes(to, "old copy");
+    AtomicFileWriter writer(to);
+    ASSERT_TRUE(writer.open());
+    EXPECT_FALSE(writer.copy_bytes_of("/dev/zero"));
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(read_bytes(to), "old copy");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFileBehind) {

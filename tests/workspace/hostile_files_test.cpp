@@ -3,12 +3,16 @@
 // at once with a message and writes nothing over what is there.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <limits>
 
+#include "support/file_access_for_tests.h"
 #include "support/temp_dir.h"
 #include "workspace/workspace.h"
 
@@ -16,28 +20,83 @@ namespace pindrel {
 namespace {
 
 namespace fs = std::filesystem;
+using test::DeniedAccess;
 using test::read_bytes;
 using test::TempDir;
 using test::write_bytes;
 
 constexpr const char* kNotes = "~^~^~^~alpha\r\nA\r\n";
 
-// Makes a hostile thing at a path.
+// The accounts' side of the table: what this user may read, as the system would refuse another
+// user (tests run as root in CI, where permissions stop nothing).
+DeniedAccess& denied() {
+    static DeniedAccess access;
+    return access;
+}
+
+// Makes a hostile thing at a path; false when it cannot be made here (the case is skipped).
 struct Hostile {
     const char* name;
-    std::function<void(const std::string&)> make;
+    std::function<bool(const std::string&)> make;
 };
 
 const Hostile kHostile[] = {
-    {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
-    {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-    {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+    {"a link to /dev/zero",
+     [](const std::string& p) { return fs::create_symlink("/dev/zero", p), true; }},
+    {"a pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+    {"a folder", [](const std::string& p) { return fs::create_directory(p); }},
     {"a loop of links",
      [](const std::string& p) {
          fs::create_symlink(p + ".other", p);
          fs::create_symlink(p, p + ".other");
+         return true;
+     }},
+    {"an unreadable file",
+     [](const std::string& p) {
+         write_bytes(p, kNotes);
+         ::chmod(p.c_str(), 0);
+         denied().unreadable.insert(p);
+         return true;
+     }},
+    // Another user planted the link (only root can make one that is not its own); without root,
+    // the user's own link to a file of another user this one may not read.
+    {"a link of another user, or to another user's file",
+     [](const std::string& p) {
+         if (::geteuid() != 0) {
+             fs::create_symlink("/etc/shadow", p);
+             return ::access("/etc/shadow", F_OK) == 0 && ::access("/etc/shadow", R_OK) != 0;
+         }
+         write_bytes(p + ".target", kNotes);
+         fs::create_symlink(p + ".target", p);
+         return ::lchown(p.c_str(), 65534, 65534) == 0;
      }},
 };
+
+std::string read_bytes_upto(const std::string& p, std::size_t n) {
+    std::string bytes(n, '\0');
+    std::ifstream in(p, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// What stands at a path, to see that nothing was written there or through it.
+struct Standing {
+    struct stat at {}, through {};
+    bool operator==(const Standing& o) const {
+        auto same = [](const struct stat& a, const struct stat& b) {
+            return a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_size == b.st_size &&
+                   a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+        };
+        return same(at, o.at) && same(through, o.through);
+    }
+};
+Standing standing(const std::string& p) {
+    Standing s;
+    ::lstat(p.c_str(), &s.at);
+    ::stat(p.c_str(), &s.through);
+    return s;
+}
 
 class HostileFiles : public ::testing::Test {
   protected:
@@ -54,6 +113,7 @@ class HostileFiles : public ::testing::Test {
         setup.screen = {1280, 1024};
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
         setup.background_write_from = std::numeric_limits<std::size_t>::max();
+        setup.file_access = &denied();
         ws = std::make_unique<Workspace>(std::move(setup));
         return ws->start();
     }
@@ -69,10 +129,15 @@ class HostileFiles : public ::testing::Test {
     void expect_quick(const char* what) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << what;
     }
-    // What is at the path is as the hostile maker left it: no regular file was put there.
-    void expect_untouched(const std::string& p, const char* what) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) == 0) EXPECT_FALSE(S_ISREG(st.st_mode)) << what;
+    // What is at the path is as the hostile maker left it.
+    static void expect_untouched(const std::string& p, const Standing& before, const char* what) {
+        EXPECT_TRUE(standing(p) == before) << what;
+    }
+    // Makes the hostile thing; false when it cannot be made here.
+    bool make(const Hostile& h, const std::string& p) {
+        if (h.make(p)) return true;
+        std::cout << "skipped here: " << h.name << "\n";
+        return false;
     }
 };
 
@@ -80,7 +145,8 @@ TEST_F(HostileFiles, AtStartUpTheStoreIsShownEmptyAndNeverWritten) {
     for (const Hostile& h : kHostile) {
         SCOPED_TRACE(h.name);
         fresh_folder();
-        h.make(path("notes.pdln"));
+        if (!make(h, path("notes.pdln"))) continue;
+        const Standing before = standing(path("notes.pdln"));
         started = std::chrono::steady_clock::now();
         const Reply r = start();
         EXPECT_TRUE(told_unable_to_read(r, path("notes.pdln")));
@@ -89,7 +155,7 @@ TEST_F(HostileFiles, AtStartUpTheStoreIsShownEmptyAndNeverWritten) {
         EXPECT_TRUE(closed.completed);
         ws.reset();
         expect_quick(h.name);
-        expect_untouched(path("notes.pdln"), h.name);
+        expect_untouched(path("notes.pdln"), before, h.name);
     }
 }
 
@@ -97,7 +163,8 @@ TEST_F(HostileFiles, SettingsThatAreNoFileAreToldAndNotWrittenAtClose) {
     for (const Hostile& h : kHostile) {
         SCOPED_TRACE(h.name);
         fresh_folder();
-        h.make(path("pdl.ini"));
+        if (!make(h, path("pdl.ini"))) continue;
+        const Standing before = standing(path("pdl.ini"));
         write_bytes(path("notes.pdln"), kNotes);
         started = std::chrono::steady_clock::now();
         const Reply r = start();
@@ -106,7 +173,7 @@ TEST_F(HostileFiles, SettingsThatAreNoFileAreToldAndNotWrittenAtClose) {
         ws->write_settings({});
         ws.reset();
         expect_quick(h.name);
-        expect_untouched(path("pdl.ini"), h.name);
+        expect_untouched(path("pdl.ini"), before, h.name);
         EXPECT_EQ(read_bytes(path("notes.pdln")), kNotes);
     }
 }
@@ -117,7 +184,8 @@ TEST_F(HostileFiles, OpenAndImportRefuseThemAndChangeNothing) {
     for (const Hostile& h : kHostile) {
         SCOPED_TRACE(h.name);
         const std::string chosen = path(std::string("chosen-") + std::to_string(&h - kHostile));
-        h.make(chosen);
+        if (!make(h, chosen)) continue;
+        const Standing before = standing(chosen);
         started = std::chrono::steady_clock::now();
         ASSERT_TRUE(ws->open_store({}).file_question);
         EXPECT_TRUE(told_unable_to_read(ws->answer_file(chosen), chosen));
@@ -126,7 +194,7 @@ TEST_F(HostileFiles, OpenAndImportRefuseThemAndChangeNothing) {
         EXPECT_TRUE(told_unable_to_read(ws->answer_file(chosen), chosen));
         expect_quick(h.name);
         EXPECT_EQ(read_bytes(path("notes.pdln")), kNotes);
-        expect_untouched(chosen, h.name);
+        expect_untouched(chosen, before, h.name);
     }
 }
 
@@ -136,7 +204,11 @@ TEST_F(HostileFiles, AStoreReplacedByOneWhileIdleIsToldAndNeverWritten) {
         write_bytes(path("notes.pdln"), kNotes);
         start();
         fs::remove(path("notes.pdln"));
-        h.make(path("new"));
+        if (!make(h, path("new"))) {
+            fresh_folder();
+            continue;
+        }
+        if (denied().unreadable.count(path("new"))) denied().unreadable.insert(path("notes.pdln"));
         fs::rename(path("new"), path("notes.pdln"));
         if (fs::is_symlink(path("new.other"))) {
             // The loop's other half points at the old name: point it at the store.
@@ -145,6 +217,7 @@ TEST_F(HostileFiles, AStoreReplacedByOneWhileIdleIsToldAndNeverWritten) {
             fs::remove(path("notes.pdln"));
             fs::create_symlink(path("new.other"), path("notes.pdln"));
         }
+        const Standing before = standing(path("notes.pdln"));
         started = std::chrono::steady_clock::now();
         const Reply noticed = ws->notice_disk_change();
         // A save then writes nothing over it. A loop of links is told only then: it holds no
@@ -162,9 +235,34 @@ TEST_F(HostileFiles, AStoreReplacedByOneWhileIdleIsToldAndNeverWritten) {
         ws->answer(Answer::no);
         ws.reset();
         expect_quick(h.name);
-        expect_untouched(path("notes.pdln"), h.name);
+        EXPECT_TRUE(standing(path("notes.pdln")) == before) << h.name;
         fresh_folder();
     }
+}
+
+TEST_F(HostileFiles, AHugeStoreCutByAnEarlyNulIsReadToItsCutAndBackedUpWithItsHoles) {
+    const off_t size = off_t{2} << 30;
+    write_bytes(path("notes.pdln"), std::string(kNotes) + std::string(1, '\0') + "after");
+    struct stat st {};
+    if (::truncate(path("notes.pdln").c_str(), size) != 0 ||
+        ::stat(path("notes.pdln").c_str(), &st) != 0 || st.st_blocks * 512 > (off_t{1} << 20))
+        GTEST_SKIP() << "no holes in this file system";
+    const Standing before = standing(path("notes.pdln"));
+    started = std::chrono::steady_clock::now();
+    const Reply r = start();
+    EXPECT_TRUE(told(r, Notice::Kind::cut_at_nul, path("notes.pdln")));
+    EXPECT_EQ(ws->rows()->size(), 1u);
+    // The day's and the decade's backups: every byte, and no more disk than the store takes.
+    for (const char* copy : {"Backup/15_notes.pdln", "Backup/10__notes.pdln"}) {
+        ASSERT_EQ(::stat(path(copy).c_str(), &st), 0) << copy;
+        EXPECT_EQ(st.st_size, size) << copy;
+        EXPECT_LT(st.st_blocks * 512, off_t{8} << 20) << copy;
+        EXPECT_EQ(read_bytes_upto(path(copy), 64), read_bytes_upto(path("notes.pdln"), 64));
+    }
+    EXPECT_TRUE(ws->close({}).completed);
+    ws.reset();
+    expect_quick("a 2 GB store");
+    expect_untouched(path("notes.pdln"), before, "a 2 GB store");
 }
 
 // The copies the program makes of a store (the backups, the export) are as private as the store,
