@@ -20,6 +20,7 @@
 #include "ui/local_clock.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
+#include "ui/session_end.h"
 #include "ui/single_instance.h"
 
 namespace {
@@ -139,6 +140,12 @@ int main(int argc, char* argv[]) {
         window.show();
         window.raise();
         window.activateWindow();
+    });
+    // Logging out, shutting down or a kill: typing is saved or kept, not lost.
+    SessionEnd session_end;
+    QObject::connect(&session_end, &SessionEnd::ending, &window, [&window] {
+        window.end_session();
+        QApplication::quit();
     });
     return app.exec();
 }

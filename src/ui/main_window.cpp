@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QSplitter>
 #include <QToolButton>
+#include <cstdio>
 
 #include "tasks/task_panel_fill.h"
 #include "ui/clipboard.h"
@@ -263,18 +264,31 @@ void TForm1::FormShow() {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (closed) return event->accept();
     if (!run(workspace_.close(draft()))) return event->ignore();
-    const int mode = static_cast<int>(workspace_.mode());
+    run(workspace_.write_settings(window_geometry()));
+    closed = true;
+    event->accept();
+}
+
+void TForm1::end_session() {
+    if (closed) return;
+    closed = true;
+    // No message box now: the session may be gone before anyone could answer it.
+    if (!workspace_.end_session(draft()))
+        std::fprintf(stderr, "Pindrel: what was typed could not be kept beside %s\n",
+                     workspace_.path().c_str());
+    (void)workspace_.write_settings(window_geometry());
+}
+
+WindowGeometry TForm1::window_geometry() const {
     WindowGeometry geometry;
     geometry.left = x();
     geometry.top = y();
     geometry.height = height();
-    geometry.full_width = full_width_of_window(width(), mode);
+    geometry.full_width = full_width_of_window(width(), static_cast<int>(workspace_.mode()));
     geometry.headlines_width = PanelHeadLines->width();
     geometry.keywords_column = PanelHeadLines->keywordsColumnWidth();
     geometry.days_column = PanelHeadLines->daysColumnWidth();
-    run(workspace_.write_settings(geometry));
-    closed = true;
-    event->accept();
+    return geometry;
 }
 
 // The list and the search.

@@ -69,6 +69,9 @@ class TForm1 : public QMainWindow {
 
     // The running program, for tests and benchmarks to read.
     const Workspace& workspace() const { return workspace_; }
+    // The session ends: what was typed is saved or kept for the next start and the settings
+    // are written, with nothing asked; the program then quits.
+    void end_session();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -78,6 +81,7 @@ class TForm1 : public QMainWindow {
   private:
     // Layout (main_window_layout.cpp).
     void build_controls();
+    WindowGeometry window_geometry() const;
     void build_tool_bar();
     void build_menus();
     void connect_handlers();

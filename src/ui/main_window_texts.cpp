@@ -16,6 +16,10 @@ QString TForm1::question_text(const Question& q) const {
                    " could not be written. Close anyway and lose them?";
         case Question::Kind::lose_refused_change:
             return "Close anyway and lose the change?";
+        case Question::Kind::restore_typing:
+            return "Changes to " + record + " were not saved when Pindrel was stopped. " +
+                   "Put them back on screen?\n\nNo throws them away; Cancel asks again at the "
+                   "next start.";
         case Question::Kind::file_changed:
             break;
     }

@@ -24,6 +24,9 @@ struct Question {
         lose_unwritten,
         // The shown record's change was refused (its keywords): close anyway and lose it?
         lose_refused_change,
+        // Typing kept when the program was stopped: Yes puts it back on screen (unsaved), No
+        // throws it away, Cancel keeps it for the next start.
+        restore_typing,
     };
     // For file_changed: what the command was about to do, which the box's texts name.
     enum class Action { save_staying, save_moving_on, add, remove, import };

@@ -86,6 +86,7 @@ Reply Workspace::start() {
             tell(std::move(notice));
         }
     }
+    if (settings_.task_mode == 0 || settings_.task_mode == 1) offer_kept_typing();
     completed_ = true;
     return reply();
 }
@@ -181,6 +182,7 @@ std::optional<std::size_t> Workspace::shown_row() const {
 
 std::optional<ShownRecord> Workspace::shown() const {
     if (!shown_) return std::nullopt;
+    if (typed_back_) return typed_back_;
     const std::optional<std::size_t> row = shown_row();
     if (!row) return std::nullopt;
     const HeadlineRow listed = (*rows_)[*row];

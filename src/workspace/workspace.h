@@ -134,6 +134,8 @@ class Workspace {
     const Versions& versions() const { return versions_; }
     const std::string& today_text() const { return today_text_; }
     bool asking() const { return question_.has_value() || file_question_.has_value(); }
+    // Where typing that could not be saved when the session ended is kept for the store at path.
+    static std::string recovery_path(const std::string& store_path);
     const Store& store(Mode mode) const { return slot(mode).store; }
 
     // The user's commands. Each one that leaves the shown record takes what is typed, to be
@@ -160,6 +162,12 @@ class Workspace {
     // Closing: the shown record's change and the stores' unwritten changes are saved or let go;
     // completed when the window may close.
     Reply close(const Draft& draft);
+    // The session ends (logging out, shutting down, kill -TERM) and nothing can be asked. An
+    // open question is dropped, as its Escape would answer it. With autosave the shown record's
+    // change is saved as a close would save it; a change not saved so is kept in a private
+    // recovery file beside its store, which the next start offers to put back. False when
+    // typing is lost all the same (the recovery file could not be written).
+    bool end_session(const Draft& draft);
     // The settings written at close, with the window's geometry.
     Reply write_settings(const WindowGeometry& geometry);
     // The file watcher saw the current store's file or folder change: it is reloaded when
@@ -195,6 +203,11 @@ class Workspace {
     void tell_unable_to_write(const std::string& path);
     Question file_changed_question(Question::Action action, const std::string& keys) const;
 
+    // Recovery (workspace_recovery.cpp).
+    bool keep_typing_for_next_start(const Draft& draft);
+    void offer_kept_typing();
+    void drop_question();
+
     // Listing (workspace_listing.cpp).
     void rebuild_index(const std::string& shift_header = {});
     struct StoreEdit {
@@ -220,6 +233,13 @@ class Workspace {
     // Saves the shown record; `then` runs after a save that was done or could not reach the
     // file (told), with moving_on; a refused save runs it only for drop_and_go_on.
     void save_shown(const Draft& draft, bool moving_on, OnRefusal on_refusal, Then then);
+    // The header line a save of the draft stores.
+    struct TypedHeader {
+        std::string line;
+        bool recurs = false;
+        std::string today_text;
+    };
+    TypedHeader typed_header(const Draft& draft) const;
     bool refuse_keys(const std::string& keys, bool duplicates_except_shown);
     void tell_lacking(const Draft& draft);
     // Before the current store is written: another program's change is reloaded (Yes), written
@@ -264,6 +284,8 @@ class Workspace {
     // the store (another program's change) while the user's typing is kept for it.
     std::optional<std::string> shown_;
     bool edited_ = false;
+    // Typing put back from a recovery file: on screen instead of the shown record's stored text.
+    std::optional<ShownRecord> typed_back_;
     bool done_clicked_ = false;
     std::string today_text_;
     Versions versions_;

@@ -53,12 +53,14 @@ void Workspace::show_keys(const std::string& keys, bool first_otherwise) {
 
 void Workspace::show_listed(std::size_t row) {
     shown_ = std::string(row_keywords(*index_, (*rows_)[row]));
+    typed_back_.reset();
     edited_ = false;
     ++versions_.shown;
 }
 
 void Workspace::show_nothing() {
     shown_.reset();
+    typed_back_.reset();
     edited_ = false;
     ++versions_.shown;
 }

@@ -86,17 +86,10 @@ void Workspace::save_shown(const Draft& draft, bool moving_on, OnRefusal on_refu
         std::optional<LineRange> removed;
         if (shown_) removed = remove_record_by_keys(s.store, *index_, *shown_);
         tell_lacking(draft);
-        std::string header;
-        bool recurs = false;
-        if (!tasks()) {
-            header = build_note_header(draft.keys);
-        } else {
-            const SavedTask task = saved_task_options(draft.task, draft.weekly, draft.monthly,
-                                                      setup_.clock().today);
-            today_text_ = task.options.today_text;
-            recurs = task.recurs;
-            header = build_task_header(draft.keys, task.fields);
-        }
+        const TypedHeader typed = typed_header(draft);
+        const std::string& header = typed.line;
+        const bool recurs = typed.recurs;
+        if (tasks()) today_text_ = typed.today_text;
         const StoreEdit edit{removed, s.store.size()};
         append_record(s.store, header, draft.lines);
         (void)write_current_store();  // a failure is told and stays marked unsaved
@@ -118,6 +111,20 @@ void Workspace::save_shown(const Draft& draft, bool moving_on, OnRefusal on_refu
     check_disk_before_write(
         moving_on ? Question::Action::save_moving_on : Question::Action::save_staying, keys,
         write, reloaded);
+}
+
+Workspace::TypedHeader Workspace::typed_header(const Draft& draft) const {
+    TypedHeader typed;
+    if (!tasks()) {
+        typed.line = build_note_header(draft.keys);
+        return typed;
+    }
+    const SavedTask task =
+        saved_task_options(draft.task, draft.weekly, draft.monthly, setup_.clock().today);
+    typed.today_text = task.options.today_text;
+    typed.recurs = task.recurs;
+    typed.line = build_task_header(draft.keys, task.fields);
+    return typed;
 }
 
 Reply Workspace::save(const Draft& draft) {

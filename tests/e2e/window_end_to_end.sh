@@ -105,4 +105,50 @@ if [ "$decade" != "00" ]; then
   [ -f "$prog/Backup/${decade}__tasks.pdlt" ] || fail "no ten-day backup"
 fi
 cmp -s "$prog/tasks.pdlt" "$work/tasks.saved" || fail "the answer No wrote the tasks file"
+
+# Logging out (SIGTERM) with a change typed and autosave off: the program ends at once, the store
+# unwritten, the typing kept beside it; the next start offers it back, and Yes puts it on screen
+# to be saved.
+start_pindrel "$prog/pindrel"
+sleep 1
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool mousemove --window "$window" 700 400 click 1
+sleep 0.3
+xdotool key ctrl+End
+xdotool type --delay 40 " kept"
+sleep 0.3
+kill -TERM "$app"
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end at SIGTERM"
+cmp -s "$prog/tasks.pdlt" "$work/tasks.saved" || fail "SIGTERM wrote the tasks file"
+grep -q " kept" "$prog/tasks.pdlt.recovery" 2>/dev/null || fail "the typing was not kept"
+[ "$(stat -c %a "$prog/tasks.pdlt.recovery")" = 600 ] || fail "the kept typing is not private"
+
+"$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
+app=$!
+pids+=($app)
+box=""
+for _ in $(seq 100); do
+  box=$(xdotool search --onlyvisible --name '^Pindrel 1\.03$' 2>/dev/null | head -n1 || true)
+  [ -n "$box" ] && break
+  sleep 0.2
+done
+[ -n "$box" ] || fail "the next start did not offer the kept typing"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key y
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Pindrel 1\.03 ' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window after the kept typing was put back"
+[ ! -e "$prog/tasks.pdlt.recovery" ] || fail "the kept typing stayed after Yes"
+sleep 0.5
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool mousemove --window "$window" 700 400 click 1
+xdotool key ctrl+s
+sleep 0.5
+grep -q " kept" "$prog/tasks.pdlt" || fail "the kept typing was not saved: $(cat "$prog/tasks.pdlt")"
+close_pindrel
 echo "end-to-end: ok"

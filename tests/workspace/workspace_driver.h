@@ -473,6 +473,8 @@ class WorkspaceDriver {
             case Question::Kind::lose_unwritten:
             case Question::Kind::lose_refused_change:
                 return q.escape != Answer::yes;
+            case Question::Kind::restore_typing:
+                return q.escape == Answer::cancel;
         }
         return false;
     }
@@ -1253,6 +1255,8 @@ class WorkspaceDriver {
                 return "lose_unwritten";
             case Question::Kind::lose_refused_change:
                 return "lose_refused_change";
+            case Question::Kind::restore_typing:
+                return "restore_typing";
         }
         return "?";
     }
@@ -1277,6 +1281,10 @@ class WorkspaceDriver {
                 return "characters_lacking";
             case Notice::Kind::cannot_create:
                 return "cannot_create";
+            case Notice::Kind::not_imported:
+                return "not_imported";
+            case Notice::Kind::no_backups:
+                return "no_backups";
         }
         return "?";
     }

@@ -2,6 +2,7 @@
 // refused while a question is open, and the shown record known by its keywords across another
 // program's change. Each checks the bytes on disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -36,6 +37,10 @@ class WorkspaceTest : public ::testing::Test {
 
     Reply start(std::string_view notes_file = kThreeNotes) {
         write_bytes(path("notes.pdln"), notes_file);
+        return restart();
+    }
+    // A new run of the program over the files as they are.
+    Reply restart() {
         Workspace::Setup setup;
         setup.files = locate_files(dir.path().string() + "/", true, "", "");
         setup.screen = {1280, 1024};
@@ -168,6 +173,65 @@ TEST_F(WorkspaceTest, ClosingAsksForTheChangeAndCancelKeepsItOpen) {
     ASSERT_TRUE(ws->close(typed).question);
     EXPECT_TRUE(ws->answer(Answer::yes).completed);
     EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+}
+
+// The session ends (logging out, a kill -TERM): nothing can be asked, and nothing typed is lost.
+TEST_F(WorkspaceTest, TheSessionsEndKeepsTheTypingAndTheNextStartOffersItBack) {
+    const std::string kept = path("notes.pdln.recovery");
+    for (const Answer answer : {Answer::cancel, Answer::no, Answer::yes}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        start();
+        Draft typed = edit("bravo", "B2");
+        typed.keys = "bravo two";
+        typed.lines.push_back("second line");
+        // A question open when the session ends goes unanswered.
+        ASSERT_TRUE(ws->show_row(row_of("alpha"), typed).question);
+        EXPECT_TRUE(ws->end_session(typed));
+        EXPECT_EQ(notes(), kThreeNotes);
+        struct stat st {};
+        ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+        const Reply offered = restart();
+        ASSERT_TRUE(offered.question);
+        EXPECT_EQ(offered.question->kind, Question::Kind::restore_typing);
+        EXPECT_EQ(offered.question->keys, "bravo two");
+        EXPECT_EQ(offered.question->escape, Answer::cancel);
+        ws->answer(answer);
+        EXPECT_EQ(std::filesystem::exists(kept), answer == Answer::cancel);
+        EXPECT_EQ(notes(), kThreeNotes);
+        if (answer != Answer::yes) {
+            EXPECT_FALSE(ws->edited());
+            std::filesystem::remove(kept);
+            continue;
+        }
+        // Back on screen over the record it was typed into, unsaved; a save puts it there.
+        ASSERT_TRUE(ws->shown());
+        EXPECT_EQ(ws->shown()->keys, "bravo two");
+        EXPECT_EQ(ws->shown()->text, "B2\nsecond line");
+        EXPECT_EQ(ws->shown_row(), row_of("bravo"));
+        EXPECT_TRUE(ws->edited());
+        EXPECT_TRUE(ws->save(typed).completed);
+        EXPECT_EQ(notes(), "~^~^~^~alpha\r\nA\r\n~^~^~^~charlie\r\nC\r\n\r\n"
+                           "~^~^~^~bravo two\r\nB2\r\nsecond line\r\n");
+    }
+}
+
+TEST_F(WorkspaceTest, WithAutosaveTheSessionsEndSavesUnlessAnotherProgramChangedTheFile) {
+    write_bytes(path("pdl.ini"), "[Misc]\r\nautosave=1\r\n");
+    start();
+    EXPECT_TRUE(ws->end_session(edit("alpha", "A2")));
+    EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_FALSE(std::filesystem::exists(path("notes.pdln.recovery")));
+
+    start();
+    const Draft typed = edit("alpha", "A3");
+    write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    EXPECT_TRUE(ws->end_session(typed));
+    EXPECT_EQ(notes(), "~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    const Reply offered = restart();
+    ASSERT_TRUE(offered.question);
+    EXPECT_EQ(offered.question->kind, Question::Kind::restore_typing);
 }
 
 }  // namespace
