@@ -52,7 +52,17 @@ run_program() {
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool mousemove --window "$window" 60 85 click 1 type --delay 30 "ab"
   wmctrl -i -c "$window"
-  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    # What could not be kept at close is told too.
+    box=$(xdotool search --onlyvisible --name '^Pindrel 1\.03$' 2>/dev/null | head -n1 || true)
+    if [ -n "$box" ]; then
+      boxes[$box]=1
+      xdotool windowactivate --sync "$box" 2>/dev/null || true
+      xdotool key Return
+    fi
+    sleep 0.1
+  done
   kill -0 "$app" 2>/dev/null && fail "$prog: the program did not close within 10 s"
   echo "${#boxes[@]} $shown_ms"
 }
@@ -125,5 +135,55 @@ printf '~^~^~^~alpha\r\nA\r\n' > "$prog/notes.pdln"
 result=$(run_program "$prog") || { echo "$result"; exit 1; }
 printf '~^~^~^~alpha\r\nA\r\n' | cmp -s - "$prog/notes.pdln" || fail "settings: the store changed"
 check_case "absurd settings" 0 "$result"
+
+# Files that never end or never answer: a link to /dev/zero and a pipe as the store, a pipe as
+# the settings. Each is told and left as it was.
+prog=$(new_case zero)
+ln -s /dev/zero "$prog/notes.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+[ "$(readlink "$prog/notes.pdln")" = /dev/zero ] || fail "zero: the link was replaced"
+check_case "a link to /dev/zero as the store" 1 "$result"
+
+prog=$(new_case pipe)
+mkfifo "$prog/notes.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+[ -p "$prog/notes.pdln" ] || fail "pipe: the pipe was replaced"
+check_case "a pipe as the store" 1 "$result"
+
+prog=$(new_case pipe-settings)
+rm "$prog/pdl.ini"
+mkfifo "$prog/pdl.ini"
+printf '~^~^~^~alpha\r\nA\r\n' > "$prog/notes.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+[ -p "$prog/pdl.ini" ] || fail "pipe-settings: the pipe was replaced"
+printf '~^~^~^~alpha\r\nA\r\n' | cmp -s - "$prog/notes.pdln" || fail "pipe-settings: the store changed"
+check_case "a pipe as the settings" 1 "$result"
+
+# 2 GB with a NUL byte after the first record: read to the NUL, backed up with its holes.
+prog=$(new_case sparse)
+printf '~^~^~^~alpha\r\nA\r\n\0after' > "$prog/notes.pdln"
+truncate -s 2G "$prog/notes.pdln"
+if [ "$(stat -c %b "$prog/notes.pdln")" -lt 2048 ]; then
+  result=$(run_program "$prog") || { echo "$result"; exit 1; }
+  [ "$(stat -c %s "$prog/notes.pdln")" -eq 2147483648 ] || fail "sparse: the store changed"
+  for copy in "$prog"/Backup/*; do
+    [ "$(stat -c %b "$copy")" -lt 16384 ] || fail "sparse: $copy takes $(du -h "$copy")"
+  done
+  check_case "2 GB with an early NUL byte" 1 "$result"
+else
+  echo "2 GB with an early NUL byte: skipped, no holes in this file system"
+fi
+rm -f "$prog/notes.pdln" "$prog"/Backup/*
+
+# --convert on what is no store: ends at once, told, nothing written.
+for target in /dev/zero pipe; do
+  [ "$target" = pipe ] && { mkfifo "$work/convert.pipe"; target="$work/convert.pipe"; }
+  status=0
+  timeout 10 "$binary" --convert 1251 UTF-8 "$target" >/dev/null 2>"$work/convert.err" || status=$?
+  [ "$status" -ne 124 ] || fail "--convert $target hung"
+  [ "$status" -ne 0 ] || fail "--convert $target succeeded"
+  grep -q "not a regular file" "$work/convert.err" || fail "--convert $target: $(cat "$work/convert.err")"
+  echo "--convert $target: refused at once"
+done
 
 echo "hostile inputs: ok"
