@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 
@@ -250,6 +251,8 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_once) return;
     shown_once = true;
     FormShow();
+    // The window manager frames the window a moment after it is shown.
+    for (int ms : {100, 1000}) QTimer::singleShot(ms, this, [this] { fit_frame_to_screen(); });
 }
 
 void TForm1::FormShow() {

@@ -82,6 +82,8 @@ class TForm1 : public QMainWindow {
     // Layout (main_window_layout.cpp).
     void build_controls();
     WindowGeometry window_geometry() const;
+    // Moves and shrinks the window so that its frame, not only its inside, is on the screen.
+    void fit_frame_to_screen();
     void build_tool_bar();
     void build_menus();
     void connect_handlers();

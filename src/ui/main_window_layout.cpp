@@ -1,10 +1,12 @@
 // The main window's controls: names, captions, hints, sizes and docking.
 #include <QButtonGroup>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/startup.h"
 #include "search/rating.h"
@@ -52,6 +54,23 @@ QToolButton* tool_button(QWidget* parent, const char* name, const QString& capti
 }
 
 }  // namespace
+
+void TForm1::fit_frame_to_screen() {
+    // The remembered size was fitted to the screen without the window manager's frame, which
+    // is known only once the window is framed: the whole frame is put on the screen now.
+    const QScreen* on = screen();
+    if (!on || isMaximized() || isFullScreen()) return;
+    const QRect area = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame)) return;
+    const int frame_w = frame.width() - width(), frame_h = frame.height() - height();
+    const int w = std::max(minimumWidth(), std::min(width(), area.width() - frame_w));
+    const int h = std::max(minimumHeight(), std::min(height(), area.height() - frame_h));
+    resize(w, h);
+    const int right = std::max(area.left(), area.right() + 1 - (w + frame_w));
+    const int bottom = std::max(area.top(), area.bottom() + 1 - (h + frame_h));
+    move(std::clamp(frame.x(), area.left(), right), std::clamp(frame.y(), area.top(), bottom));
+}
 
 void TForm1::build_controls() {
     setFont(arial_pixels(12));

@@ -41,12 +41,25 @@ run_program() {
   [ -n "$window" ] || fail "$prog: no window appeared"
   local shown_ms=$((($(date +%s%N) - started) / 1000000))
 
-  # On the screen, at most its size; the frame the window manager adds (its title bar) may push
-  # a window as tall as the screen past its bottom edge.
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$WIDTH" -le 1280 ] && [ "$HEIGHT" -le 1024 ] \
-    && [ $((X + WIDTH)) -le $((1280 + 40)) ] && [ $((Y + HEIGHT)) -le $((1024 + 40)) ] \
-    || fail "$prog: the window is not on the screen: ${WIDTH}x${HEIGHT}+${X}+${Y}"
+  # On the screen with its frame (the title bar the window manager adds). The frame is known
+  # only once the window is framed, and the program fits it a moment after it is shown.
+  local fits=0 X Y WIDTH HEIGHT left right top bottom
+  for _ in $(seq 30); do
+    read -r X Y WIDTH HEIGHT < <(xwininfo -id "$window" | awk '
+      /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+      /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }')
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' \
+      | awk '/=/ { print $3, $4, $5, $6 }')
+    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+    if [ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] \
+      && [ $((X + WIDTH + right)) -le 1280 ] && [ $((Y + HEIGHT + bottom)) -le 1024 ]; then
+      fits=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$fits" = 1 ] || fail "$prog: the window's frame is not on the screen:" \
+    "${WIDTH}x${HEIGHT}+${X}+${Y}, frame $left $right $top $bottom"
   [ "$WIDTH" -ge 300 ] && [ "$HEIGHT" -ge 200 ] || fail "$prog: the window is ${WIDTH}x${HEIGHT}"
 
   xdotool windowactivate --sync "$window" 2>/dev/null || true
@@ -135,6 +148,13 @@ printf '~^~^~^~alpha\r\nA\r\n' > "$prog/notes.pdln"
 result=$(run_program "$prog") || { echo "$result"; exit 1; }
 printf '~^~^~^~alpha\r\nA\r\n' | cmp -s - "$prog/notes.pdln" || fail "settings: the store changed"
 check_case "absurd settings" 0 "$result"
+
+# A window remembered as large as the screen, below its top edge.
+prog=$(new_case as-large-as-the-screen)
+printf '[Position]\nleft=0\ntop=40\nwidtht=1280\nheight=1024\n[Misc]\ntask_mode=0\n' > "$prog/pdl.ini"
+printf '~^~^~^~alpha\r\nA\r\n' > "$prog/notes.pdln"
+result=$(run_program "$prog") || { echo "$result"; exit 1; }
+check_case "a window remembered as large as the screen" 0 "$result"
 
 # Files that never end or never answer: a link to /dev/zero and a pipe as the store, a pipe as
 # the settings. Each is told and left as it was.

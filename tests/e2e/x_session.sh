@@ -1,7 +1,7 @@
 # Sourced by the end-to-end scripts: checks the tools, makes a scratch folder ($work), and starts
 # a virtual X display with a small window manager for the real program. Everything started goes
 # into pids and ends with the script, and $work is removed.
-for tool in Xvfb xdotool wmctrl openbox; do
+for tool in Xvfb xdotool wmctrl openbox xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
