@@ -2,6 +2,7 @@
 // store and the settings), Open, Import and the reload after another program's change. Each ends
 // at once with a message and writes nothing over what is there.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <vector>
 
 #include "support/file_access_for_tests.h"
 #include "support/temp_dir.h"
@@ -298,6 +300,46 @@ TEST_F(PrivateCopies, BackupsAndTheExportOfAPrivateStoreArePrivateAndReplacePlan
     }
     // The store as listed, with the empty line the index keeps at its end.
     EXPECT_EQ(read_bytes(path("Backup/15_notes.pdln")), std::string(kNotes) + "\r\n");
+}
+
+// Another local user, with folders open to everyone along the way: the copies' own permissions
+// are all that keeps them private, and the links that user planted lead nowhere.
+TEST_F(PrivateCopies, AnotherUserReadsNoCopyOfAPrivateStoreAndTheirLinksChangeNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to be another user and to plant links";
+    ::chmod(dir->path().c_str(), 0755);
+    write_bytes(path("notes.pdln"), kNotes);
+    ::chmod(path("notes.pdln").c_str(), 0600);
+    fs::create_directory(path("Backup"));
+    ::chmod(path("Backup").c_str(), 0755);
+    write_bytes(path("precious.txt"), "precious");
+    for (const char* planted : {"Backup/15_notes.pdln", "pdltmp.txt"}) {
+        fs::create_symlink(path("precious.txt"), path(planted));
+        ASSERT_EQ(::lchown(path(planted).c_str(), 65534, 65534), 0);
+    }
+    start();
+    ASSERT_TRUE(ws->show_row(0, {}).completed);
+    ws->mark_edited();
+    Draft typed;
+    typed.keys = "alpha";
+    typed.lines = {"the PIN is 1234"};
+    ASSERT_TRUE(ws->save(typed).completed);
+    EXPECT_TRUE(ws->export_listed().completed);
+    EXPECT_TRUE(ws->close({}).completed);
+    ws->write_settings({});
+    EXPECT_EQ(read_bytes(path("precious.txt")), "precious");
+
+    const std::vector<std::string> copies = {path("notes.pdln"), path("Backup/15_notes.pdln"),
+                                             path("Backup/10__notes.pdln"), path("pdltmp.txt"),
+                                             path("pdl.ini")};
+    for (const std::string& copy : copies) EXPECT_TRUE(fs::is_regular_file(copy)) << copy;
+    EXPECT_NE(read_bytes(path("pdltmp.txt")).find("the PIN is 1234"), std::string::npos);
+    // In a child process as the user nobody: every one of them refused, the folder not.
+    EXPECT_TRUE(test::as_another_user([&] {
+        if (::access(path("Backup").c_str(), R_OK | X_OK) != 0) return false;
+        for (const std::string& copy : copies)
+            if (::open(copy.c_str(), O_RDONLY) >= 0 || errno != EACCES) return false;
+        return true;
+    }));
 }
 
 TEST_F(PrivateCopies, ANewBackupFolderIsTheUsersAloneAndNewStoresAndSettingsToo) {
