@@ -182,7 +182,8 @@ std::optional<std::size_t> Workspace::shown_row() const {
 
 std::optional<ShownRecord> Workspace::shown() const {
     if (!shown_) return std::nullopt;
-    if (typed_back_) return typed_back_;
+    // Typing put back is what is shown until it is saved or dropped.
+    if (typed_back_ && edited_) return typed_back_;
     const std::optional<std::size_t> row = shown_row();
     if (!row) return std::nullopt;
     const HeadlineRow listed = (*rows_)[*row];
@@ -197,7 +198,9 @@ std::optional<ShownRecord> Workspace::shown() const {
 
 void Workspace::mark_edited() {
     // With no record shown (an empty list, or after a re-rating) there is nothing to change.
-    if (shown_ && !asking()) edited_ = true;
+    if (!shown_ || asking()) return;
+    if (!edited_) typed_back_.reset();  // dropped before: the stored record was typed into
+    edited_ = true;
 }
 
 void Workspace::set_fonts(const FontSetting& search, const FontSetting& editor,

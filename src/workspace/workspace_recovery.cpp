@@ -53,25 +53,25 @@ void Workspace::drop_question() {
 bool Workspace::end_session(const Draft& draft) {
     drop_question();
     const std::optional<std::string> identity = shown_;
-    bool kept = true;
+    bool saved_into_store = false;
     if (edited_ && autosave_ == Autosave::on) {
-        const bool had_unwritten = current().unwritten;
         save_shown(draft, true, OnRefusal::stop, [] {});
         // Another program's change is not written over unasked: the question goes unanswered.
         drop_question();
-        // Saved into the store, but the file did not take it: the typing is kept all the same.
-        if (!edited_ && current().unwritten && !had_unwritten) {
-            shown_ = identity;
-            edited_ = true;
-        }
+        saved_into_store = !edited_;
     }
-    if (edited_) kept = keep_typing_for_next_start(draft);
-    // Earlier changes a write failed to keep are tried once more, over files nobody changed.
+    // Changes a write failed to keep are tried once more, over files nobody changed.
     finish_all_writes();
     for (StoreSlot& s : stores_)
         if (s.unwritten && !changed_since(s.path, s.read.stamp) &&
             save_store(s.path, s.read, s.store, access(), &s.read.stamp))
             s.unwritten = false;
+    // Saved into the store, but the file did not take it: the typing is kept all the same.
+    if (saved_into_store && current().unwritten) {
+        shown_ = identity;
+        edited_ = true;
+    }
+    const bool kept = !edited_ || keep_typing_for_next_start(draft);
     notices_.clear();
     return kept;
 }

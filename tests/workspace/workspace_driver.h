@@ -324,7 +324,12 @@ class WorkspaceDriver {
         ws_ = std::make_unique<Workspace>(setup());
         note("start");
         const Reply r = call([&] { return ws_->start(); });
-        if (r.question || r.file_question) fail("start asks a question");
+        if (r.file_question) fail("start asks for a file");
+        if (r.question && r.question->kind != Question::Kind::restore_typing)
+            fail("start asks " + question_name(r.question->kind));
+        if (r.question.has_value() != kept_.has_value())
+            fail(kept_ ? "the typing kept at the session's end is not offered at start"
+                       : "start offers typing nobody kept");
         mem_ = synced_ = disk_;
         touched_ = false;
         write_failed_ = false;
@@ -332,6 +337,86 @@ class WorkspaceDriver {
         ws_->set_autosave(autosave_ ? Autosave::on : Autosave::off);
         check_memory("after start");
         take_shown();
+        if (r.question) offered_back(*r.question);
+    }
+
+    // ----- the session's end, and the typing it kept -----
+
+    struct Kept {
+        std::string shown;  // the record it was typed into
+        Draft draft;
+    };
+
+    std::string kept_path() const { return notes_path_ + ".recovery"; }
+
+    // The session ends (a logout, kill -TERM): nothing is asked. With autosave the typed change
+    // is saved unless another program changed the file unseen, its keywords are refused or the
+    // file cannot be written; a typed change that is not in the file then is kept beside it.
+    void act_session_end() {
+        if (ws_->mode() != Mode::notes) return act_switch_mode();
+        note("the session ends");
+        const bool typed = typed_;
+        const Draft typed_draft = draft_;
+        Op op;
+        op.kind = Op::Kind::save;
+        op.shown = shown_.value_or("");
+        op.rec = model::rec_of(typed_draft);
+        const bool save_expected =
+            typed && autosave_ && !touched_ && !denied_ && !may_refuse(op);
+        bool kept = false;
+        call([&] {
+            kept = ws_->end_session(draft_);
+            return Reply{};
+        });
+        if (!kept) fail("the typing could not be kept");
+        if (ws_->asking()) fail("a question is open after the session ended");
+        bool typed_in_file = false;
+        if (unaccounted_write_) {
+            // The typed change (with autosave), and changes a write failed to keep: only over
+            // the version of the file the workspace has seen.
+            const Records saved = model::apply(op, mem_);
+            typed_in_file = typed && autosave_ && written_ == saved;
+            take_write(typed_in_file ? saved : mem_);
+        }
+        if (save_expected && !typed_in_file)
+            fail("autosave did not save the typed change at the session's end");
+        if (typed && !typed_in_file) kept_ = Kept{op.shown, typed_draft};
+        if (std::filesystem::exists(kept_path()) != kept_.has_value())
+            fail(kept_ ? "no typing kept beside the file" : "typing kept that is in the file");
+        typed_ = false;
+        note("  starting again");
+        start_workspace();
+    }
+
+    // The next start offers the kept typing: Yes puts it on screen unsaved over its record,
+    // No throws it away, Cancel keeps it for the start after.
+    void offered_back(const Question& q) {
+        if (q.keys != kept_->draft.keys)
+            fail("offers \"" + q.keys + "\" back, \"" + kept_->draft.keys + "\" was kept");
+        const Picked p = pick(q);
+        const Reply r = answer(p);
+        no_write("when kept typing was offered");
+        if (r.question || r.file_question) fail("the offer asked again");
+        const bool still_kept = std::filesystem::exists(kept_path());
+        if (still_kept != (p.meant == Answer::cancel))
+            fail(still_kept ? "the kept typing stayed after the answer"
+                            : "Cancel threw the kept typing away");
+        if (p.meant == Answer::cancel) return;
+        if (p.meant == Answer::yes) {
+            const auto shown = ws_->shown();
+            if (!shown || !ws_->edited()) fail("Yes did not put the kept typing on screen");
+            std::string text;
+            for (const std::string& line : kept_->draft.lines)
+                text += (text.empty() && &line == &kept_->draft.lines.front() ? "" : "\n") + line;
+            if (shown->keys != kept_->draft.keys || shown->text != text)
+                fail("the typing put back is \"" + shown->keys + "\" " + shown->text);
+            shown_ = kept_->shown;
+            draft_ = kept_->draft;
+            typed_ = true;
+        } else if (ws_->edited()) {
+            fail("No put the kept typing on screen");
+        }
+        kept_.reset();
     }
 
     // The file cannot be written for a while (a full disk, a permission taken away).
@@ -788,7 +873,8 @@ class WorkspaceDriver {
         if (roll < 88) return act_switch_mode();
         if (roll < 90) return act_tick_text_search();
         if (roll < 93) return act_import();
-        if (roll < 96) return act_close();
+        if (roll < 95) return act_close();
+        if (roll < 96) return act_session_end();
         if (roll < 97) return deny_writes(!denied_);
         if (roll < 99) return set_autosave(!autosave_);
         return act_stray_answer();
@@ -1329,6 +1415,7 @@ class WorkspaceDriver {
     bool typed_ = false;                    // the user typed a change that is still pending
     Draft draft_;
     bool autosave_ = false;
+    std::optional<Kept> kept_;  // typing kept beside the file at a session's end
 };
 
 }  // namespace pindrel::test
