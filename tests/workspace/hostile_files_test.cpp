@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/store_conversion.h"
 #include "support/file_access_for_tests.h"
 #include "support/temp_dir.h"
 #include "workspace/workspace.h"
@@ -197,6 +198,21 @@ TEST_F(HostileFiles, OpenAndImportRefuseThemAndChangeNothing) {
         expect_quick(h.name);
         EXPECT_EQ(read_bytes(path("notes.pdln")), kNotes);
         expect_untouched(chosen, before, h.name);
+    }
+}
+
+TEST_F(HostileFiles, ConvertRefusesThemAtOnceAndWritesNothing) {
+    for (const Hostile& h : kHostile) {
+        SCOPED_TRACE(h.name);
+        const std::string store = path(std::string("convert-") + std::to_string(&h - kHostile));
+        if (!make(h, store)) continue;
+        const Standing before = standing(store);
+        started = std::chrono::steady_clock::now();
+        const ConversionResult r = convert_store_file(store, "1251", "65001", denied());
+        EXPECT_FALSE(r.converted) << r.message;
+        EXPECT_EQ(r.message.rfind("Unable to read " + store + ": ", 0), 0u) << r.message;
+        expect_quick(h.name);
+        expect_untouched(store, before, h.name);
     }
 }
 
