@@ -48,7 +48,8 @@ Reply Workspace::start() {
     // files runs now.
     const std::int64_t started = std::time(nullptr);
     for (const std::string& path :
-         {notes.path, tasks.path, setup_.files.ini_path, setup_.files.export_path})
+         {notes.path, tasks.path, setup_.files.ini_path, setup_.files.export_path,
+          recovery_path(notes.path), recovery_path(tasks.path)})
         remove_stale_new_versions(path, started);
     remove_stale_new_versions_in(setup_.files.backup_dir, started);
     StartupStores loaded = load_stores_at_startup(notes.path, tasks.path, setup_.clock(), access());

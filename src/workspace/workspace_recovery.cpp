@@ -84,9 +84,9 @@ bool Workspace::keep_typing_for_next_start(const Draft& draft) {
         const TaskHeaderSplit split = split_task_header(header);
         if (split.has_options) options = std::string(split.options_text);
     }
-    for (const std::string_view line :
-         {std::string_view(shown_.value_or(std::string())), std::string_view(draft.keys),
-          std::string_view(options)}) {
+    const std::string shown = shown_.value_or(std::string());
+    for (const std::string_view line : {std::string_view(shown), std::string_view(draft.keys),
+                                        std::string_view(options)}) {
         bytes += "\r\n";
         bytes += line;
     }

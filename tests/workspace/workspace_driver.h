@@ -406,8 +406,8 @@ class WorkspaceDriver {
             const auto shown = ws_->shown();
             if (!shown || !ws_->edited()) fail("Yes did not put the kept typing on screen");
             std::string text;
-            for (const std::string& line : kept_->draft.lines)
-                text += (text.empty() && &line == &kept_->draft.lines.front() ? "" : "\n") + line;
+            for (std::size_t i = 0; i < kept_->draft.lines.size(); ++i)
+                text += (i ? "\n" : "") + kept_->draft.lines[i];
             if (shown->keys != kept_->draft.keys || shown->text != text)
                 fail("the typing put back is \"" + shown->keys + "\" " + shown->text);
             shown_ = kept_->shown;
