@@ -28,13 +28,7 @@ started=$(date +%s)
 "$prog/pindrel" >"$work/second.log" 2>&1 </dev/null &
 second=$!
 pids+=($second)
-box=""
-for _ in $(seq 200); do
-  box=$(xdotool search --onlyvisible --name '^Pindrel 1\.03$' 2>/dev/null | head -n1 || true)
-  [ -n "$box" ] && break
-  kill -0 "$second" 2>/dev/null || break
-  sleep 0.1
-done
+box=$(wait_for_window '^Pindrel 1\.03$')
 [ -n "$box" ] || fail "the second start showed no message: $(cat "$work/second.log")"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return

@@ -127,21 +127,11 @@ grep -q " kept" "$prog/tasks.pdlt.recovery" 2>/dev/null || fail "the typing was 
 "$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
 app=$!
 pids+=($app)
-box=""
-for _ in $(seq 100); do
-  box=$(xdotool search --onlyvisible --name '^Pindrel 1\.03$' 2>/dev/null | head -n1 || true)
-  [ -n "$box" ] && break
-  sleep 0.2
-done
+box=$(wait_for_window '^Pindrel 1\.03$')
 [ -n "$box" ] || fail "the next start did not offer the kept typing"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key y
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Pindrel 1\.03 ' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+window=$(wait_for_window '^Pindrel 1\.03 ')
 [ -n "$window" ] || fail "no window after the kept typing was put back"
 [ ! -e "$prog/tasks.pdlt.recovery" ] || fail "the kept typing stayed after Yes"
 sleep 0.5

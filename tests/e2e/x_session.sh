@@ -29,17 +29,25 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
+# Waits up to 20 s for a shown window whose title matches the pattern $1 and prints its id, or
+# nothing when none came. The main window's title is the program's name and the file; a message
+# box has the name alone ('^Pindrel 1\.03$').
+wait_for_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.2
+  done
+  echo "$id"
+}
+
 # Starts the program at $1 and waits for its main window: sets app (its pid) and window.
 start_pindrel() {
   "$1" >"$work/pindrel.log" 2>&1 </dev/null &
   app=$!
   pids+=($app)
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Pindrel 1\.03' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
+  window=$(wait_for_window '^Pindrel 1\.03')
   [ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
 }
 
