@@ -13,6 +13,9 @@
 #include "app/file_locations.h"
 #include "app/store_conversion.h"
 #include "app/version.h"
+#include "io/file_io.h"
+#include "text/code_page.h"
+#include "workspace/lookup_command.h"
 #include "ui/about_box.h"
 #include "ui/build_texts.h"
 #include "ui/clipboard.h"
@@ -52,7 +55,8 @@ int answer_help_or_version(int argc, char* argv[]) {
         "Short notes and dated tasks in two plain-text files, found again by a few letters of "
         "their keywords.\n\n"
         "  --convert FROM TO FILE  rewrites a store from one code page to another (874, 1250 "
-        "to 1258, 65001 or UTF-8) and changes nothing when a character has no place in TO.");
+        "to 1258, 65001 or UTF-8) and changes nothing when a character has no place in TO.\n" +
+        QString::fromStdString(pindrel::lookup_command_help()));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);  // prints the answer and ends the program
@@ -73,6 +77,36 @@ int convert_from_command_line(int argc, char* argv[]) {
     return result.converted ? 0 : 1;
 }
 
+// The files the window would use: beside the program when its folder is writable, else in the
+// user's data folder.
+pindrel::FileLocations program_files() {
+    const std::string prog_dir =
+        pindrel::folder_of(QCoreApplication::applicationFilePath().toStdString());
+    return pindrel::locate_files(prog_dir, pindrel::is_writable_dir(prog_dir),
+                                 env("XDG_DATA_HOME"), env("HOME"));
+}
+
+std::string locale_name() {
+    const std::string lc_all = env("LC_ALL"), lc_ctype = env("LC_CTYPE"), lang = env("LANG");
+    return std::string(pindrel::effective_locale(lc_all, lc_ctype, lang));
+}
+
+// "--find WORDS…" and "--show KEYWORDS" answer on the terminal from the stores, without a window.
+int lookup_from_command_line(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    pindrel::Lookup::Setup setup;
+    setup.files = program_files();
+    setup.locale_name = locale_name();
+    setup.clock = pindrel::local_now;
+    pindrel::Lookup lookup(std::move(setup));
+    std::string out, err;
+    const int status = pindrel::run_lookup_command(
+        std::vector<std::string>(argv + 1, argv + argc), lookup, out, err);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fwrite(err.data(), 1, err.size(), stderr);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,6 +115,7 @@ int main(int argc, char* argv[]) {
     // program being ended with the change unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     if (asks_help_or_version(argc, argv)) return answer_help_or_version(argc, argv);
+    if (argc >= 2 && is_lookup_command({argv[1]})) return lookup_from_command_line(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "--convert")
         return convert_from_command_line(argc, argv);
     QApplication app(argc, argv);
@@ -90,9 +125,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(program_icon());
 
     WindowSetup setup;
-    const std::string prog_dir = folder_of(QCoreApplication::applicationFilePath().toStdString());
-    setup.files =
-        locate_files(prog_dir, is_writable_dir(prog_dir), env("XDG_DATA_HOME"), env("HOME"));
+    setup.files = program_files();
     (void)create_folders(setup.files.data_dir);
 
     // A second start with the same files brings the running window forward instead.
@@ -116,8 +149,7 @@ int main(int argc, char* argv[]) {
     setup.screen = {primary->size().width(), primary->size().height()};
     const QRect available = primary->availableGeometry();
     setup.available = {available.x(), available.y(), available.width(), available.height()};
-    const std::string lc_all = env("LC_ALL"), lc_ctype = env("LC_CTYPE"), lang = env("LANG");
-    setup.locale_name = std::string(effective_locale(lc_all, lc_ctype, lang));
+    setup.locale_name = locale_name();
     setup.temp_dir = !env("TEMP").empty() ? env("TEMP") : QDir::tempPath().toStdString();
     setup.runtime_dir = env("XDG_RUNTIME_DIR");
     // Without the session's private folder, one of our own (0700, removed at the end): a fixed

@@ -1,0 +1,77 @@
+// Finding records without the window: the terminal's --find and --show, and the desktop's search.
+// The stores are read where the window reads them (the settings file names them), with the
+// window's rules: the recurrence pass moves finished tasks on in memory, and the rows are rated
+// as the list rates them. Nothing is written: no backups, no settings, no moved task; a store is
+// read again only when its file changed.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/file_locations.h"
+#include "io/file_access.h"
+#include "io/file_stamp.h"
+#include "search/rating.h"
+#include "store/store.h"
+#include "tasks/calendar.h"
+#include "tasks/task_status.h"
+#include "text/code_page.h"
+#include "workspace/workspace.h"
+
+namespace pindrel {
+
+struct LookupQuery {
+    Mode mode = Mode::notes;
+    std::string search_text;  // UTF-8, as typed into the search box
+    bool text = false;        // the records' text too, as "Search Text" does
+    Filter filter = Filter::all;
+    std::size_t limit = std::numeric_limits<std::size_t>::max();
+};
+
+// One listed row, in UTF-8.
+struct FoundRow {
+    std::string keys;
+    std::string days_left;  // a task's days column, as the list shows it
+    StatusColour colour = StatusColour::window;
+    std::string first_line;  // the first line of the record's text
+};
+
+class Lookup {
+  public:
+    struct Setup {
+        FileLocations files;
+        std::string locale_name;
+        std::function<Now()> clock;
+        const FileAccess* file_access = nullptr;  // the system's when not given
+    };
+    explicit Lookup(Setup setup);
+    ~Lookup();
+
+    // The rows the window would list for the query, best first. What could not be read is
+    // added to problems (one line each, for the terminal).
+    std::vector<FoundRow> find(const LookupQuery& query, std::vector<std::string>& problems);
+    // The text of the record with that keyword text (found as Save finds it), its lines joined
+    // by "\n"; nothing when there is none.
+    std::optional<std::string> show(Mode mode, const std::string& keys,
+                                    std::vector<std::string>& problems);
+    // How many times a store file was read: it is read again only when it changed.
+    std::size_t reads() const { return reads_; }
+
+  private:
+    struct Loaded;
+    Loaded& loaded(Mode mode, std::vector<std::string>& problems);
+    std::string store_bytes(const std::string& utf8) const;
+    std::string terminal_text(std::string_view bytes) const;
+
+    Setup setup_;
+    CodePage code_page_;
+    std::unique_ptr<Loaded> stores_[2];
+    std::size_t reads_ = 0;
+};
+
+}  // namespace pindrel

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The real program answers --find and --show on the terminal, without a display, from the store
+# beside it (found as the window finds it): rows best first, one record's text, exit status 0 when
+# something was found, 1 when nothing was, 2 for wrong arguments; and no file is written or made.
+# Usage: find_and_show.sh path/to/pindrel
+set -euo pipefail
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cp "$1" "$dir/pindrel"
+run() { env -u DISPLAY -u QT_QPA_PLATFORM "$dir/pindrel" "$@" </dev/null; }
+
+printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake\r\n~^~^~^~groceries\r\nmilk\r\n' \
+  > "$dir/notes.pdln"
+before=$(ls -la --time-style=full-iso "$dir")
+
+[ "$(run --find lin)" = "$(printf 'linux shell\nlinux kernel')" ] || fail "--find lin: $(run --find lin)"
+[ "$(run --show linux kernel)" = make ] || fail "--show: $(run --show linux kernel)"
+[ "$(run --find --text --format json milk)" = '{"keywords":"groceries","first_line":"milk"}' ] \
+  || fail "--find --text --format json: $(run --find --text --format json milk)"
+status=0; run --find nothing-like-it >/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "--find of nothing ended with $status"
+status=0; run --find --limit none >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "--find --limit none ended with $status"
+run --help | grep -q -- "--find WORDS" || fail "--help does not list --find"
+[ "$(ls -la --time-style=full-iso "$dir")" = "$before" ] || fail "a file was written or made"
+echo "find and show: ok"

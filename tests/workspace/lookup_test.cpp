@@ -1,0 +1,219 @@
+// Finding records from the terminal: the rows agree with the window's listing for the same
+// store, search and filter; the commands' arguments, output and exit status; nothing is written,
+// and a store is read again only when its file changed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+
+#include "search/headline_rows.h"
+#include "support/temp_dir.h"
+#include "text/utf8_text.h"
+#include "workspace/lookup_command.h"
+#include "workspace/workspace.h"
+
+namespace pindrel {
+namespace {
+
+using test::TempDir;
+using test::write_bytes;
+
+Now fixed_now() { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; }
+
+// Notes of two words sharing beginnings, and tasks of every colour, one of them a weekly task
+// done a week ago that the recurrence pass moves on.
+constexpr const char* kNotes =
+    "~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake menuconfig\r\n"
+    "~^~^~^~shell scripts\r\nset -eu\r\n~^~^~^~shopping list\r\nmilk, bread\r\n"
+    "~^~^~^~\"quoted\" keys\r\n\ttabbed line\r\n";
+constexpr const char* kTasks =
+    "~^~^~^~pay rent~-~-~-~20240514,20240510,20240512,4,2,1,1,0,2,-1,,,,,,\r\nbank\r\n"
+    "~^~^~^~renew passport~-~-~-~20991231,,,30,10,0,0,0,0,0,,,,,,\r\noffice\r\n"
+    "~^~^~^~file taxes~-~-~-~20240520,20240513,20240518,7,2,1,0,0,1,5,,,,,,\r\nforms\r\n"
+    "~^~^~^~weekly report~-~-~-~20240508,3,,2,1,1,1,1,3,0,,,,,,\r\nsend it\r\n"
+    "~^~^~^~paint fence~-~-~-~20240501,,,3,1,0,0,1,3,0,,,,,,\r\ndone\r\n";
+
+class LookupTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    FileLocations files = locate_files(dir.path().string() + "/", true, "", "");
+
+    void write_stores(const std::string& notes = kNotes, const std::string& tasks = kTasks,
+                      const std::string& ini = "") {
+        write_bytes(dir.file("notes.pdln"), notes);
+        write_bytes(dir.file("tasks.pdlt"), tasks);
+        if (!ini.empty()) write_bytes(dir.file("pdl.ini"), ini);
+    }
+    Lookup lookup() const {
+        Lookup::Setup setup;
+        setup.files = files;
+        setup.locale_name = "en_US.UTF-8";
+        setup.clock = fixed_now;
+        return Lookup(std::move(setup));
+    }
+    std::unique_ptr<Workspace> window() const {
+        Workspace::Setup setup;
+        setup.files = files;
+        setup.screen = {1280, 1024};
+        setup.locale_name = "en_US.UTF-8";
+        setup.clock = fixed_now;
+        setup.background_write_from = std::numeric_limits<std::size_t>::max();
+        auto ws = std::make_unique<Workspace>(std::move(setup));
+        ws->start();
+        return ws;
+    }
+    // What the window lists: keywords, and for tasks the days column.
+    static std::vector<std::string> listed(const Workspace& ws) {
+        std::vector<std::string> rows;
+        for (const HeadlineRow row : *ws.rows()) {
+            std::string r(row_keywords(*ws.index(), row));
+            if (ws.mode() == Mode::tasks) r += "|" + std::string(row_days_text(*ws.index(), row));
+            rows.push_back(r);
+        }
+        return rows;
+    }
+    static std::vector<std::string> found(const std::vector<FoundRow>& rows, Mode mode) {
+        std::vector<std::string> out;
+        for (const FoundRow& f : rows) out.push_back(f.keys + (mode == Mode::tasks ? "|" + f.days_left : ""));
+        return out;
+    }
+    int run(std::vector<std::string> args, std::string& out, std::string& err) {
+        Lookup l = lookup();
+        return run_lookup_command(args, l, out, err);
+    }
+};
+
+// The same store, search, Search Text tick and filter give the same rows in the same order.
+TEST_F(LookupTest, RowsAgreeWithTheWindowsListing) {
+    write_stores();
+    struct Case {
+        Mode mode;
+        const char* search;
+        bool text;
+        Filter filter;
+    };
+    const Case cases[] = {
+        {Mode::notes, "", false, Filter::all},         {Mode::notes, "li", false, Filter::all},
+        {Mode::notes, "sh", false, Filter::all},       {Mode::notes, "lin sh", false, Filter::all},
+        {Mode::notes, "li, ke", false, Filter::all},   {Mode::notes, "MAKE", true, Filter::all},
+        {Mode::notes, "milk", true, Filter::all},      {Mode::notes, "zz", false, Filter::all},
+        {Mode::tasks, "", false, Filter::all},         {Mode::tasks, "re", false, Filter::all},
+        {Mode::tasks, "", false, Filter::red},         {Mode::tasks, "", false, Filter::yellow},
+        {Mode::tasks, "", false, Filter::green},       {Mode::tasks, "", false, Filter::white},
+        {Mode::tasks, "bank", true, Filter::all},      {Mode::tasks, "p", false, Filter::green},
+    };
+    std::unique_ptr<Workspace> ws = window();
+    Lookup l = lookup();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.search) + (c.mode == Mode::tasks ? " in tasks" : " in notes"));
+        if (ws->mode() != c.mode) ASSERT_TRUE(ws->switch_mode({}).completed);
+        ws->choose_filter(c.filter, {});
+        ws->tick_text_search(c.text, {});
+        ws->type_search(c.search, {});
+        LookupQuery q;
+        q.mode = c.mode;
+        q.search_text = c.search;
+        q.text = c.text;
+        q.filter = c.filter;
+        std::vector<std::string> problems;
+        const std::vector<FoundRow> rows = l.find(q, problems);
+        EXPECT_TRUE(problems.empty());
+        EXPECT_EQ(found(rows, c.mode), listed(*ws));
+    }
+}
+
+TEST_F(LookupTest, AStoreInTheUsersCodePageIsSearchedAndPrintedInUtf8) {
+    // "Москва" and "мост" in code page 1251.
+    write_stores("~^~^~^~\xCC\xEE\xF1\xEA\xE2\xE0\r\n\xE3\xEE\xF0\xEE\xE4\r\n~^~^~^~\xEC\xEE\xF1\xF2\r\nx\r\n",
+                 kTasks, "[Misc]\r\nCodePage=1251\r\n");
+    std::string out, err;
+    EXPECT_EQ(run({"--find", "МОС"}, out, err), 0) << err;
+    EXPECT_EQ(out, "мост\nМосква\n");
+    out.clear();
+    EXPECT_EQ(run({"--show", "Москва"}, out, err), 0) << err;
+    EXPECT_EQ(out, "город\n");
+}
+
+TEST_F(LookupTest, TheCommandsPrintRowsAndTellByTheirExitStatus) {
+    write_stores();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"--find", "lin"}, 0, "linux shell\nlinux kernel\n"},
+        {{"--find", "--limit", "1", "lin"}, 0, "linux shell\n"},
+        {{"--find", "zz"}, 1, ""},
+        {{"--find", "--format", "json", "quo"}, 0,
+         "{\"keywords\":\"\\\"quoted\\\" keys\",\"first_line\":\"\\ttabbed line\"}\n"},
+        // The weekly task done a week ago moved on to today.
+        {{"--find", "--tasks", "--filter", "red"}, 0, "weekly report\t0\tred\npay rent\t0\tred\n"},
+        {{"--find", "--filter", "green", "--format", "json", "pa"}, 0,
+         "{\"keywords\":\"paint fence\",\"days_left\":\"completed\",\"status\":\"green\","
+         "\"first_line\":\"done\"}\n"},
+        {{"--find", "--text", "bread"}, 0, "shopping list\n"},
+        {{"--show", "linux", "kernel"}, 0, "make menuconfig\n"},
+        {{"--show", "--tasks", "file taxes"}, 0, "forms\n"},
+        {{"--show", "linux"}, 1, ""},
+        {{"--find", "--limit", "0"}, 2, ""},
+        {{"--find", "--filter", "blue"}, 2, ""},
+        {{"--find", "--format"}, 2, ""},
+        {{"--find", "--colour", "x"}, 2, ""},
+        {{"--show"}, 2, ""},
+        {{"--show", "--text", "x"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        std::string out, err, shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(run(c.args, out, err), c.status) << err;
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(c.status == 2, err.find("Usage: pindrel") != std::string::npos) << err;
+    }
+}
+
+TEST_F(LookupTest, NothingIsWrittenAndAStoreIsReadAgainOnlyWhenItChanged) {
+    write_stores();
+    const auto before = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string() + ":" +
+                            std::to_string(e.last_write_time().time_since_epoch().count()));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> files_before = before();
+    Lookup l = lookup();
+    std::vector<std::string> problems;
+    LookupQuery q;
+    q.search_text = "li";
+    EXPECT_EQ(l.find(q, problems).size(), 3u);
+    q.mode = Mode::tasks;  // the weekly task moves on in memory only
+    EXPECT_EQ(l.find(q, problems).size(), 0u);
+    q.search_text = "";
+    EXPECT_EQ(l.find(q, problems).size(), 5u);
+    EXPECT_EQ(l.reads(), 2u);
+    EXPECT_EQ(before(), files_before);  // no backup, no settings, no moved task written
+
+    write_bytes(dir.file("notes.pdln"), "~^~^~^~linux\r\nx\r\n");
+    q.mode = Mode::notes;
+    q.search_text = "li";
+    EXPECT_EQ(l.find(q, problems).size(), 1u);
+    EXPECT_EQ(l.reads(), 3u);
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(LookupTest, AStoreThatCannotBeReadIsTold) {
+    write_stores();
+    std::filesystem::remove(dir.file("notes.pdln"));
+    std::filesystem::create_directory(dir.file("notes.pdln"));
+    std::string out, err;
+    EXPECT_EQ(run({"--find", "x"}, out, err), 1);
+    EXPECT_NE(err.find("Unable to read " + dir.file("notes.pdln")), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace pindrel
