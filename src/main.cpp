@@ -1,10 +1,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
+#include <QDBusError>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +19,7 @@
 #include "app/version.h"
 #include "io/file_io.h"
 #include "text/code_page.h"
+#include "workspace/desktop_search.h"
 #include "workspace/lookup_command.h"
 #include "ui/about_box.h"
 #include "ui/build_texts.h"
@@ -23,6 +28,7 @@
 #include "ui/local_clock.h"
 #include "ui/main_window.h"
 #include "ui/prompts.h"
+#include "ui/search_provider.h"
 #include "ui/session_end.h"
 #include "ui/single_instance.h"
 
@@ -107,6 +113,46 @@ int lookup_from_command_line(int argc, char* argv[]) {
     return status;
 }
 
+// "--search-provider": the desktop's search (GNOME Shell, KRunner) on the session bus, started
+// by the bus when a search needs it; it ends after a minute without a call.
+int serve_desktop_search(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    pindrel::Lookup::Setup setup;
+    setup.files = program_files();
+    setup.locale_name = locale_name();
+    setup.clock = pindrel::local_now;
+    pindrel::Lookup lookup(std::move(setup));
+    pindrel::DesktopSearch search(lookup);
+    const QString program = QCoreApplication::applicationFilePath();
+    pindrel::SearchProviderService service(search, PINDREL_APP_ID, [program](const QStringList& a) {
+        QProcess::startDetached(program, a);
+    });
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!service.serve(bus, QStringLiteral(PINDREL_APP_ID ".SearchProvider"))) {
+        std::fprintf(stderr, "Pindrel: the session bus refused the search provider: %s\n",
+                     qPrintable(bus.lastError().message()));
+        return 1;
+    }
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(60 * 1000);
+    QObject::connect(&idle, &QTimer::timeout, &app, &QCoreApplication::quit);
+    QObject::connect(&service, &pindrel::SearchProviderService::used, &idle,
+                     qOverload<>(&QTimer::start));
+    idle.start();
+    return app.exec();
+}
+
+// What the desktop's search asks of the window: "--show-record ID" or "--search TEXT".
+QStringList open_request(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--show-record" || arg == "--search")
+            return {QString::fromUtf8(argv[i]), QString::fromUtf8(argv[i + 1])};
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -116,6 +162,8 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (asks_help_or_version(argc, argv)) return answer_help_or_version(argc, argv);
     if (argc >= 2 && is_lookup_command({argv[1]})) return lookup_from_command_line(argc, argv);
+    if (argc >= 2 && std::string_view(argv[1]) == "--search-provider")
+        return serve_desktop_search(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "--convert")
         return convert_from_command_line(argc, argv);
     QApplication app(argc, argv);
@@ -132,6 +180,8 @@ int main(int argc, char* argv[]) {
     const QString ini = QString::fromStdString(setup.files.ini_path);
     const QString key = QFileInfo(ini).absoluteFilePath();
     SingleInstance instance(key, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const QStringList request = open_request(argc, argv);
+    instance.set_request(request);
     switch (instance.start()) {
         case SingleInstance::Role::first:
             break;
@@ -167,12 +217,15 @@ int main(int argc, char* argv[]) {
 
     TForm1 window(std::move(setup));
     window.show();
-    QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                     [&window](const QStringList& arguments) {
+                         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+                         window.show();
+                         window.raise();
+                         window.activateWindow();
+                         window.open_request(arguments);
+                     });
+    window.open_request(request);
     // Logging out, shutting down or a kill: typing is saved or kept, not lost.
     SessionEnd session_end;
     QObject::connect(&session_end, &SessionEnd::ending, &window, [&window] {

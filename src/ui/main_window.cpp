@@ -8,7 +8,9 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "search/headline_rows.h"
 #include "tasks/task_panel_fill.h"
+#include "workspace/desktop_search.h"
 #include "ui/clipboard.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
@@ -280,6 +282,26 @@ void TForm1::end_session() {
         std::fprintf(stderr, "Pindrel: what was typed could not be kept beside %s\n",
                      workspace_.path().c_str());
     (void)workspace_.write_settings(window_geometry());
+}
+
+void TForm1::open_request(const QStringList& arguments) {
+    if (arguments.size() != 2) return;
+    if (arguments[0] == "--search") {
+        PanelHeadLines->setSearchText(arguments[1]);
+        run(workspace_.type_search(bytes_of(arguments[1]), draft()));
+        return;
+    }
+    const std::optional<ResultTarget> target = result_target(arguments[1].toStdString());
+    if (arguments[0] != "--show-record" || !target) return;
+    // Every step leaves the shown record first, and may be cancelled by its question.
+    if (workspace_.mode() != target->mode && !run(workspace_.switch_mode(draft()))) return;
+    if (workspace_.filter() != Filter::all && !run(workspace_.choose_filter(Filter::all, draft())))
+        return;
+    PanelHeadLines->setSearchText({});
+    if (!run(workspace_.type_search({}, draft()))) return;
+    const std::string keys = bytes_of(QString::fromStdString(target->keys));
+    if (const auto row = row_of_keys(*workspace_.rows(), *workspace_.index(), keys))
+        run(workspace_.show_row(*row, draft()));
 }
 
 WindowGeometry TForm1::window_geometry() const {

@@ -72,6 +72,9 @@ class TForm1 : public QMainWindow {
     // The session ends: what was typed is saved or kept for the next start and the settings
     // are written, with nothing asked; the program then quits.
     void end_session();
+    // What the desktop's search asked for: "--show-record ID" shows that record, "--search TEXT"
+    // types that search; anything else nothing.
+    void open_request(const QStringList& arguments);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -11,6 +11,8 @@ namespace pindrel {
 namespace {
 
 constexpr QByteArrayView kActivate = "activate\n";
+// "open " and the request's arguments, each in Base64, separated by blanks, on one line.
+constexpr QByteArrayView kOpen = "open ";
 constexpr QByteArrayView kDone = "ok\n";
 
 QString name_for(const QString& key) {
@@ -43,11 +45,19 @@ void SingleInstance::listen() {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
                 if (!peer->canReadLine()) return;
-                if (peer->readLine() == kActivate.toByteArray()) {
-                    peer->write(kDone.data(), kDone.size());
-                    peer->flush();
-                    emit activationRequested();
+                const QByteArray line = peer->readLine(64 * 1024);
+                QStringList arguments;
+                if (line.startsWith(kOpen.toByteArray()) && line.endsWith('\n')) {
+                    for (const QByteArray& part :
+                         line.mid(kOpen.size()).trimmed().split(' '))
+                        arguments << QString::fromUtf8(QByteArray::fromBase64(part));
+                } else if (line != kActivate.toByteArray()) {
+                    peer->disconnectFromServer();
+                    return;
                 }
+                peer->write(kDone.data(), kDone.size());
+                peer->flush();
+                emit activationRequested(arguments);
                 peer->disconnectFromServer();
             });
         }
@@ -58,7 +68,13 @@ bool SingleInstance::ask_running_one() const {
     QLocalSocket socket;
     socket.connectToServer(socket_path_);
     if (!socket.waitForConnected(500)) return false;
-    socket.write(kActivate.data(), kActivate.size());
+    QByteArray line = kActivate.toByteArray();
+    if (!request_.isEmpty()) {
+        line = kOpen.toByteArray();
+        for (const QString& argument : request_) line += argument.toUtf8().toBase64() + ' ';
+        line.back() = '\n';
+    }
+    socket.write(line);
     if (!socket.waitForBytesWritten(1000)) return false;
     while (!socket.canReadLine())
         if (!socket.waitForReadyRead(2000)) return false;

@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace pindrel {
 
@@ -25,17 +26,22 @@ class SingleInstance : public QObject {
         no_answer,    // another one holds the lock but does not answer
     };
     Role start(int wait_ms = 5000);
+    // Before start(): what a later start asks the running one to do besides coming to the front
+    // (the arguments "--show-record ID" or "--search TEXT"); nothing by default.
+    void set_request(QStringList arguments) { request_ = std::move(arguments); }
 
     // Where the lock for key lives.
     static QString lock_path(const QString& key, const QString& folder);
 
   signals:
-    void activationRequested();
+    // A later start asked to come to the front, with what it was asked (see set_request).
+    void activationRequested(const QStringList& arguments);
 
   private:
     void listen();
     bool ask_running_one() const;
 
+    QStringList request_;
     QString socket_path_;
     QLockFile lock_;
     QLocalServer server_;

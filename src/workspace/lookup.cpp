@@ -78,19 +78,30 @@ std::vector<FoundRow> Lookup::find(const LookupQuery& query, std::vector<std::st
     const HeadlineRows rows = rate_records(request, nullptr);
 
     std::vector<FoundRow> found;
-    for (std::size_t i = 0; i < rows.size() && found.size() < query.limit; ++i) {
-        const HeadlineRow row = rows[i];
-        FoundRow f;
-        f.keys = terminal_text(row_keywords(*l.index, row));
-        if (query.mode == Mode::tasks) {
-            f.days_left = terminal_text(row_days_text(*l.index, row));
-            f.colour = status_colour_of_options(row_task_options(*l.index, row));
-        }
-        const auto lines = record_text_lines(l.store, row_header_line(*l.index, row));
-        if (!lines.empty()) f.first_line = terminal_text(lines.front());
-        found.push_back(std::move(f));
-    }
+    for (std::size_t i = 0; i < rows.size() && found.size() < query.limit; ++i)
+        found.push_back(found_row(l, query.mode, rows[i].entry));
     return found;
+}
+
+FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) const {
+    const HeadlineRow row{entry};
+    FoundRow f;
+    f.keys = terminal_text(row_keywords(*l.index, row));
+    if (mode == Mode::tasks) {
+        f.days_left = terminal_text(row_days_text(*l.index, row));
+        f.colour = status_colour_of_options(row_task_options(*l.index, row));
+    }
+    const auto lines = record_text_lines(l.store, row_header_line(*l.index, row));
+    if (!lines.empty()) f.first_line = terminal_text(lines.front());
+    return f;
+}
+
+std::optional<FoundRow> Lookup::row_of(Mode mode, const std::string& keys,
+                                       std::vector<std::string>& problems) {
+    const Loaded& l = loaded(mode, problems);
+    const std::optional<std::size_t> entry = duplicate_entry(*l.index, store_bytes(keys));
+    if (!entry) return std::nullopt;
+    return found_row(l, mode, static_cast<std::uint32_t>(*entry));
 }
 
 std::optional<std::string> Lookup::show(Mode mode, const std::string& keys,

@@ -59,12 +59,16 @@ class Lookup {
     // by "\n"; nothing when there is none.
     std::optional<std::string> show(Mode mode, const std::string& keys,
                                     std::vector<std::string>& problems);
+    // The row of the record with that keyword text, as find() gives it.
+    std::optional<FoundRow> row_of(Mode mode, const std::string& keys,
+                                   std::vector<std::string>& problems);
     // How many times a store file was read: it is read again only when it changed.
     std::size_t reads() const { return reads_; }
 
   private:
     struct Loaded;
     Loaded& loaded(Mode mode, std::vector<std::string>& problems);
+    FoundRow found_row(const Loaded& l, Mode mode, std::uint32_t entry) const;
     std::string store_bytes(const std::string& utf8) const;
     std::string terminal_text(std::string_view bytes) const;
 

@@ -1,0 +1,159 @@
+#include "ui/search_provider.h"
+
+#include <QDBusMetaType>
+
+namespace pindrel {
+namespace {
+
+std::vector<std::string> utf8_terms(const QStringList& terms) {
+    std::vector<std::string> out;
+    for (const QString& t : terms) out.push_back(t.toStdString());
+    return out;
+}
+
+// KRunner's match types: a possible match, or the exact keywords.
+constexpr int kPossibleMatch = 30;
+constexpr int kExactMatch = 100;
+
+}  // namespace
+
+QDBusArgument& operator<<(QDBusArgument& out, const RunnerMatch& m) {
+    out.beginStructure();
+    out << m.id << m.text << m.icon << m.type << m.relevance << m.properties;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, RunnerMatch& m) {
+    in.beginStructure();
+    in >> m.id >> m.text >> m.icon >> m.type >> m.relevance >> m.properties;
+    in.endStructure();
+    return in;
+}
+
+QDBusArgument& operator<<(QDBusArgument& out, const RunnerAction& a) {
+    out.beginStructure();
+    out << a.id << a.text << a.icon;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, RunnerAction& a) {
+    in.beginStructure();
+    in >> a.id >> a.text >> a.icon;
+    in.endStructure();
+    return in;
+}
+
+SearchProviderService::SearchProviderService(DesktopSearch& search, QString icon, OpenPindrel open,
+                                             QObject* parent)
+    : QObject(parent), search_(search), icon_(std::move(icon)), open_(std::move(open)) {
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+    qDBusRegisterMetaType<RunnerMatch>();
+    qDBusRegisterMetaType<RunnerAction>();
+    qDBusRegisterMetaType<QList<RunnerMatch>>();
+    qDBusRegisterMetaType<QList<RunnerAction>>();
+}
+
+QStringList SearchProviderService::initial_results(const QStringList& terms) {
+    touched();
+    QStringList ids;
+    for (const DesktopResult& r : search_.search(utf8_terms(terms)))
+        ids << QString::fromStdString(r.id);
+    return ids;
+}
+
+QList<QVariantMap> SearchProviderService::result_metas(const QStringList& ids) {
+    touched();
+    std::vector<std::string> wanted;
+    for (const QString& id : ids) wanted.push_back(id.toStdString());
+    QList<QVariantMap> metas;
+    for (const DesktopResult& r : search_.describe(wanted)) {
+        QVariantMap meta;
+        meta["id"] = QString::fromStdString(r.id);
+        meta["name"] = QString::fromStdString(r.name);
+        meta["description"] = QString::fromStdString(r.description);
+        meta["gicon"] = icon_;
+        metas << meta;
+    }
+    return metas;
+}
+
+void SearchProviderService::activate(const QString& id) {
+    touched();
+    if (result_target(id.toStdString())) open_({"--show-record", id});
+}
+
+void SearchProviderService::launch_search(const QStringList& terms) {
+    touched();
+    open_({"--search", QString::fromStdString(DesktopSearch::search_text(utf8_terms(terms)))});
+}
+
+QList<RunnerMatch> SearchProviderService::match(const QString& query) {
+    touched();
+    QList<RunnerMatch> matches;
+    const std::vector<std::string> terms = utf8_terms(query.split(' ', Qt::SkipEmptyParts));
+    for (const DesktopResult& r : search_.search(terms)) {
+        RunnerMatch m;
+        m.id = QString::fromStdString(r.id);
+        m.text = QString::fromStdString(r.name);
+        m.icon = icon_;
+        m.type = m.text.compare(query.trimmed(), Qt::CaseInsensitive) == 0 ? kExactMatch
+                                                                           : kPossibleMatch;
+        m.relevance = r.relevance;
+        m.properties["subtext"] = QString::fromStdString(r.description);
+        matches << m;
+    }
+    return matches;
+}
+
+bool SearchProviderService::serve(QDBusConnection bus, const QString& service_name) {
+    auto* gnome = new QObject(this);
+    new GnomeSearchAdaptor(gnome, *this);
+    auto* runner = new QObject(this);
+    new KRunnerAdaptor(runner, *this);
+    return bus.registerObject("/SearchProvider", gnome) && bus.registerObject("/runner", runner) &&
+           bus.registerService(service_name);
+}
+
+GnomeSearchAdaptor::GnomeSearchAdaptor(QObject* object, SearchProviderService& service)
+    : QDBusAbstractAdaptor(object), service_(service) {}
+
+QStringList GnomeSearchAdaptor::GetInitialResultSet(const QStringList& terms) {
+    return service_.initial_results(terms);
+}
+
+QStringList GnomeSearchAdaptor::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {
+    // A new search over stores kept in memory costs no more than narrowing the old results.
+    return service_.initial_results(terms);
+}
+
+QList<QVariantMap> GnomeSearchAdaptor::GetResultMetas(const QStringList& ids) {
+    return service_.result_metas(ids);
+}
+
+void GnomeSearchAdaptor::ActivateResult(const QString& id, const QStringList&, uint) {
+    service_.activate(id);
+}
+
+void GnomeSearchAdaptor::LaunchSearch(const QStringList& terms, uint) {
+    service_.launch_search(terms);
+}
+
+KRunnerAdaptor::KRunnerAdaptor(QObject* object, SearchProviderService& service)
+    : QDBusAbstractAdaptor(object), service_(service) {}
+
+QList<RunnerAction> KRunnerAdaptor::Actions() {
+    service_.touched();
+    return {};  // choosing a match is the one thing to do with it
+}
+
+QList<RunnerMatch> KRunnerAdaptor::Match(const QString& query) {
+    return service_.match(query);
+}
+
+void KRunnerAdaptor::Run(const QString& id, const QString&) {
+    service_.activate(id);
+}
+
+}  // namespace pindrel

@@ -1,0 +1,88 @@
+#include "workspace/desktop_search.h"
+
+namespace pindrel {
+namespace {
+
+const char* colour_name(StatusColour colour) {
+    switch (colour) {
+        case StatusColour::yellow:
+            return "yellow";
+        case StatusColour::red:
+            return "red";
+        case StatusColour::green:
+            return "green";
+        case StatusColour::window:
+            break;
+    }
+    return "white";
+}
+
+}  // namespace
+
+std::string result_id(Mode mode, const std::string& keys) {
+    return (mode == Mode::tasks ? "t:" : "n:") + keys;
+}
+
+std::optional<ResultTarget> result_target(const std::string& id) {
+    if (id.size() < 3 || id[1] != ':' || (id[0] != 'n' && id[0] != 't')) return std::nullopt;
+    return ResultTarget{id[0] == 't' ? Mode::tasks : Mode::notes, id.substr(2)};
+}
+
+std::string DesktopSearch::search_text(const std::vector<std::string>& terms) {
+    std::string text;
+    for (const std::string& t : terms) {
+        if (t.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += t;
+    }
+    return text;
+}
+
+DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row, std::size_t rank) const {
+    DesktopResult r;
+    r.id = result_id(mode, row.keys);
+    r.name = row.keys;
+    if (mode == Mode::tasks) {
+        const bool days = !row.days_left.empty() &&
+                          row.days_left.find_first_not_of("-0123456789") == std::string::npos;
+        r.description = (days ? row.days_left + (row.days_left == "1" || row.days_left == "-1"
+                                                     ? " day left"
+                                                     : " days left")
+                              : row.days_left) +
+                        ", " + colour_name(row.colour);
+    } else {
+        r.description = row.first_line;
+    }
+    r.relevance = 1.0 / static_cast<double>(rank + 1);
+    return r;
+}
+
+std::vector<DesktopResult> DesktopSearch::search(const std::vector<std::string>& terms) {
+    std::vector<DesktopResult> results;
+    const std::string text = search_text(terms);
+    if (text.empty()) return results;
+    std::vector<std::string> problems;  // a store that cannot be read gives no results
+    for (const Mode mode : {Mode::notes, Mode::tasks}) {
+        LookupQuery q;
+        q.mode = mode;
+        q.search_text = text;
+        q.limit = kDesktopResultsPerStore;
+        const std::vector<FoundRow> rows = lookup_.find(q, problems);
+        for (std::size_t i = 0; i < rows.size(); ++i) results.push_back(result_of(mode, rows[i], i));
+    }
+    return results;
+}
+
+std::vector<DesktopResult> DesktopSearch::describe(const std::vector<std::string>& ids) {
+    std::vector<DesktopResult> results;
+    std::vector<std::string> problems;
+    for (const std::string& id : ids) {
+        const std::optional<ResultTarget> target = result_target(id);
+        if (!target) continue;
+        const std::optional<FoundRow> row = lookup_.row_of(target->mode, target->keys, problems);
+        if (row) results.push_back(result_of(target->mode, *row, 0));
+    }
+    return results;
+}
+
+}  // namespace pindrel
