@@ -1,7 +1,6 @@
 // The main window's controls: names, captions, hints, sizes and docking.
 #include <QButtonGroup>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -58,9 +57,13 @@ QToolButton* tool_button(QWidget* parent, const char* name, const QString& capti
 void TForm1::fit_frame_to_screen() {
     // The remembered size was fitted to the screen without the window manager's frame, which
     // is known only once the window is framed: the whole frame is put on the screen now.
-    const QScreen* on = screen();
-    if (!on || isMaximized() || isFullScreen()) return;
-    const QRect area = on->availableGeometry();
+    if (isMaximized() || isFullScreen()) return;
+    // The area the remembered geometry was fitted to at start-up.
+    const ScreenArea& a = setup_.available;
+    const QRect area = a.width > 0 && a.height > 0
+                           ? QRect(a.left, a.top, a.width, a.height)
+                           : QRect(0, 0, setup_.screen.width, setup_.screen.height);
+    if (area.isEmpty()) return;
     const QRect frame = frameGeometry();
     if (area.contains(frame)) return;
     const int frame_w = frame.width() - width(), frame_h = frame.height() - height();
