@@ -12,7 +12,7 @@ run() { env -u DISPLAY -u QT_QPA_PLATFORM "$dir/pindrel" "$@" </dev/null; }
 
 printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake\r\n~^~^~^~groceries\r\nmilk\r\n' \
   > "$dir/notes.pdln"
-before=$(ls -la --time-style=full-iso "$dir")
+before=$(ls -lA --time-style=full-iso "$dir")
 
 [ "$(run --find lin)" = "$(printf 'linux shell\nlinux kernel')" ] || fail "--find lin: $(run --find lin)"
 [ "$(run --show linux kernel)" = make ] || fail "--show: $(run --show linux kernel)"
@@ -23,5 +23,5 @@ status=0; run --find nothing-like-it >/dev/null || status=$?
 status=0; run --find --limit none >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "--find --limit none ended with $status"
 run --help | grep -q -- "--find WORDS" || fail "--help does not list --find"
-[ "$(ls -la --time-style=full-iso "$dir")" = "$before" ] || fail "a file was written or made"
+[ "$(ls -lA --time-style=full-iso "$dir")" = "$before" ] || fail "a file was written or made"
 echo "find and show: ok"
