@@ -3,7 +3,9 @@
 // and a store is read again only when its file changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <tuple>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -11,6 +13,7 @@
 #include "search/headline_rows.h"
 #include "support/temp_dir.h"
 #include "text/utf8_text.h"
+#include "workspace/desktop_search.h"
 #include "workspace/lookup_command.h"
 #include "workspace/workspace.h"
 
@@ -213,6 +216,67 @@ TEST_F(LookupTest, AStoreThatCannotBeReadIsTold) {
     std::string out, err;
     EXPECT_EQ(run({"--find", "x"}, out, err), 1);
     EXPECT_NE(err.find("Unable to read " + dir.file("notes.pdln")), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+class DesktopSearchTest : public LookupTest {};
+
+// The desktop is given notes first, then tasks, each as the window ranks them and at most a
+// handful; a result's id names its store and record, and its description tells a note's first
+// line or a task's days and colour.
+TEST_F(DesktopSearchTest, NotesFirstThenTasksEachRankedAsTheWindowRanksThem) {
+    std::string notes;
+    for (int i = 0; i < 8; ++i) notes += "~^~^~^~report " + std::to_string(i) + "\r\nline " + std::to_string(i) + "\r\n";
+    write_stores(notes + kNotes);
+    Lookup l = lookup();
+    DesktopSearch search(l);
+    const std::vector<DesktopResult> results = search.search({"re"});
+    std::vector<std::string> ids;
+    for (const DesktopResult& r : results) ids.push_back(r.id);
+
+    std::vector<std::string> expected, problems;
+    for (const Mode mode : {Mode::notes, Mode::tasks}) {
+        LookupQuery q;
+        q.mode = mode;
+        q.search_text = "re";
+        const std::vector<FoundRow> rows = l.find(q, problems);
+        for (std::size_t i = 0; i < rows.size() && i < kDesktopResultsPerStore; ++i)
+            expected.push_back(result_id(mode, rows[i].keys));
+    }
+    EXPECT_EQ(ids, expected);
+    ASSERT_EQ(std::count_if(ids.begin(), ids.end(), [](auto& id) { return id[0] == 'n'; }), 5);
+    ASSERT_GT(ids.size(), 5u);
+    EXPECT_GT(results[0].relevance, results[1].relevance);
+
+    const std::vector<DesktopResult> described =
+        search.describe({"n:linux shell", "t:pay rent", "t:paint fence", "n:gone", "x"});
+    ASSERT_EQ(described.size(), 3u);
+    EXPECT_EQ(described[0].name, "linux shell");
+    EXPECT_EQ(described[0].description, "grep -i");
+    EXPECT_EQ(described[1].id, "t:pay rent");
+    EXPECT_EQ(described[1].description, "0 days left, red");
+    EXPECT_EQ(described[2].description, "completed, green");
+
+    EXPECT_TRUE(search.search({}).empty());
+    EXPECT_TRUE(search.search({"", ""}).empty());
+    EXPECT_EQ(DesktopSearch::search_text({"li", "", "sh"}), "li sh");
+}
+
+TEST(ResultIds, NameAStoreAndAKeywordTextAndNothingElse) {
+    for (const auto& [id, mode, keys] : {std::tuple{"n:linux shell", Mode::notes, "linux shell"},
+                                        std::tuple{"t:a:b", Mode::tasks, "a:b"}}) {
+        const auto target = result_target(id);
+        ASSERT_TRUE(target) << id;
+        EXPECT_EQ(target->mode, mode);
+        EXPECT_EQ(target->keys, keys);
+        EXPECT_EQ(result_id(mode, keys), id);
+    }
+    for (const char* id : {"", "n:", "x:ab", "nab", "t"}) EXPECT_FALSE(result_target(id)) << id;
 }
 
 }  // namespace

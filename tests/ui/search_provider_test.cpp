@@ -1,0 +1,80 @@
+// The desktop's search as its D-Bus objects answer it, without a bus: GNOME Shell's result ids
+// and metas and KRunner's matches come in the lookup's order, and choosing a result or a search
+// asks for the program with what to show.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "support/temp_dir.h"
+#include "ui/search_provider.h"
+
+namespace pindrel {
+namespace {
+
+using test::TempDir;
+using test::write_bytes;
+
+class SearchProvider : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::unique_ptr<Lookup> lookup;
+    std::unique_ptr<DesktopSearch> search;
+    std::unique_ptr<SearchProviderService> service;
+    std::vector<QStringList> opened;
+
+    void SetUp() override {
+        write_bytes(dir.file("notes.pdln"),
+                    "~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake\r\n"
+                    "~^~^~^~rent receipts\r\nbox\r\n");
+        write_bytes(dir.file("tasks.pdlt"),
+                    "~^~^~^~pay rent~-~-~-~20240514,20240510,20240512,4,2,1,1,0,2,-1,,,,,,\r\n"
+                    "bank\r\n");
+        Lookup::Setup setup;
+        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.locale_name = "en_US.UTF-8";
+        setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+        lookup = std::make_unique<Lookup>(std::move(setup));
+        search = std::make_unique<DesktopSearch>(*lookup);
+        service = std::make_unique<SearchProviderService>(
+            *search, "org.example.pindrel", [this](const QStringList& a) { opened.push_back(a); });
+    }
+};
+
+TEST_F(SearchProvider, GnomeShellGetsIdsAndMetasInTheWindowsOrder) {
+    EXPECT_EQ(service->initial_results({"lin"}), QStringList({"n:linux shell", "n:linux kernel"}));
+    EXPECT_EQ(service->initial_results({"re"}),
+              QStringList({"n:rent receipts", "t:pay rent"}));
+    EXPECT_TRUE(service->initial_results({}).isEmpty());
+
+    const QList<QVariantMap> metas = service->result_metas({"t:pay rent", "n:linux kernel", "n:x"});
+    ASSERT_EQ(metas.size(), 2);
+    EXPECT_EQ(metas[0]["id"].toString(), "t:pay rent");
+    EXPECT_EQ(metas[0]["name"].toString(), "pay rent");
+    EXPECT_EQ(metas[0]["description"].toString(), "0 days left, red");
+    EXPECT_EQ(metas[1]["description"].toString(), "make");
+    EXPECT_EQ(metas[1]["gicon"].toString(), "org.example.pindrel");
+}
+
+TEST_F(SearchProvider, KRunnerGetsMatchesWhoseRelevanceFollowsTheRank) {
+    const QList<RunnerMatch> matches = service->match("lin");
+    ASSERT_EQ(matches.size(), 2);
+    EXPECT_EQ(matches[0].id, "n:linux shell");
+    EXPECT_EQ(matches[0].text, "linux shell");
+    EXPECT_EQ(matches[0].properties["subtext"].toString(), "grep -i");
+    EXPECT_GT(matches[0].relevance, matches[1].relevance);
+    EXPECT_EQ(service->match("linux kernel").front().type, 100);  // the keywords themselves
+    EXPECT_EQ(matches[1].type, 30);
+    EXPECT_TRUE(service->match("   ").isEmpty());
+}
+
+TEST_F(SearchProvider, ChoosingAResultOrASearchOpensPindrelWithIt) {
+    service->activate("t:pay rent");
+    service->activate("not an id");
+    service->launch_search({"re", "nt"});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QStringList({"--show-record", "t:pay rent"}));
+    EXPECT_EQ(opened[1], QStringList({"--search", "re nt"}));
+}
+
+}  // namespace
+}  // namespace pindrel
