@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool wmctrl openbox xclip xdg-utils x11-utils
+  xvfb xdotool wmctrl openbox xclip xdg-utils x11-utils dbus-daemon libglib2.0-bin
   librsvg2-bin desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev
 )

@@ -24,6 +24,17 @@ expect_file "share/applications/$app_id.desktop"
 expect_file "share/metainfo/$app_id.metainfo.xml"
 expect_file "share/icons/hicolor/scalable/apps/$app_id.svg"
 expect_file share/pindrel/help/pindrel_eng.html
+expect_file "share/gnome-shell/search-providers/$app_id.search-provider.ini"
+expect_file "share/dbus-1/services/$app_id.SearchProvider.service"
+expect_file "share/krunner/dbusplugins/$app_id.desktop"
+grep -qx "Exec=$prefix/bin/pindrel --search-provider" \
+  "$prefix/share/dbus-1/services/$app_id.SearchProvider.service" \
+  || fail "the bus's service file does not start the installed program"
+grep -qx "BusName=$app_id.SearchProvider" \
+  "$prefix/share/gnome-shell/search-providers/$app_id.search-provider.ini" \
+  || fail "GNOME Shell's provider file names another bus name"
+grep -qx "X-Plasma-DBusRunner-Service=$app_id.SearchProvider" \
+  "$prefix/share/krunner/dbusplugins/$app_id.desktop" || fail "KRunner's entry names another service"
 
 # Each bitmap icon is as large as its folder says (width and height from the PNG header).
 for size in 16 24 32 48 64 128 256; do

@@ -26,7 +26,7 @@ field() { dpkg-deb -f "${deb[0]}" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6network6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6network6 libqt6dbus6 libc6 qt6-qpa-plugins; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
@@ -37,9 +37,14 @@ for path in ./usr/bin/pindrel \
             "./usr/share/metainfo/$app_id.metainfo.xml" \
             "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
             "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
-            ./usr/share/pindrel/help/pindrel_eng.html; do
+            ./usr/share/pindrel/help/pindrel_eng.html \
+            "./usr/share/gnome-shell/search-providers/$app_id.search-provider.ini" \
+            "./usr/share/dbus-1/services/$app_id.SearchProvider.service" \
+            "./usr/share/krunner/dbusplugins/$app_id.desktop"; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
+dpkg-deb --fsys-tarfile "${deb[0]}" | tar -xO "./usr/share/dbus-1/services/$app_id.SearchProvider.service" \
+  | grep -qx "Exec=/usr/bin/pindrel --search-provider" || fail "the service file does not start /usr/bin/pindrel"
 # Only the program's own files: no tests, benchmarks or build tools.
 [ "$(grep -c '^./usr/bin/.' "$work/contents")" = 1 ] || fail "more than one program in /usr/bin"
 echo "PASS: $(basename "${deb[0]}") depends on: $depends"
