@@ -8,8 +8,11 @@
 //   pindrel_bench_tool text-only FILE WORD            the text search alone in memory: median ms
 //                                                     of 9 runs and the store's bytes per second
 //   pindrel_bench_tool word [mixed]                   the 4-letter word the comparisons search
+//   pindrel_bench_tool provider FILE WORD             the desktop's search over the store, kept
+//                                                     loaded: median ms of an answer to a new term
 // A last argument "utf8" to load, search, search-only and text-only folds as a UTF-8 store.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +22,7 @@
 #include <string>
 
 #include "io/file_io.h"
+#include "workspace/desktop_search.h"
 #include "search/rating.h"
 #include "search/search_box.h"
 #include "store/record_index.h"
@@ -46,6 +50,38 @@ int usage() {
     return 2;
 }
 
+// The desktop's search as its process serves it: the store loaded by the first query and kept,
+// then a new term typed letter by letter (each prefix is a new query, as GNOME Shell asks).
+int time_provider(const std::string& store, const std::string& word) {
+    char folder[] = "/tmp/pindrel-provider-XXXXXX";
+    if (!::mkdtemp(folder)) return 1;
+    const std::string dir = std::string(folder) + "/";
+    (void)write_file_atomically(dir + "pdl.ini", "[Path]\r\npdln_path=" + store + "\r\n");
+    Lookup::Setup setup;
+    setup.files = locate_files(dir, true, "", "");
+    setup.locale_name = "C";
+    setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+    Lookup lookup(std::move(setup));
+    DesktopSearch search(lookup);
+    (void)search.search({"x"});  // the store is loaded once
+    std::vector<double> times;
+    std::size_t results = 0;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t n = 1; n <= word.size(); ++n) {
+            const auto start = std::chrono::steady_clock::now();
+            results = search.search({word.substr(0, n)}).size();
+            times.push_back(std::chrono::duration<double, std::milli>(
+                                std::chrono::steady_clock::now() - start)
+                                .count());
+        }
+    std::sort(times.begin(), times.end());
+    std::printf("%.2f ms median, %.2f ms worst, %zu results, %zu reads\n",
+                times[times.size() / 2], times.back(), results, lookup.reads());
+    ::unlink((dir + "pdl.ini").c_str());
+    ::rmdir(folder);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +90,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", (mixed ? bench::common_mixed_word() : bench::common_word()).c_str());
         return 0;
     }
+    if (argc == 4 && std::string(argv[1]) == "provider") return time_provider(argv[2], argv[3]);
     if (argc < 3) return usage();
     const std::string command = argv[1];
     const bool utf8 = command != "generate" && std::string(argv[argc - 1]) == "utf8";

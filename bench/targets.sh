@@ -96,4 +96,25 @@ report "5b start-up against the core alone, 1M" "${at_large[startup_ms]}" ms \
   "load+index+rate ${at_large[core_startup_ms]} ms x1.2" \
   "$(ratio "${at_large[startup_ms]}" "${at_large[core_startup_ms]}")" 1.2
 
+# 6. The desktop's search and the terminal. The provider's answer to a new term with the store
+# kept loaded; pindrel --find as a whole process (the program reads, indexes and rates the store
+# each time) against grep -i -c reading the same file.
+read -r provider_ms _ < <("$tool" provider "$small" "$word")
+report "6a desktop search, a new term, 100k" "$provider_ms" ms "one frame 16 ms" \
+  "$(ratio "$provider_ms" 16)" 1
+finder=$(mktemp -d)
+trap 'rm -f "$count"; rm -rf "$finder"' EXIT
+cp build/src/pindrel "$finder/"
+printf '[Path]\r\npdln_path=%s\r\n' "$(realpath "$small")" > "$finder/pdl.ini"
+median_s() {  # the median of five whole runs of a command, in seconds
+  for _ in 1 2 3 4 5; do
+    TIMEFORMAT='%R'; { time "$@" >"$count"; } 2>&1
+  done | sort -n | sed -n 3p
+}
+find_s=$(median_s env -u DISPLAY "$finder/pindrel" --find "$word")
+grep_small_s=$(median_s env LC_ALL=C grep -c -i -F "$word" "$small")
+report "6b pindrel --find against grep, 100k" "$(awk -v s="$find_s" 'BEGIN { printf "%.0f", s * 1000 }')" ms \
+  "grep -c -i -F $(awk -v s="$grep_small_s" 'BEGIN { printf "%.0f", s * 1000 }') ms x3" \
+  "$(ratio "$find_s" "$(awk -v g="$grep_small_s" 'BEGIN { print 3 * g }')")" 1
+
 echo "$passed passed, $failed failed"
