@@ -204,7 +204,9 @@ std::string lookup_command_help() {
            "  --show KEYWORDS         prints the text of the record with these keywords "
            "(--tasks: a task)\n"
            "  Both read the files the window uses and change nothing; they end with 0 when "
-           "something was found, 1 when nothing was, 2 for wrong arguments.";
+           "something was found, 1 when nothing was, 2 for wrong arguments.\n"
+           "  --search-provider       answers the desktop's search (GNOME Shell, KRunner) on the "
+           "session bus, which starts it";
 }
 
 }  // namespace pindrel

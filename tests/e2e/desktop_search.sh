@@ -92,4 +92,11 @@ call /SearchProvider org.gnome.Shell.SearchProvider2.LaunchSearch "['pay', 're']
 sleep 1
 close_pindrel
 grep -qx 'filtert=pay re' "$prefix/bin/pdl.ini" || fail "the launched search is not in the box: $(cat "$prefix/bin/pdl.ini")"
+
+# With no window running, choosing a note starts one showing it (the tasks were left on screen).
+call /SearchProvider org.gnome.Shell.SearchProvider2.ActivateResult "n:linux kernel" "['lin']" 0 >/dev/null
+window=$(wait_for_window '^Pindrel 1\.03 .*notes\.pdln$')
+[ -n "$window" ] || fail "activating a note started no window on the notes"
+app=$(xdotool getwindowpid "$window")
+close_pindrel
 echo "desktop search: ok"
