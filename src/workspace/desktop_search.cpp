@@ -1,24 +1,6 @@
 #include "workspace/desktop_search.h"
 
 namespace pindrel {
-namespace {
-
-const char* colour_name(StatusColour colour) {
-    switch (colour) {
-        case StatusColour::yellow:
-            return "yellow";
-        case StatusColour::red:
-            return "red";
-        case StatusColour::green:
-            return "green";
-        case StatusColour::window:
-            break;
-    }
-    return "white";
-}
-
-}  // namespace
-
 std::string result_id(Mode mode, const std::string& keys) {
     return (mode == Mode::tasks ? "t:" : "n:") + keys;
 }
@@ -49,7 +31,7 @@ DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row, std::size
                                                      ? " day left"
                                                      : " days left")
                               : row.days_left) +
-                        ", " + colour_name(row.colour);
+                        ", " + colour_word(row.colour);
     } else {
         r.description = row.first_line;
     }

@@ -12,6 +12,20 @@
 
 namespace pindrel {
 
+const char* colour_word(StatusColour colour) {
+    switch (colour) {
+        case StatusColour::yellow:
+            return "yellow";
+        case StatusColour::red:
+            return "red";
+        case StatusColour::green:
+            return "green";
+        case StatusColour::window:
+            break;
+    }
+    return "white";
+}
+
 struct Lookup::Loaded {
     std::string path;
     FileStamp stamp;

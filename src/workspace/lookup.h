@@ -33,6 +33,9 @@ struct LookupQuery {
     std::size_t limit = std::numeric_limits<std::size_t>::max();
 };
 
+// A task's colour as a word: "white", "yellow", "red" or "green".
+const char* colour_word(StatusColour colour);
+
 // One listed row, in UTF-8.
 struct FoundRow {
     std::string keys;

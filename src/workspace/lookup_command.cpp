@@ -10,20 +10,6 @@ constexpr const char* kUsage =
     "[--format text|json] WORDS...\n"
     "       pindrel --show [--tasks] KEYWORDS\n";
 
-const char* colour_word(StatusColour colour) {
-    switch (colour) {
-        case StatusColour::yellow:
-            return "yellow";
-        case StatusColour::red:
-            return "red";
-        case StatusColour::green:
-            return "green";
-        case StatusColour::window:
-            break;
-    }
-    return "white";
-}
-
 std::optional<Filter> filter_of(const std::string& word) {
     if (word == "white") return Filter::white;
     if (word == "yellow") return Filter::yellow;
