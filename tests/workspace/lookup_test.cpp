@@ -265,6 +265,14 @@ TEST_F(DesktopSearchTest, NotesFirstThenTasksEachRankedAsTheWindowRanksThem) {
     EXPECT_TRUE(search.search({}).empty());
     EXPECT_TRUE(search.search({"", ""}).empty());
     EXPECT_EQ(DesktopSearch::search_text({"li", "", "sh"}), "li sh");
+
+    write_stores(kNotes,
+                 "~^~^~^~overdue~-~-~-~20240510,,,3,1,0,0,0,2,0,,,,,,\r\nx\r\n"
+                 "~^~^~^~tomorrow~-~-~-~20240516,,,30,10,0,0,0,0,0,,,,,,\r\ny\r\n");
+    const std::vector<DesktopResult> days = search.describe({"t:overdue", "t:tomorrow"});
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].description, "0 days left, red");
+    EXPECT_EQ(days[1].description, "1 day left, red");
 }
 
 TEST(ResultIds, NameAStoreAndAKeywordTextAndNothingElse) {
