@@ -36,7 +36,7 @@ std::string DesktopSearch::search_text(const std::vector<std::string>& terms) {
     return text;
 }
 
-DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row, std::size_t rank) const {
+DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row) const {
     DesktopResult r;
     r.id = result_id(mode, row.keys);
     r.name = row.keys;
@@ -45,7 +45,6 @@ DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row, std::size
     } else {
         r.description = row.first_line;
     }
-    r.relevance = 1.0 / static_cast<double>(rank + 1);
     return r;
 }
 
@@ -60,8 +59,11 @@ std::vector<DesktopResult> DesktopSearch::search(const std::vector<std::string>&
         q.search_text = text;
         q.limit = kDesktopResultsPerStore;
         const std::vector<FoundRow> rows = lookup_.find(q, problems);
-        for (std::size_t i = 0; i < rows.size(); ++i) results.push_back(result_of(mode, rows[i], i));
+        for (std::size_t i = 0; i < rows.size(); ++i) results.push_back(result_of(mode, rows[i]));
     }
+    // KRunner orders by relevance: it falls along the list, the tasks after the notes.
+    for (std::size_t i = 0; i < results.size(); ++i)
+        results[i].relevance = 1.0 / static_cast<double>(i + 1);
     return results;
 }
 
@@ -72,7 +74,7 @@ std::vector<DesktopResult> DesktopSearch::describe(const std::vector<std::string
         const std::optional<ResultTarget> target = result_target(id);
         if (!target) continue;
         const std::optional<FoundRow> row = lookup_.row_of(target->mode, target->keys, problems);
-        if (row) results.push_back(result_of(target->mode, *row, 0));
+        if (row) results.push_back(result_of(target->mode, *row));
     }
     return results;
 }

@@ -20,7 +20,7 @@ struct DesktopResult {
     std::string id;
     std::string name;         // the keywords
     std::string description;  // a note's first line, or a task's days left and colour
-    double relevance = 0;     // 1 for the best, falling with the rank
+    double relevance = 1;     // 1 for the first, falling along the list
 };
 
 // A result's store and keyword text.
@@ -43,7 +43,7 @@ class DesktopSearch {
     static std::string search_text(const std::vector<std::string>& terms);
 
   private:
-    DesktopResult result_of(Mode mode, const FoundRow& row, std::size_t rank) const;
+    DesktopResult result_of(Mode mode, const FoundRow& row) const;
     Lookup& lookup_;
 };
 

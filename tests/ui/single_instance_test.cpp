@@ -20,9 +20,10 @@ namespace {
 using Role = SingleInstance::Role;
 
 // A start in another thread, as a second process would make it, while this one answers.
-Role second_start(const QString& key, const QString& folder) {
+Role second_start(const QString& key, const QString& folder, const QStringList& request = {}) {
     auto role = std::async(std::launch::async, [&] {
         SingleInstance second(key, folder);
+        second.set_request(request);
         return second.start(3000);
     });
     EXPECT_TRUE(QTest::qWaitFor(
@@ -39,6 +40,14 @@ TEST(SingleInstance, ASecondStartWithTheSameFilesHandsOverToTheFirst) {
 
     EXPECT_EQ(second_start("/home/u/.local/share/pindrel/pdl.ini", folder), Role::handed_over);
     EXPECT_TRUE(QTest::qWaitFor([&] { return activated.count() == 1; }, 2000));
+    EXPECT_EQ(activated.takeFirst().at(0).toStringList(), QStringList());
+
+    // What the desktop's search asked that start for goes over with it, blanks and all.
+    const QStringList request = {"--show-record", "t:pay the rent, «now»"};
+    EXPECT_EQ(second_start("/home/u/.local/share/pindrel/pdl.ini", folder, request),
+              Role::handed_over);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activated.count() == 1; }, 2000));
+    EXPECT_EQ(activated.takeFirst().at(0).toStringList(), request);
 
     // Other files: a program of their own.
     SingleInstance other("/media/stick/pindrel/pdl.ini", folder);

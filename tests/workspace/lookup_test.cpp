@@ -251,7 +251,8 @@ TEST_F(DesktopSearchTest, NotesFirstThenTasksEachRankedAsTheWindowRanksThem) {
     EXPECT_EQ(ids, expected);
     ASSERT_EQ(std::count_if(ids.begin(), ids.end(), [](auto& id) { return id[0] == 'n'; }), 5);
     ASSERT_GT(ids.size(), 5u);
-    EXPECT_GT(results[0].relevance, results[1].relevance);
+    for (std::size_t i = 1; i < results.size(); ++i)
+        EXPECT_GT(results[i - 1].relevance, results[i].relevance) << i;
 
     const std::vector<DesktopResult> described =
         search.describe({"n:linux shell", "t:pay rent", "t:paint fence", "n:gone", "x"});
