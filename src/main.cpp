@@ -97,14 +97,19 @@ std::string locale_name() {
     return std::string(pindrel::effective_locale(lc_all, lc_ctype, lang));
 }
 
-// "--find WORDS…" and "--show KEYWORDS" answer on the terminal from the stores, without a window.
-int lookup_from_command_line(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+// The stores as the window finds them, for reading only.
+pindrel::Lookup::Setup lookup_setup() {
     pindrel::Lookup::Setup setup;
     setup.files = program_files();
     setup.locale_name = locale_name();
     setup.clock = pindrel::local_now;
-    pindrel::Lookup lookup(std::move(setup));
+    return setup;
+}
+
+// "--find WORDS…" and "--show KEYWORDS" answer on the terminal from the stores, without a window.
+int lookup_from_command_line(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    pindrel::Lookup lookup(lookup_setup());
     std::string out, err;
     const int status = pindrel::run_lookup_command(
         std::vector<std::string>(argv + 1, argv + argc), lookup, out, err);
@@ -117,11 +122,7 @@ int lookup_from_command_line(int argc, char* argv[]) {
 // by the bus when a search needs it; it ends after a minute without a call.
 int serve_desktop_search(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    pindrel::Lookup::Setup setup;
-    setup.files = program_files();
-    setup.locale_name = locale_name();
-    setup.clock = pindrel::local_now;
-    pindrel::Lookup lookup(std::move(setup));
+    pindrel::Lookup lookup(lookup_setup());
     pindrel::DesktopSearch search(lookup);
     const QString program = QCoreApplication::applicationFilePath();
     pindrel::SearchProviderService service(search, PINDREL_APP_ID, [program](const QStringList& a) {
