@@ -3,9 +3,12 @@
 // are then filled from what the workspace holds.
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDateTime>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 
 #include "search/headline_rows.h"
@@ -62,6 +65,42 @@ TForm1::TForm1(WindowSetup setup, QWidget* parent)
     run(started);
     PanelHeadLines->selectAllSearchText();
     start_watching_files();
+
+    // The day moves on at midnight, and unseen while the machine sleeps or the clock is set.
+    day_timer_ = new QTimer(this);
+    day_timer_->setSingleShot(true);
+    connect(day_timer_, &QTimer::timeout, this, [this] {
+        day_may_have_changed();
+        arm_day_timer();
+    });
+    arm_day_timer();
+    QDBusConnection::systemBus().connect("org.freedesktop.login1", "/org/freedesktop/login1",
+                                         "org.freedesktop.login1.Manager", "PrepareForSleep",
+                                         this, SLOT(prepare_for_sleep(bool)));
+}
+
+void TForm1::arm_day_timer() {
+    // A second past the local midnight; a timer does not count the time asleep, which the
+    // resume signal and the window's activation cover.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0, 1));
+    day_timer_->start(static_cast<int>(std::clamp<qint64>(now.msecsTo(midnight), 1000, 86'401'000)));
+}
+
+void TForm1::day_may_have_changed() {
+    if (closed) return;
+    run(workspace_.notice_day());
+}
+
+void TForm1::prepare_for_sleep(bool going_to_sleep) {
+    if (going_to_sleep) return;
+    day_may_have_changed();
+    arm_day_timer();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) day_may_have_changed();
 }
 
 TForm1::~TForm1() = default;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,15 +77,25 @@ class TForm1 : public QMainWindow {
     // types that search; anything else nothing.
     void open_request(const QStringList& arguments);
 
+  public slots:
+    // The day may have moved on (midnight, a resume from sleep, the window activated after a
+    // change of the clock): the workspace brings the lists and backups to it.
+    void day_may_have_changed();
+    // logind's signal around a suspend: false once the machine has woken up.
+    void prepare_for_sleep(bool going_to_sleep);
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Layout (main_window_layout.cpp).
     void build_controls();
     WindowGeometry window_geometry() const;
+    // The day timer fires just after the next local midnight.
+    void arm_day_timer();
     // Moves and shrinks the window so that its frame, not only its inside, is on the screen.
     void fit_frame_to_screen();
     void build_tool_bar();
@@ -155,6 +166,7 @@ class TForm1 : public QMainWindow {
     WindowSetup setup_;
     // The system's clipboard, when the setup gives none.
     std::unique_ptr<Clipboard> own_clipboard_;
+    QTimer* day_timer_ = nullptr;
     Workspace workspace_;
     // What the panels show, as of these workspace versions.
     Versions filled_;

@@ -3,7 +3,6 @@
 
 #include <ctime>
 
-#include "app/backups.h"
 #include "io/file_io.h"
 #include "search/search_box.h"
 #include "store/header_line.h"
@@ -72,21 +71,8 @@ Reply Workspace::start() {
         show_keys({}, true);
     }
 
-    const BackupSources sources{{&notes.store, notes.path, notes.read.may_write_back()},
-                                {&tasks.store, tasks.path, tasks.read.may_write_back()}};
-    if (const Status backed_up = make_backups(setup_.files.backup_dir, today_text_, sources, ini_,
-                                              defaults_, access());
-        !backed_up) {
-        if (backed_up.path() == setup_.files.ini_path) {
-            tell_unable_to_write(setup_.files.ini_path);
-        } else {
-            Notice notice;
-            notice.kind = Notice::Kind::no_backups;
-            notice.path = backed_up.path();
-            notice.reason = backed_up.reason();
-            tell(std::move(notice));
-        }
-    }
+    day_ = setup_.clock().today;
+    make_days_backups();
     if (settings_.task_mode == 0 || settings_.task_mode == 1) offer_kept_typing();
     completed_ = true;
     return reply();

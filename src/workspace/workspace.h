@@ -168,6 +168,14 @@ class Workspace {
     // recovery file beside its store, which the next start offers to put back. False when
     // typing is lost all the same (the recovery file could not be written).
     bool end_session(const Draft& draft);
+    // The clock is on another day than the workspace (midnight passed, a resume from sleep, a
+    // changed clock or time zone): what start-up does for a day is done for the new one. The
+    // tasks move on and are refreshed in memory, the list is rated again with the same search
+    // and filter, and the day's backups are made. A shown record with unsaved changes stays on
+    // screen as typed; it follows when it is left or saved. Nothing happens on the same day.
+    Reply notice_day();
+    // The day the tasks were last brought to.
+    Date day() const { return day_; }
     // The settings written at close, with the window's geometry.
     Reply write_settings(const WindowGeometry& geometry);
     // The file watcher saw the current store's file or folder change: it is reloaded when
@@ -202,6 +210,9 @@ class Workspace {
     void tell_unable_to_read(const std::string& path, const StoreRead& read);
     void tell_unable_to_write(const std::string& path);
     Question file_changed_question(Question::Action action, const std::string& keys) const;
+
+    // The day (workspace_day.cpp).
+    void make_days_backups();
 
     // Recovery (workspace_recovery.cpp).
     bool keep_typing_for_next_start(const Draft& draft);
@@ -288,6 +299,7 @@ class Workspace {
     std::optional<ShownRecord> typed_back_;
     bool done_clicked_ = false;
     std::string today_text_;
+    Date day_{};
     Versions versions_;
 
     std::vector<Notice> notices_;

@@ -297,5 +297,25 @@ TEST_F(TasksWindow, ShowingATaskFillsThePanelFromItsOptions) {
     EXPECT_FALSE(save_enabled());
 }
 
+// The clock passes midnight while a task is being typed: the typing stays on screen and unsaved,
+// the list shows the new day (the days count down, a due date reached turns red), and the save
+// that follows keeps every typed character.
+TEST_F(TasksWindow, TheDayMovesOnWhileATaskIsTypedAndNothingTypedIsLost) {
+    click_row("due soon");
+    type_text("soon text, and more typed before midnight");
+    now = Now{make_date(2024, 5, 16), std::chrono::minutes(1)};
+    window->day_may_have_changed();
+    EXPECT_EQ(editor()->toPlainText(), "soon text, and more typed before midnight");
+    EXPECT_TRUE(save_enabled());
+    EXPECT_EQ(cell(static_cast<int>(listed().indexOf("due soon")), 2), "11");
+    EXPECT_EQ(window->workspace().day(), make_date(2024, 5, 16));
+    click("SpeedButtonSaveArt");
+    EXPECT_NE(read("tasks.pdlt").find("\r\nsoon text, and more typed before midnight\r\n"),
+              std::string::npos);
+    EXPECT_FALSE(save_enabled());
+    // The day's backup of the new day.
+    EXPECT_TRUE(std::filesystem::exists(path("Backup/16_tasks.pdlt")));
+}
+
 }  // namespace
 }  // namespace pindrel
