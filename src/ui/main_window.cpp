@@ -74,9 +74,12 @@ TForm1::TForm1(WindowSetup setup, QWidget* parent)
         arm_day_timer();
     });
     arm_day_timer();
-    QDBusConnection::systemBus().connect("org.freedesktop.login1", "/org/freedesktop/login1",
-                                         "org.freedesktop.login1.Manager", "PrepareForSleep",
-                                         this, SLOT(prepare_for_sleep(bool)));
+    // Connecting to the system bus waits for it: after the first rows are on screen.
+    QTimer::singleShot(0, this, [this] {
+        QDBusConnection::systemBus().connect("org.freedesktop.login1", "/org/freedesktop/login1",
+                                             "org.freedesktop.login1.Manager", "PrepareForSleep",
+                                             this, SLOT(prepare_for_sleep(bool)));
+    });
 }
 
 void TForm1::arm_day_timer() {
