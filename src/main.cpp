@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -27,6 +28,7 @@
 #include "ui/desktop.h"
 #include "ui/local_clock.h"
 #include "ui/main_window.h"
+#include "ui/notifier.h"
 #include "ui/prompts.h"
 #include "ui/search_provider.h"
 #include "ui/session_end.h"
@@ -144,14 +146,69 @@ int serve_desktop_search(int argc, char* argv[]) {
     return app.exec();
 }
 
-// What the desktop's search asks of the window: "--show-record ID" or "--search TEXT".
+// What the desktop asks of the window: "--show-record ID" or "--search TEXT" (its search), or
+// "--red-tasks" (the reminder, chosen).
 QStringList open_request(int argc, char* argv[]) {
-    for (int i = 1; i + 1 < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--show-record" || arg == "--search")
+        if (arg == "--red-tasks") return {QString::fromUtf8(argv[i])};
+        if ((arg == "--show-record" || arg == "--search") && i + 1 < argc)
             return {QString::fromUtf8(argv[i]), QString::fromUtf8(argv[i + 1])};
     }
     return {};
+}
+
+// The time left until a second past the next local midnight.
+int msecs_to_midnight() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return static_cast<int>(now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0, 1))));
+}
+
+// "--remind": the reminder of today's tasks that need attention, as the window sends it at its
+// start, for a day the window is not opened (the desktop runs it at login). It waits while the
+// notification is shown: choosing it opens the window on the red tasks. Nothing is written but
+// the memory of the reminder sent.
+int remind_from_command_line(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    pindrel::Lookup lookup(lookup_setup());
+    std::vector<std::string> problems;
+    const std::optional<pindrel::Reminder> due = lookup.reminder_due(problems);
+    for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!due) return 0;
+    pindrel::DesktopNotifier notifier(QDBusConnection::sessionBus(), PINDREL_APP_ID,
+                                      PINDREL_APP_ID);
+    const QString program = QCoreApplication::applicationFilePath();
+    QObject::connect(&notifier, &pindrel::Notifier::chosen, &app,
+                     [program](const QString& token) {
+                         // The token lets the window take the focus it was asked for.
+                         QProcess window;
+                         window.setProgram(program);
+                         window.setArguments({"--red-tasks"});
+                         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                         if (!token.isEmpty()) {
+                             environment.insert("XDG_ACTIVATION_TOKEN", token);
+                             environment.insert("DESKTOP_STARTUP_ID", token);
+                         }
+                         window.setProcessEnvironment(environment);
+                         window.startDetached();
+                         QCoreApplication::quit();
+                     });
+    QObject::connect(&notifier, &pindrel::Notifier::gone, &app, &QCoreApplication::quit);
+    const std::string memory = lookup.reminder_memory();
+    notifier.notify(*due, [&](bool taken) {
+        if (!taken) {
+            std::fprintf(stderr, "Pindrel: no notification service answered\n");
+            return QCoreApplication::quit();
+        }
+        if (const pindrel::Status kept =
+                pindrel::remember_reminder(memory, *due, pindrel::system_file_access());
+            !kept)
+            std::fprintf(stderr, "Pindrel: unable to write %s: %s\n", kept.path().c_str(),
+                         kept.reason().c_str());
+    });
+    // A reminder is today's: a notification still shown at midnight is left to the desktop.
+    QTimer::singleShot(msecs_to_midnight(), &app, &QCoreApplication::quit);
+    return app.exec();
 }
 
 }  // namespace
@@ -165,6 +222,8 @@ int main(int argc, char* argv[]) {
     if (argc >= 2 && is_lookup_command({argv[1]})) return lookup_from_command_line(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "--search-provider")
         return serve_desktop_search(argc, argv);
+    if (argc == 2 && std::string_view(argv[1]) == "--remind")
+        return remind_from_command_line(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "--convert")
         return convert_from_command_line(argc, argv);
     QApplication app(argc, argv);
@@ -212,6 +271,8 @@ int main(int argc, char* argv[]) {
     QtPrompts prompts;
     QtDesktop desktop;
     QtClipboard clipboard;
+    DesktopNotifier notifier(QDBusConnection::sessionBus(), PINDREL_APP_ID, PINDREL_APP_ID);
+    setup.notifier = &notifier;
     setup.prompts = &prompts;
     setup.desktop = &desktop;
     setup.clipboard = &clipboard;
@@ -220,10 +281,7 @@ int main(int argc, char* argv[]) {
     window.show();
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      [&window](const QStringList& arguments) {
-                         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-                         window.show();
-                         window.raise();
-                         window.activateWindow();
+                         window.come_forward();
                          window.open_request(arguments);
                      });
     window.open_request(request);

@@ -43,6 +43,7 @@ constexpr KeyDef kKeys[] = {
     {"Position", "Col2W", &Settings::Col2W},
     {"Misc", "task_mode", &Settings::task_mode},
     {"Misc", "autosave", &Settings::autosave},
+    {"Misc", "remind", &Settings::remind},
     {"Misc", "filtern", &Settings::filtern},
     {"Misc", "filtert", &Settings::filtert},
     {"Misc", "daybak", &Settings::daybak, false},
@@ -116,6 +117,7 @@ Settings default_settings(ScreenSize screen, const std::string& data_dir) {
     s.Col2W = 50;
     s.task_mode = 0;
     s.autosave = 0;
+    s.remind = 1;
     s.daybak = "01";
     s.decbak = "00";
     s.pdln_path = data_dir + "notes.pdln";

@@ -34,6 +34,7 @@ struct Settings {
     std::int32_t Col2W = 0;    // days-left column width
     std::int32_t task_mode = 0;
     std::int32_t autosave = 0;
+    std::int32_t remind = 1;  // the desktop's notification of tasks that need attention
     std::string filtern, filtert;  // written at close, never read back into the window
     std::string daybak, decbak;    // day and decade of the last backups
     std::string pdln_path, pdlt_path;

@@ -34,16 +34,17 @@ Date next_monthly(Date today, std::int64_t m) {
 
 // The warning date is reached when today is on or after the completion date less the count.
 bool warning_reached(std::string& days_field, DateTime completed, Date today) {
-    std::int64_t y = IsDigit(days_field) ? digits_value(days_field) : 0;
-    if (y > kMaxWarningDays) {
-        days_field = "0";
-        y = 0;
-    }
-    const DateTime warning{add_days(completed.date, -y), completed.time_of_day};
-    return DateTime{today} >= warning;
+    if (IsDigit(days_field) && digits_value(days_field) > kMaxWarningDays) days_field = "0";
+    return DateTime{today} >= warning_start(days_field, completed);
 }
 
 }  // namespace
+
+DateTime warning_start(std::string_view days_field, DateTime completed) {
+    std::int64_t y = IsDigit(days_field) ? digits_value(days_field) : 0;
+    if (y > kMaxWarningDays) y = 0;
+    return {add_days(completed.date, -y), completed.time_of_day};
+}
 
 std::string weekly_monthly_shift_one_task(std::string_view header, const Now& now) {
     const TaskHeaderSplit split = split_task_header(header);

@@ -20,6 +20,10 @@ std::string weekly_monthly_shift_one_task(std::string_view header, const Now& no
 // is replaced by its shifted form. Returns today_text.
 std::string weekly_monthly_shift_SFdb_tasks(Store& tasks, const Now& now);
 
+// The moment a task's yellow or red warning begins: its day count (a count that fails the digits
+// test or is over the limit counts as 0) before the completion moment.
+DateTime warning_start(std::string_view days_field, DateTime completed);
+
 // The one-task step as the reload's shift-header hook.
 ShiftOneTask shift_one_task_hook(const Now& now);
 

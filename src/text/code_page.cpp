@@ -197,4 +197,13 @@ CodePage choose_code_page(int setting, std::string_view locale_name) {
     return CodePage::latin1();
 }
 
+std::string readable_utf8(const CodePage& page, std::string_view bytes) {
+    // Bytes the decoding could not place come back as lone surrogates U+DC80 to U+DCFF.
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char32_t c : from_utf16(page.decode(bytes)))
+        put_utf8(out, c >= 0xDC80 && c <= 0xDCFF ? char32_t{0xFFFD} : c);
+    return out;
+}
+
 }  // namespace pindrel

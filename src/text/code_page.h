@@ -72,6 +72,10 @@ std::string_view effective_locale(std::string_view lc_all, std::string_view lc_c
 // locale's; falls back to 1252 when neither loads.
 CodePage choose_code_page(int setting, std::string_view locale_name);
 
+// Store bytes as UTF-8 for the world outside the window (the terminal, the desktop): a byte that
+// is no character of the page, or no UTF-8 in a UTF-8 store, shows as U+FFFD.
+std::string readable_utf8(const CodePage& page, std::string_view bytes);
+
 // Whether a CodePage setting names UTF-8 by name ("UTF-8", in any case, or "UTF8") rather than
 // by its number 65001.
 bool is_utf8_name(std::string_view value);

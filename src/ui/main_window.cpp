@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QDateTime>
+#include <QPointer>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "ui/clipboard.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
+#include "ui/notifier.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/task_panel.h"
@@ -74,8 +76,14 @@ TForm1::TForm1(WindowSetup setup, QWidget* parent)
         arm_day_timer();
     });
     arm_day_timer();
+    if (setup_.notifier)
+        connect(setup_.notifier, &Notifier::chosen, this, [this] {
+            come_forward();
+            open_request({"--red-tasks"});
+        });
     // Connecting to the system bus waits for it: after the first rows are on screen.
     QTimer::singleShot(0, this, [this] {
+        remind();
         QDBusConnection::systemBus().connect("org.freedesktop.login1", "/org/freedesktop/login1",
                                              "org.freedesktop.login1.Manager", "PrepareForSleep",
                                              this, SLOT(prepare_for_sleep(bool)));
@@ -93,6 +101,24 @@ void TForm1::arm_day_timer() {
 void TForm1::day_may_have_changed() {
     if (closed) return;
     run(workspace_.notice_day());
+    remind();
+}
+
+void TForm1::remind() {
+    if (!setup_.notifier || closed) return;
+    const std::optional<Reminder> due = workspace_.reminder_due();
+    if (!due) return;
+    QPointer<TForm1> self(this);
+    setup_.notifier->notify(*due, [self, reminder = *due](bool taken) {
+        if (taken && self && !self->closed) self->run(self->workspace_.reminder_sent(reminder));
+    });
+}
+
+void TForm1::come_forward() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TForm1::prepare_for_sleep(bool going_to_sleep) {
@@ -327,6 +353,14 @@ void TForm1::end_session() {
 }
 
 void TForm1::open_request(const QStringList& arguments) {
+    if (arguments == QStringList{"--red-tasks"}) {
+        // Every step leaves the shown record first, and may be cancelled by its question.
+        if (workspace_.mode() != Mode::tasks && !run(workspace_.switch_mode(draft()))) return;
+        PanelHeadLines->setSearchText({});
+        if (!run(workspace_.type_search({}, draft()))) return;
+        if (workspace_.filter() != Filter::red) run(workspace_.choose_filter(Filter::red, draft()));
+        return;
+    }
     if (arguments.size() != 2) return;
     if (arguments[0] == "--search") {
         PanelHeadLines->setSearchText(arguments[1]);

@@ -36,6 +36,7 @@ class TFormAbout;
 class TFormOptions;
 class Clipboard;
 class Desktop;
+class Notifier;
 class RecordEditor;
 class SearchPanel;
 
@@ -55,6 +56,8 @@ struct WindowSetup {
     Prompts* prompts = nullptr;
     Desktop* desktop = nullptr;
     Clipboard* clipboard = nullptr;
+    // The desktop's notifications: none are sent without one.
+    Notifier* notifier = nullptr;
     // Who may read and write which file; the system's answer when not given.
     const FileAccess* file_access = nullptr;
     // A store whose file is this large or larger is written on a thread of its own while the
@@ -73,9 +76,11 @@ class TForm1 : public QMainWindow {
     // The session ends: what was typed is saved or kept for the next start and the settings
     // are written, with nothing asked; the program then quits.
     void end_session();
-    // What the desktop's search asked for: "--show-record ID" shows that record, "--search TEXT"
-    // types that search; anything else nothing.
+    // What the desktop asked for: "--show-record ID" shows that record, "--search TEXT" types
+    // that search, "--red-tasks" lists the red tasks; anything else nothing.
     void open_request(const QStringList& arguments);
+    // Brings the window in front of the others, out of its minimised state.
+    void come_forward();
 
   public slots:
     // The day may have moved on (midnight, a resume from sleep, the window activated after a
@@ -96,6 +101,8 @@ class TForm1 : public QMainWindow {
     WindowGeometry window_geometry() const;
     // The day timer fires just after the next local midnight.
     void arm_day_timer();
+    // Tells the desktop of the tasks that need attention, once a day.
+    void remind();
     // Moves and shrinks the window so that its frame, not only its inside, is on the screen.
     void fit_frame_to_screen();
     void build_tool_bar();

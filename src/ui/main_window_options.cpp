@@ -1,5 +1,6 @@
 // Service > Options, Help > About and Help > Help: the options dialog edits the window's autosave
-// choice, fonts and editor background, which take effect at once and are written at close.
+// choice, fonts and editor background, which take effect at once and are written at close, and
+// the reminders, written at once for the reminder at login.
 #include <QAction>
 #include <QFileInfo>
 
@@ -35,12 +36,16 @@ void TForm1::apply_options(const WindowOptions& values) {
     workspace_.set_autosave(values.autosave == 1 ? Autosave::on : Autosave::off);
     workspace_.set_fonts(values.search_font, values.editor_font, values.editor_background);
     apply_fonts();
+    if ((values.remind == 1) != workspace_.reminds()) {
+        run(workspace_.set_remind(values.remind == 1));
+        remind();
+    }
 }
 
 void TForm1::MenuOptionsClick() {
     const Settings& s = workspace_.settings();
-    FormOptions->FormShow(
-        {static_cast<int>(workspace_.autosave()), s.search_font, s.editor_font, s.editor_bg_color});
+    FormOptions->FormShow({static_cast<int>(workspace_.autosave()), s.search_font, s.editor_font,
+                           s.editor_bg_color, workspace_.reminds() ? 1 : 0});
     setup_.prompts->show_modal(FormOptions);
 }
 

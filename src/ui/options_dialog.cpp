@@ -58,7 +58,7 @@ TFormOptions::TFormOptions(Prompts* prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts), FontDialog1(font_chooser_start()) {
     setObjectName("TFormOptions");
     setWindowTitle("Options");
-    setFixedSize(431, 496);
+    setFixedSize(431, 496 + kGroupStep);
     QFont font("Arial");
     font.setPixelSize(12);
     setFont(font);
@@ -81,12 +81,18 @@ TFormOptions::TFormOptions(Prompts* prompts, QWidget* parent)
     LabelColor->setFrameShape(QFrame::Box);
     ButtonColorArt = button(GroupBoxColor, "ButtonColorArt", "Change color");
 
+    GroupBoxRemind = group(this, "GroupBoxRemind", "Reminders", 4);
+    CheckBoxRemind = new QCheckBox("Remind me of tasks that need attention", GroupBoxRemind);
+    CheckBoxRemind->setObjectName("CheckBoxRemind");
+    CheckBoxRemind->setGeometry(16, 28, 360, 24);
+
     ButtonOptClose = new QPushButton("Close", this);
     ButtonOptClose->setObjectName("ButtonOptClose");
-    ButtonOptClose->setGeometry((431 - 96) / 2, 16 + 4 * kGroupStep + 20, 96, 28);
+    ButtonOptClose->setGeometry((431 - 96) / 2, 16 + 5 * kGroupStep + 20, 96, 28);
     ButtonOptClose->setDefault(true);
 
     connect(CheckBoxAutosave, &QCheckBox::toggled, this, [this] { CheckBoxAutosaveClick(); });
+    connect(CheckBoxRemind, &QCheckBox::toggled, this, [this] { CheckBoxRemindClick(); });
     connect(ButtonFontSearch, &QPushButton::clicked, this, [this] { ButtonFontSearchClick(); });
     connect(ButtonFontArt, &QPushButton::clicked, this, [this] { ButtonFontArtClick(); });
     connect(ButtonColorArt, &QPushButton::clicked, this, [this] { ButtonColorArtClick(); });
@@ -97,6 +103,7 @@ void TFormOptions::FormShow(const WindowOptions& values) {
     values_ = values;
     filling_ = true;
     CheckBoxAutosave->setChecked(values.autosave == 1);
+    CheckBoxRemind->setChecked(values.remind == 1);
     filling_ = false;
     show_samples();
 }
@@ -115,6 +122,13 @@ void TFormOptions::CheckBoxAutosaveClick() {
     // Filling the box from the window changes nothing.
     if (filling_ && autosave == values_.autosave) return;
     values_.autosave = autosave;
+    emit changed(values_);
+}
+
+void TFormOptions::CheckBoxRemindClick() {
+    const int remind = CheckBoxRemind->isChecked() ? 1 : 0;
+    if (filling_ && remind == values_.remind) return;
+    values_.remind = remind;
     emit changed(values_);
 }
 

@@ -1,5 +1,6 @@
 // The options dialog (TFormOptions): whether changes are saved without asking, the search
-// panel's font, the editor's font and the editor's background colour. Every change goes to the
+// panel's font, the editor's font, the editor's background colour, and whether the desktop is
+// told of tasks that need attention. Every change goes to the
 // main window at once; there is no OK and no Cancel, and Close only ends the dialog. The dialog
 // lives as long as the program, and so do its choosers' last values.
 #pragma once
@@ -25,6 +26,7 @@ struct WindowOptions {
     FontSetting search_font;
     FontSetting editor_font;
     std::int32_t editor_background = 0;  // 0x00BBGGRR, or a system colour
+    int remind = 1;
 };
 
 class TFormOptions : public QDialog {
@@ -41,6 +43,7 @@ class TFormOptions : public QDialog {
 
   private:
     void CheckBoxAutosaveClick();
+    void CheckBoxRemindClick();
     void ButtonFontSearchClick();
     void ButtonFontArtClick();
     void ButtonColorArtClick();
@@ -67,6 +70,8 @@ class TFormOptions : public QDialog {
     QGroupBox* GroupBoxColor = nullptr;
     QLabel* LabelColor = nullptr;
     QPushButton* ButtonColorArt = nullptr;
+    QGroupBox* GroupBoxRemind = nullptr;
+    QCheckBox* CheckBoxRemind = nullptr;
     QPushButton* ButtonOptClose = nullptr;
 };
 

@@ -48,6 +48,7 @@ Lookup::Loaded& Lookup::loaded(Mode mode, std::vector<std::string>& problems) {
         problems.push_back("Unable to read " + s.path() + ": " + s.reason());
     const Settings settings = read_settings(ini, default_settings({}, setup_.files.data_dir));
     code_page_ = choose_code_page(settings.code_page, setup_.locale_name);
+    remind_ = settings.remind == 1;
     const std::string& path = mode == Mode::tasks ? settings.pdlt_path : settings.pdln_path;
 
     std::unique_ptr<Loaded>& slot = stores_[mode == Mode::tasks ? 1 : 0];
@@ -127,18 +128,20 @@ std::optional<std::string> Lookup::show(Mode mode, const std::string& keys,
         join_editor_lines(record_text_lines(l.store, static_cast<std::int64_t>(*header))));
 }
 
+std::optional<Reminder> Lookup::reminder_due(std::vector<std::string>& problems) {
+    const Loaded& l = loaded(Mode::tasks, problems);
+    if (!remind_) return std::nullopt;
+    return pindrel::reminder_due(l.store, setup_.clock(), code_page_, reminder_memory(),
+                                 *setup_.file_access);
+}
+
 std::string Lookup::store_bytes(const std::string& utf8) const {
     if (code_page_.is_utf8()) return utf8;
     return code_page_.encode(utf8_to_utf16_keeping_bytes(utf8));
 }
 
 std::string Lookup::terminal_text(std::string_view bytes) const {
-    // A byte that is no character of the page (or no UTF-8 in a UTF-8 store) shows as U+FFFD.
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char32_t c : from_utf16(code_page_.decode(bytes)))
-        put_utf8(out, c >= 0xDC80 && c <= 0xDCFF ? char32_t{0xFFFD} : c);
-    return out;
+    return readable_utf8(code_page_, bytes);
 }
 
 }  // namespace pindrel

@@ -21,6 +21,7 @@
 #include "tasks/calendar.h"
 #include "tasks/task_status.h"
 #include "text/code_page.h"
+#include "workspace/reminder.h"
 #include "workspace/workspace.h"
 
 namespace pindrel {
@@ -65,6 +66,11 @@ class Lookup {
     // The row of the record with that keyword text, as find() gives it.
     std::optional<FoundRow> row_of(Mode mode, const std::string& keys,
                                    std::vector<std::string>& problems);
+    // The reminder due for today's tasks, as the window would send it at its start; nothing
+    // when the settings turn reminders off.
+    std::optional<Reminder> reminder_due(std::vector<std::string>& problems);
+    // Where the reminder sent is kept.
+    std::string reminder_memory() const { return reminder_memory_path(setup_.files); }
     // How many times a store file was read: it is read again only when it changed.
     std::size_t reads() const { return reads_; }
 
@@ -79,6 +85,7 @@ class Lookup {
     CodePage code_page_;
     std::unique_ptr<Loaded> stores_[2];
     std::size_t reads_ = 0;
+    bool remind_ = true;
 };
 
 }  // namespace pindrel

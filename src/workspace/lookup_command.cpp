@@ -192,7 +192,12 @@ std::string lookup_command_help() {
            "  Both read the files the window uses and change nothing; they end with 0 when "
            "something was found, 1 when nothing was, 2 for wrong arguments.\n"
            "  --search-provider       answers the desktop's search (GNOME Shell, KRunner) on the "
-           "session bus, which starts it";
+           "session bus, which starts it\n"
+           "  --remind                tells the desktop of today's tasks that need attention "
+           "(red, or turned yellow today), once a day, unless [Misc] remind=0 in pdl.ini; "
+           "choosing the notification opens the window on them\n"
+           "  --red-tasks             starts the window (or brings the running one forward) on "
+           "the red tasks";
 }
 
 }  // namespace pindrel

@@ -28,6 +28,7 @@
 #include "tasks/task_status.h"
 #include "text/code_page.h"
 #include "workspace/question.h"
+#include "workspace/reminder.h"
 #include "workspace/store_slot.h"
 
 namespace pindrel {
@@ -176,6 +177,13 @@ class Workspace {
     Reply notice_day();
     // The day the tasks were last brought to.
     Date day() const { return day_; }
+    // The reminder for the desktop to show, looked for once a day, after start-up and after
+    // each new day: the tasks that need attention, unless the setting is off or this set was
+    // announced today (here or by the reminder at login). Nothing while the clock is on a day
+    // notice_day() has not taken up.
+    std::optional<Reminder> reminder_due();
+    // The desktop took the reminder: it is not repeated today (told when that cannot be kept).
+    Reply reminder_sent(const Reminder& reminder);
     // The settings written at close, with the window's geometry.
     Reply write_settings(const WindowGeometry& geometry);
     // The file watcher saw the current store's file or folder change: it is reloaded when
@@ -190,6 +198,9 @@ class Workspace {
 
     // Options.
     void set_autosave(Autosave autosave) { autosave_ = autosave; }
+    bool reminds() const { return settings_.remind == 1; }
+    // Written to the settings at once: the reminder at login reads it there.
+    Reply set_remind(bool on);
     void set_fonts(const FontSetting& search, const FontSetting& editor, std::int32_t background);
 
   private:
@@ -300,6 +311,7 @@ class Workspace {
     bool done_clicked_ = false;
     std::string today_text_;
     Date day_{};
+    std::optional<Date> reminder_looked_for_;
     Versions versions_;
 
     std::vector<Notice> notices_;

@@ -1,5 +1,5 @@
 // The day moving on while the program runs: the recurrence pass, the listing and the backups
-// that start-up makes for its day, made again for a new one.
+// that start-up makes for its day, made again for a new one; and the day's reminder.
 #include "app/backups.h"
 #include "tasks/recurrence.h"
 #include "workspace/workspace.h"
@@ -38,6 +38,32 @@ Reply Workspace::notice_day() {
         if (shown_ && !edited_) show_keys(*shown_, false);
     }
     make_days_backups();
+    completed_ = true;
+    return reply();
+}
+
+std::optional<Reminder> Workspace::reminder_due() {
+    const Now now = setup_.clock();
+    if (!reminds() || now.today != day_ || reminder_looked_for_ == day_) return std::nullopt;
+    reminder_looked_for_ = day_;
+    return pindrel::reminder_due(slot(Mode::tasks).store, now, code_page_,
+                                 reminder_memory_path(setup_.files), access());
+}
+
+Reply Workspace::reminder_sent(const Reminder& reminder) {
+    const std::string path = reminder_memory_path(setup_.files);
+    if (!remember_reminder(path, reminder, access())) tell_unable_to_write(path);
+    // The desktop answers whenever it answers, maybe under an open question: that stays with
+    // its command, and what is told goes out with the answer's reply.
+    if (asking()) return {};
+    completed_ = true;
+    return reply();
+}
+
+Reply Workspace::set_remind(bool on) {
+    settings_.remind = on ? 1 : 0;
+    if (!write_setting(ini_, &Settings::remind, settings_.remind))
+        tell_unable_to_write(setup_.files.ini_path);
     completed_ = true;
     return reply();
 }

@@ -46,6 +46,7 @@ TEST(Settings, CloseWritesEveryKeyAndAStartReadsThemBack) {
     Settings changed = defaults;
     changed.left = -5;
     changed.task_mode = 1;
+    changed.remind = 0;
     changed.filtern = "\"new york\" trip";
     changed.pdlt_path = "/home/me/Tasks.pdlt";
     changed.editor_font.name = "DejaVu Sans";
@@ -57,7 +58,7 @@ TEST(Settings, CloseWritesEveryKeyAndAStartReadsThemBack) {
     const std::string text = read_bytes(path);
     for (const char* key :
          {"left=", "top=", "widtht=", "height=", "HLinesW=", "KeysW=", "Col2W=", "task_mode=",
-          "autosave=", "filtern=", "filtert=", "pdln_path=", "pdlt_path=", "FontName=", "Color=",
+          "autosave=", "remind=", "filtern=", "filtert=", "pdln_path=", "pdlt_path=", "FontName=", "Color=",
           "CharSet=", "Size=", "Style=", "BGColor="})
         EXPECT_NE(text.find(key), std::string::npos) << key;
     EXPECT_EQ(text.find("daybak"), std::string::npos);
@@ -66,6 +67,7 @@ TEST(Settings, CloseWritesEveryKeyAndAStartReadsThemBack) {
     const Settings read = read_settings(IniFile(path), defaults);
     EXPECT_EQ(read.left, -5);
     EXPECT_EQ(read.task_mode, 1);
+    EXPECT_EQ(read.remind, 0);
     EXPECT_EQ(read.pdlt_path, "/home/me/Tasks.pdlt");
     EXPECT_EQ(read.editor_font.name, "DejaVu Sans");
     EXPECT_EQ(read.editor_bg_color, 0x00C0FFEE);

@@ -25,26 +25,7 @@ printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake menuconfig\
 printf '~^~^~^~pay rent~-~-~-~20991231,,,30,10,0,0,0,0,0,,,,,,\r\nbank\r\n' > "$prefix/bin/tasks.pdlt"
 printf '[Misc]\ntask_mode=0\n' > "$prefix/bin/pdl.ini"
 
-cat > "$work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=$work</listen>
-  <servicedir>$prefix/share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" \
-  2>"$work/bus.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
-[ -s "$work/bus.address" ] || fail "the session bus did not start: $(cat "$work/bus.log")"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
+start_session_bus "$prefix/share/dbus-1/services"
 
 call() {  # PATH METHOD ARGS...: what the provider answers
   local path=$1 method=$2

@@ -30,6 +30,11 @@ expect_file "share/krunner/dbusplugins/$app_id.desktop"
 grep -qx "Exec=$prefix/bin/pindrel --search-provider" \
   "$prefix/share/dbus-1/services/$app_id.SearchProvider.service" \
   || fail "the bus's service file does not start the installed program"
+autostart="$prefix/etc/xdg/autostart/$app_id-remind.desktop"
+expect_file "etc/xdg/autostart/$app_id-remind.desktop"
+grep -qx "Exec=$prefix/bin/pindrel --remind" "$autostart" \
+  || fail "the autostart entry does not run the installed program's reminder"
+desktop-file-validate "$autostart" || fail "desktop-file-validate rejected $autostart"
 grep -qx "BusName=$app_id.SearchProvider" \
   "$prefix/share/gnome-shell/search-providers/$app_id.search-provider.ini" \
   || fail "GNOME Shell's provider file names another bus name"

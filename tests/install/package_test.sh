@@ -40,11 +40,16 @@ for path in ./usr/bin/pindrel \
             ./usr/share/pindrel/help/pindrel_eng.html \
             "./usr/share/gnome-shell/search-providers/$app_id.search-provider.ini" \
             "./usr/share/dbus-1/services/$app_id.SearchProvider.service" \
-            "./usr/share/krunner/dbusplugins/$app_id.desktop"; do
+            "./usr/share/krunner/dbusplugins/$app_id.desktop" \
+            "./etc/xdg/autostart/$app_id-remind.desktop"; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
 dpkg-deb --fsys-tarfile "${deb[0]}" | tar -xO "./usr/share/dbus-1/services/$app_id.SearchProvider.service" \
   | grep -qx "Exec=/usr/bin/pindrel --search-provider" || fail "the service file does not start /usr/bin/pindrel"
+dpkg-deb --fsys-tarfile "${deb[0]}" | tar -xO "./etc/xdg/autostart/$app_id-remind.desktop" \
+  | grep -qx "Exec=/usr/bin/pindrel --remind" || fail "the autostart entry does not run /usr/bin/pindrel"
+dpkg-deb -I "${deb[0]}" conffiles | grep -qx "/etc/xdg/autostart/$app_id-remind.desktop" \
+  || fail "the autostart entry is not a conffile"
 # Only the program's own files: no tests, benchmarks or build tools.
 [ "$(grep -c '^./usr/bin/.' "$work/contents")" = 1 ] || fail "more than one program in /usr/bin"
 echo "PASS: $(basename "${deb[0]}") depends on: $depends"

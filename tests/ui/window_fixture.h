@@ -28,6 +28,7 @@
 #include "ui/date_picker.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
+#include "ui/notifier.h"
 #include "ui/prompts.h"
 
 // Readable QString failure messages.
@@ -158,6 +159,22 @@ class RecordingDesktop : public Desktop {
     }
 };
 
+// The desktop's notifications as the session bus gives them: a reminder is taken (or not) some
+// time after it was sent, when the test answers; choosing it is the test's `chosen` signal.
+class RecordingNotifier : public Notifier {
+  public:
+    std::vector<Reminder> sent;
+    std::vector<std::function<void(bool)>> unanswered;
+    void notify(const Reminder& reminder, std::function<void(bool)> taken) override {
+        sent.push_back(reminder);
+        unanswered.push_back(std::move(taken));
+    }
+    // The service's answers to what was sent, in order.
+    void answer(bool taken) {
+        for (auto& callback : std::exchange(unanswered, {})) callback(taken);
+    }
+};
+
 // Wednesday 15 May 2024, 10 in the morning.
 inline const Now kFixedNow{make_date(2024, 5, 15), std::chrono::hours(10)};
 
@@ -167,6 +184,7 @@ class WindowTest : public ::testing::Test {
     ScriptedPrompts prompts;
     RecordingDesktop desktop;
     ScriptedClipboard clipboard;
+    RecordingNotifier notifier;
     DeniedAccess access;  // permissions as another user than root would meet them
     Now now = kFixedNow;
     ScreenSize screen{1280, 1024};
@@ -190,6 +208,7 @@ class WindowTest : public ::testing::Test {
         setup.prompts = &prompts;
         setup.desktop = &desktop;
         setup.clipboard = &clipboard;
+        setup.notifier = &notifier;
         setup.runtime_dir = dir.path().string() + "/run";
         std::filesystem::create_directories(setup.runtime_dir);
         setup.file_access = &access;
