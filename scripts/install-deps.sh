@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl openbox xclip xdg-utils x11-utils dbus-daemon libglib2.0-bin
-  librsvg2-bin desktop-file-utils appstream dpkg-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-dev
 )
 

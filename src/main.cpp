@@ -57,7 +57,9 @@ bool asks_help_or_version(int argc, char* argv[]) {
 int answer_help_or_version(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("Pindrel");
-    QCoreApplication::setApplicationVersion(pindrel::kProgramVersion);
+    // --version prints the name and this: the version, then the licence on a line of its own.
+    QCoreApplication::setApplicationVersion(QString(pindrel::kProgramVersion) + '\n' +
+                                            pindrel::kLicenseLine);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Short notes and dated tasks in two plain-text files, found again by a few letters of "

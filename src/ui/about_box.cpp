@@ -66,6 +66,8 @@ TFormAbout::TFormAbout(const AboutTexts& texts, Desktop* desktop, QWidget* paren
     Labelv = label(this, "Labelv", QString("Version ") + kProgramVersion, 64, 42);
     Label3 = label(this, "Label3", texts_.notice_line1, 64, 80);
     Label4 = label(this, "Label4", texts_.notice_line2, 64, 100);
+    LabelLicense = label(this, "LabelLicense", "Free software under the GNU GPL, version 3 or later.",
+                         64, 120);
     Label6 = label(this, "Label6", "E-mail:", 64, 140);
     Labelmail = link_label(this, "Labelmail", texts_.email, 140, 140);
     Label5 = label(this, "Label5", "Homepage:", 64, 164);

@@ -43,6 +43,7 @@ class TFormAbout : public QDialog {
     QLabel* Labelv = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
+    QLabel* LabelLicense = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Labelmail = nullptr;
     QLabel* Label5 = nullptr;

@@ -56,6 +56,8 @@ grep -qx "Exec=pindrel" "$desktop" || fail "the desktop entry does not start pin
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" \
   || fail "appstreamcli rejected the metadata"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" \
+  "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metadata names no project licence"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metadata does not launch the entry"
 
@@ -65,8 +67,19 @@ for picture in $(grep -o 'src="[^"]*"' "$prefix/share/pindrel/help/pindrel_eng.h
   expect_file "share/pindrel/help/$picture"
 done
 
-[ "$(env -u DISPLAY "$prefix/bin/pindrel" --version)" = "Pindrel $version" ] \
+[ "$(env -u DISPLAY "$prefix/bin/pindrel" --version | head -n1)" = "Pindrel $version" ] \
   || fail "the installed program does not answer --version"
+env -u DISPLAY "$prefix/bin/pindrel" --version | grep -qx "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>" \
+  || fail "--version does not name the licence"
+for doc in share/doc/pindrel/copyright share/doc/pindrel/changelog.gz share/man/man1/pindrel.1.gz; do
+  expect_file "$doc"
+done
+grep -qx "License: GPL-3+" "$prefix/share/doc/pindrel/copyright" || fail "the copyright file names no licence"
+# Every option the program knows is in its manual page.
+man_page=$(zcat "$prefix/share/man/man1/pindrel.1.gz")
+for option in $(env -u DISPLAY "$prefix/bin/pindrel" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  [[ "$man_page" == *"${option//-/\\-}"* ]] || fail "the manual page lacks $option"
+done
 
 # The installed program opens its manual from share/ (nothing lies beside it in bin/).
 mkdir -p "$work/bin" "$work/home"

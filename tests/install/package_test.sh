@@ -7,7 +7,7 @@ set -euo pipefail
 
 build=$(realpath "$1")
 version=$2
-for tool in dpkg-deb dpkg-shlibdeps cpack; do
+for tool in dpkg-deb dpkg-shlibdeps cpack lintian; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -50,6 +50,13 @@ dpkg-deb --fsys-tarfile "${deb[0]}" | tar -xO "./etc/xdg/autostart/$app_id-remin
   | grep -qx "Exec=/usr/bin/pindrel --remind" || fail "the autostart entry does not run /usr/bin/pindrel"
 dpkg-deb -I "${deb[0]}" conffiles | grep -qx "/etc/xdg/autostart/$app_id-remind.desktop" \
   || fail "the autostart entry is not a conffile"
+for path in ./usr/share/doc/pindrel/copyright ./usr/share/doc/pindrel/changelog.gz \
+            ./usr/share/man/man1/pindrel.1.gz; do
+  grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
+done
+# Debian's own checker finds nothing to say: no error, no warning.
+lintian --tag-display-limit 0 "${deb[0]}" >"$work/lintian.log" 2>&1 || true
+if grep -E '^[EW]: ' "$work/lintian.log"; then fail "lintian: $(grep -E '^[EW]: ' "$work/lintian.log")"; fi
 # Only the program's own files: no tests, benchmarks or build tools.
 [ "$(grep -c '^./usr/bin/.' "$work/contents")" = 1 ] || fail "more than one program in /usr/bin"
 echo "PASS: $(basename "${deb[0]}") depends on: $depends"

@@ -22,6 +22,11 @@ TEST_F(WindowTest, AboutShowsTheProgramAndOpensItsAddressesThroughTheDesktop) {
         EXPECT_EQ(text("Label1"), "Pindrel");
         EXPECT_EQ(text("Labelv"), QString("Version ") + kProgramVersion);
         EXPECT_EQ(text("Label3"), texts.notice_line1);
+        EXPECT_EQ(text("LabelLicense"), "Free software under the GNU GPL, version 3 or later.");
+        // Between the notice and the addresses, apart from both.
+        const QRect licence = test::find_child<QLabel>(*box, "LabelLicense")->geometry();
+        EXPECT_GT(licence.top(), test::find_child<QLabel>(*box, "Label4")->geometry().bottom());
+        EXPECT_LT(licence.bottom(), test::find_child<QLabel>(*box, "Label6")->geometry().top());
         EXPECT_EQ(text("Labelmail"), texts.email);
         EXPECT_EQ(text("Labelwww"), texts.homepage);
         EXPECT_EQ(test::find_child<QLabel>(*box, "Image1")->pixmap().size(), QSize(34, 34));
