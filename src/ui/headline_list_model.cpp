@@ -38,6 +38,13 @@ int HeadlineListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kLastColumn + 1;
 }
 
+void HeadlineListModel::setTextColour(const QColor& colour) {
+    if (colour == text_colour_) return;
+    text_colour_ = colour;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kLastColumn), {Qt::ForegroundRole});
+}
+
 QString HeadlineListModel::ListViewHeadLinesRatingData(int row, int column) const {
     if (row < 0 || row >= rowCount()) return {};
     const HeadlineRow r = (*rows_)[static_cast<std::size_t>(row)];
@@ -64,6 +71,12 @@ QVariant HeadlineListModel::data(const QModelIndex& index, int role) const {
     // Notes are drawn with the default background.
     if (role == Qt::BackgroundRole && task_mode_)
         return ListViewHeadLinesRatingCustomDrawItem(index.row());
+    if (role == Qt::ForegroundRole) {
+        const QColor background = task_mode_
+                                      ? ListViewHeadLinesRatingCustomDrawItem(index.row())
+                                      : QGuiApplication::palette().color(QPalette::Base);
+        return readable_on(background, text_colour_);
+    }
     return {};
 }
 

@@ -28,6 +28,8 @@ class HeadlineListModel : public QAbstractTableModel {
 
     // Tasks mode colours each line by its status and captions the third column.
     void setTaskMode(bool task_mode);
+    // The list font's colour: the text's, wherever it reads well on the line's background.
+    void setTextColour(const QColor& colour);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -44,6 +46,7 @@ class HeadlineListModel : public QAbstractTableModel {
     std::shared_ptr<const HeadlineRows> rows_;
     const CodePage* code_page_ = nullptr;
     bool task_mode_ = false;
+    QColor text_colour_ = Qt::black;
 };
 
 }  // namespace pindrel

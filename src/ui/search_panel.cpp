@@ -180,6 +180,7 @@ void SearchPanel::setFonts(const QFont& list_font, const QColor& list_text, cons
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         list_palette.setColor(group, QPalette::Text, list_text);
     ListViewHeadLinesRating->setPalette(list_palette);
+    headline_model->setTextColour(list_text);
     ListViewHeadLinesRating->verticalHeader()->setDefaultSectionSize(
         ListViewHeadLinesRating->fontMetrics().height() + 4);
     EditInput->setFont(box_font);

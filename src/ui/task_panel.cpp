@@ -168,6 +168,8 @@ void TaskPanel::raise_completed_to_today_on_panel() {
 void TaskPanel::set_swatch(const QColor& colour) {
     QPalette swatch = LabelStatus_by_color->palette();
     swatch.setColor(QPalette::Window, colour);
+    swatch.setColor(QPalette::WindowText,
+                    readable_on(colour, palette().color(QPalette::WindowText)));
     LabelStatus_by_color->setPalette(swatch);
 }
 
