@@ -1,10 +1,13 @@
 // Draws the pictures of the user's manual: the main window in notes mode and in tasks mode, and
 // the options dialog, each from a small sample store on a fixed day, saved as PNG files into the
-// folder given. scripts/screenshots.sh runs it under Xvfb.
+// folder given. scripts/screenshots.sh runs it under Xvfb, also in a dark theme (--dark) and at
+// 200% (QT_SCALE_FACTOR=2), with a suffix for the files' names.
+// Usage: manual_screenshots OUTPUT_FOLDER [SUFFIX] [--dark]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +88,14 @@ std::string sample_tasks() {
     });
 }
 
+// A dark theme as desktops draw one: light text on dark grey.
+void use_dark_theme() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    const QColor text(230, 230, 230), window(53, 53, 53), base(35, 35, 35);
+    QApplication::setPalette(QPalette(text, window, window.lighter(150), window.darker(150),
+                                      window.darker(120), text, Qt::white, base, window));
+}
+
 bool save(QWidget* widget, const QString& path) {
     QApplication::processEvents();
     if (widget->grab().save(path)) return true;
@@ -96,11 +107,14 @@ bool save(QWidget* widget, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [SUFFIX] [--dark]\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (argc > 3 && QByteArray(argv[3]) == "--dark") use_dark_theme();
+    const auto file = [&](const char* name) { return out.filePath(name + suffix + ".png"); };
     QTemporaryDir folder;
     if (!folder.isValid() || !QDir().mkpath(out.path())) return 1;
     write_file(folder.filePath("pdl.ini"), kSettings);
@@ -128,19 +142,19 @@ int main(int argc, char* argv[]) {
     QTest::keyClicks(search_box, "bre");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 1)).center());
-    bool ok = save(&window, out.filePath("notes.png"));
+    bool ok = save(&window, file("notes"));
 
     window.findChild<QAbstractButton*>("SpeedButtonNotes_Tasks")->click();
     QApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 1)).center());
-    ok = save(&window, out.filePath("tasks.png")) && ok;
+    ok = save(&window, file("tasks")) && ok;
 
     auto* options = window.findChild<TFormOptions*>("TFormOptions");
     options->FormShow(
         {0, {"DejaVu Sans", 0, 204, 10, 0}, {"DejaVu Sans", 0, 204, 10, 0}, 16777215});
     options->show();
-    ok = save(options, out.filePath("options.png")) && ok;
+    ok = save(options, file("options")) && ok;
     options->hide();
 
     // Nothing is left unsaved, so closing asks nothing.

@@ -1,6 +1,8 @@
 #include "ui/tool_pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -12,8 +14,12 @@ namespace {
 
 constexpr int kSize = 24;
 
-QPixmap blank() {
-    QPixmap pixmap(kSize, kSize);
+// Each picture is drawn from its lines at every size an icon offers: 24 pixels, and 48 for a
+// screen at 200%, where a 24-pixel picture scaled up would be blurred.
+constexpr int kScales[] = {1, 2};
+
+QPixmap blank(int scale) {
+    QPixmap pixmap(kSize * scale, kSize * scale);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -69,9 +75,10 @@ void draw(QPainter& p, ToolPicture picture, const QColor& ink, const QColor& fil
     }
 }
 
-QPixmap picture_pixmap(ToolPicture picture, const QColor& ink, const QColor& fill) {
-    QPixmap pixmap = blank();
+QPixmap picture_pixmap(ToolPicture picture, const QColor& ink, const QColor& fill, int scale) {
+    QPixmap pixmap = blank(scale);
     QPainter p(&pixmap);
+    p.scale(scale, scale);
     draw(p, picture, ink, fill);
     return pixmap;
 }
@@ -93,9 +100,10 @@ QColor fill_of(ToolPicture picture) {
     }
 }
 
-QPixmap filter_pixmap(const QColor& colour, bool all_colours, bool in_force) {
-    QPixmap pixmap = blank();
+QPixmap filter_pixmap(const QColor& colour, bool all_colours, bool in_force, int scale) {
+    QPixmap pixmap = blank(scale);
     QPainter p(&pixmap);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF square(3, 3, 18, 18);
     if (all_colours) {
@@ -119,15 +127,25 @@ QPixmap filter_pixmap(const QColor& colour, bool all_colours, bool in_force) {
 }  // namespace
 
 QIcon tool_icon(ToolPicture picture) {
-    QIcon icon(picture_pixmap(picture, QColor(40, 40, 40), fill_of(picture)));
-    icon.addPixmap(picture_pixmap(picture, QColor(160, 160, 160), QColor(215, 215, 215)),
-                   QIcon::Disabled);
+    // Dark lines, or light ones on a dark theme's tool bar.
+    const QColor ink =
+        readable_on(QGuiApplication::palette().color(QPalette::Button), QColor(40, 40, 40));
+    QIcon icon;
+    for (int scale : kScales) {
+        icon.addPixmap(picture_pixmap(picture, ink, fill_of(picture), scale));
+        icon.addPixmap(
+            picture_pixmap(picture, QColor(160, 160, 160), QColor(215, 215, 215), scale),
+            QIcon::Disabled);
+    }
     return icon;
 }
 
 QIcon filter_icon(const QColor& colour, bool all_colours) {
-    QIcon icon(filter_pixmap(colour, all_colours, false));
-    icon.addPixmap(filter_pixmap(colour, all_colours, true), QIcon::Disabled);
+    QIcon icon;
+    for (int scale : kScales) {
+        icon.addPixmap(filter_pixmap(colour, all_colours, false, scale));
+        icon.addPixmap(filter_pixmap(colour, all_colours, true, scale), QIcon::Disabled);
+    }
     return icon;
 }
 

@@ -1,5 +1,6 @@
 // A dark theme: the task colours and the list keep readable text, measured on the drawn pixels
-// with the contrast the Web Content Accessibility Guidelines ask for (4.5:1).
+// with the contrast the Web Content Accessibility Guidelines ask for (4.5:1). And a screen at
+// 200%: the tool bar's pictures are drawn for it, not scaled up.
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -107,6 +108,26 @@ void DarkTheme::check_the_drawn_lists() {
     const Drawn note = measure(notes, list()->visualRect(list()->model()->index(other, 1)));
     EXPECT_EQ(note.background, QApplication::palette().color(QPalette::Base));
     EXPECT_GE(note.text_contrast, 4.5);
+}
+
+// At 200% a 24-pixel picture is asked for at 48 pixels: each tool and filter button has one drawn
+// at that size (a picture scaled up from 24 would blur its lines), enabled and disabled.
+TEST_F(WindowTest, TheToolBarsPicturesAreDrawnForAScreenAt200Percent) {
+    start();
+    const QList<QToolButton*> buttons = window->findChildren<QToolButton*>();
+    int with_pictures = 0;
+    for (QToolButton* button : buttons) {
+        if (!button->objectName().startsWith("SpeedButton")) continue;  // not Qt's own
+        ++with_pictures;
+        SCOPED_TRACE(button->objectName().toStdString());
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QList<QSize> sizes = button->icon().availableSizes(mode);
+            EXPECT_TRUE(sizes.contains(QSize(24, 24)));
+            EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+        }
+        EXPECT_EQ(button->icon().pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48));
+    }
+    EXPECT_GE(with_pictures, 12);  // seven tools and five filters
 }
 
 }  // namespace
