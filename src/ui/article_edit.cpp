@@ -92,6 +92,15 @@ void ArticleEdit::keyPressEvent(QKeyEvent* event) {
         emit pasteRequested();
         return event->accept();
     }
+    // A Tab is a character of the text; Ctrl+Tab (and Ctrl+Shift+Tab) leaves it for the
+    // keyboard's walk through the window.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        // The text edit's own step refuses while Tab is typed as a character.
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                    !(event->modifiers() & Qt::ShiftModifier));
+        return event->accept();
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 

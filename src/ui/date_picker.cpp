@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QLineEdit>
 
 namespace pindrel {
 
@@ -43,6 +44,11 @@ void DatePicker::setDay(Date day) {
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == popup_ && event->type() == QEvent::Hide) emit calendarClosed();
     return QDateEdit::eventFilter(watched, event);
+}
+
+void DatePicker::setScreenReaderName(const QString& name) {
+    setAccessibleName(name);
+    lineEdit()->setAccessibleName(name);
 }
 
 }  // namespace pindrel

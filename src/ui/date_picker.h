@@ -18,6 +18,9 @@ class DatePicker : public QDateEdit {
 
     Date day() const;
     void setDay(Date day);
+    // The name a screen reader reads out, for the picker and the edit inside it that takes
+    // the focus.
+    void setScreenReaderName(const QString& name);
 
   signals:
     void calendarClosed();

@@ -143,21 +143,22 @@ void TForm1::build_tool_bar() {
     const QColor white(Qt::white);
     struct FilterButton {
         const char* name;
+        const char* spoken;  // the name a screen reader reads out
         const char* hint;
         StatusColour colour;
         int value;  // the Filter it sets
     };
     const auto status = [](TaskStatus s) { return static_cast<int>(s); };
     const FilterButton buttons[] = {
-        {"SpeedButtonW", "Show only the white tasks", StatusColour::window,
+        {"SpeedButtonW", "White tasks", "Show only the white tasks", StatusColour::window,
          status(TaskStatus::white)},
-        {"SpeedButtonY", "Show only the yellow tasks", StatusColour::yellow,
+        {"SpeedButtonY", "Yellow tasks", "Show only the yellow tasks", StatusColour::yellow,
          status(TaskStatus::yellow)},
-        {"SpeedButtonR", "Show only the red tasks", StatusColour::red,
+        {"SpeedButtonR", "Red tasks", "Show only the red tasks", StatusColour::red,
          status(TaskStatus::red)},
-        {"SpeedButtong", "Show only the green tasks", StatusColour::green,
+        {"SpeedButtong", "Green tasks", "Show only the green tasks", StatusColour::green,
          status(TaskStatus::green)},
-        {"SpeedButtonAll", "Show all tasks", StatusColour::window, kAllColours},
+        {"SpeedButtonAll", "All tasks", "Show all tasks", StatusColour::window, kAllColours},
     };
     filter_buttons = new QButtonGroup(this);
     filter_buttons->setExclusive(false);  // plain buttons; the chosen one is disabled instead
@@ -167,8 +168,18 @@ void TForm1::build_tool_bar() {
                                           filter_icon(status_qcolour(f.colour, white), all), 38,
                                           35);
         button->setToolTip(f.hint);
+        button->setAccessibleName(f.spoken);
         filters->addWidget(button);
         filter_buttons->addButton(button, f.value);
+        // Ctrl+1 to Ctrl+5, in the buttons' order: only while the button is there to click.
+        auto* shortcut = new QAction(this);
+        shortcut->setObjectName(QString(f.name) + "Shortcut");
+        const auto key = static_cast<Qt::Key>(Qt::Key_1 + filter_buttons->buttons().size() - 1);
+        shortcut->setShortcut(QKeySequence(Qt::CTRL | key));
+        connect(shortcut, &QAction::triggered, button, [button] {
+            if (button->isVisible() && button->isEnabled()) button->click();
+        });
+        addAction(shortcut);
     }
     filters->addStretch();
     // A widget on a tool bar is shown and hidden through its action.
@@ -181,22 +192,23 @@ void TForm1::build_menus() {
         a->setObjectName(name);
         return a;
     };
-    QMenu* file = menuBar()->addMenu("File");
+    // Alt and the underlined letter open a menu and choose its item, for the keyboard alone.
+    QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("MenuFile");
-    MenuNew = action(file, "MenuNew", "New");
-    MenuOpen = action(file, "MenuOpen", "Open");
-    MenuSave = action(file, "MenuSave", "Save");
-    MenuSaveas = action(file, "MenuSaveas", "Save as");
-    MenuImport = action(file, "MenuImport", "Import");
-    MenuExport = action(file, "MenuExport", "Export");
-    MenuExit = action(file, "MenuExit", "Exit");
-    QMenu* service = menuBar()->addMenu("Service");
+    MenuNew = action(file, "MenuNew", "&New");
+    MenuOpen = action(file, "MenuOpen", "&Open");
+    MenuSave = action(file, "MenuSave", "&Save");
+    MenuSaveas = action(file, "MenuSaveas", "Save &as");
+    MenuImport = action(file, "MenuImport", "&Import");
+    MenuExport = action(file, "MenuExport", "&Export");
+    MenuExit = action(file, "MenuExit", "E&xit");
+    QMenu* service = menuBar()->addMenu("&Service");
     service->setObjectName("MenuService");
-    MenuOptions = action(service, "MenuOptions", "Options");
-    QMenu* help = menuBar()->addMenu("Help");
+    MenuOptions = action(service, "MenuOptions", "&Options");
+    QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("MenuHelp");
-    menuabout = action(help, "menuabout", "About");
-    menuhelp1 = action(help, "menuhelp1", "Help");
+    menuabout = action(help, "menuabout", "&About");
+    menuhelp1 = action(help, "menuhelp1", "&Help");
 
     // The keys users expect. Save's works only while there is a change to save, as the menu item.
     MenuSave->setShortcut(QKeySequence("Ctrl+S"));

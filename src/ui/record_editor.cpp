@@ -31,6 +31,8 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
     EditHeadLinesFull->setObjectName("EditHeadLinesFull");
     EditHeadLinesFull->setGeometry(0, 5, 363, 23);
     EditHeadLinesFull->setToolTip("Keywords editor");
+    EditHeadLinesFull->setAccessibleName("Keywords");
+    EditHeadLinesFull->setAccessibleDescription(EditHeadLinesFull->toolTip());
     keep_on_one_line(EditHeadLinesFull);
     layout->addWidget(PanelArticleKeys);
 
@@ -39,6 +41,7 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
     RichEditArticle =
         new ArticleEdit([this](const QString& text) { return text_of(bytes_of(text)); }, this);
     RichEditArticle->setObjectName("RichEditArticle");
+    RichEditArticle->setAccessibleName("Text of the record");
     RichEditArticle->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEditArticle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEditArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -51,6 +51,8 @@ void SearchPanel::build_search_row() {
     EditInput->setObjectName("EditInput");
     EditInput->setGeometry(0, 5, 171, 23);
     EditInput->setToolTip("Search keywords. Double click to clear.");
+    EditInput->setAccessibleName("Search");
+    EditInput->setAccessibleDescription(EditInput->toolTip());
     EditInput->setClearButtonEnabled(false);
     keep_on_one_line(EditInput);
     CheckBoxArtSearch = new QCheckBox("Search Text", PanelInput);
@@ -62,6 +64,7 @@ void SearchPanel::build_search_row() {
 void SearchPanel::build_list() {
     ListViewHeadLinesRating = new QTableView(this);
     ListViewHeadLinesRating->setObjectName("ListViewHeadLinesRating");
+    ListViewHeadLinesRating->setAccessibleName("Records found");
     headline_model = new HeadlineListModel(this);
     ListViewHeadLinesRating->setModel(headline_model);
     ListViewHeadLinesRating->setShowGrid(true);

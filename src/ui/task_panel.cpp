@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "app/startup.h"
 #include "ui/date_picker.h"
@@ -59,6 +60,10 @@ TaskPanel::TaskPanel(const CodePage* code_page, std::function<Now()> clock, QWid
             [this] { DateTimePickerRedCloseUp(); });
     EditYellow->installEventFilter(this);
     EditRed->installEventFilter(this);
+    // Only a key that changed the count counts: the Tab that brought the focus here is released
+    // in the edit too, and must not mark the task changed.
+    connect(EditYellow, &QLineEdit::textEdited, this, [this] { yellow_typed_ = true; });
+    connect(EditRed, &QLineEdit::textEdited, this, [this] { red_typed_ = true; });
     connect(CheckBoxDone, &QCheckBox::clicked, this, [this] { CheckBoxDoneClick(); });
     connect(CheckBoxWeekly, &QCheckBox::clicked, this, [this] { CheckBoxWeeklyClick(); });
     connect(CheckBoxMonthly, &QCheckBox::clicked, this, [this] { CheckBoxMonthlyClick(); });
@@ -107,6 +112,13 @@ void TaskPanel::build_controls() {
     CheckBoxDone =
         panel_control<QCheckBox>(g, "CheckBoxDone", QRect(8, 439, 138, 17), "Task is completed");
     label_at(g, "(marked with green)", 8, 458);
+
+    // What a screen reader reads out: the labels beside these controls are not theirs.
+    DateTimePickerCompleted->setScreenReaderName("Completion date");
+    DateTimePickerYellow->setScreenReaderName("Date to begin work (yellow)");
+    EditYellow->setAccessibleName("Days before the completion date to begin work");
+    DateTimePickerRed->setScreenReaderName("Date the task needs attention (red)");
+    EditRed->setAccessibleName("Days before the completion date the task needs attention");
     for (QLineEdit* field : {EditYellow, EditRed})
         keep_on_one_line(field);
 }
@@ -249,8 +261,8 @@ void TaskPanel::repeat_clicked(QCheckBox* clicked, QCheckBox* other) {
 bool TaskPanel::eventFilter(QObject* watched, QEvent* event) {
     // A held key repeats; only its final release counts.
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        if (watched == EditYellow) EditYellowKeyUp();
-        if (watched == EditRed) EditRedKeyUp();
+        if (watched == EditYellow && std::exchange(yellow_typed_, false)) EditYellowKeyUp();
+        if (watched == EditRed && std::exchange(red_typed_, false)) EditRedKeyUp();
     }
     return QWidget::eventFilter(watched, event);
 }

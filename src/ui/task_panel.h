@@ -69,6 +69,8 @@ class TaskPanel : public QWidget {
     const CodePage* code_page_;
     std::function<Now()> clock_;
     bool task_listed_ = false;
+    // A day count was typed since its edit's last key release.
+    bool yellow_typed_ = false, red_typed_ = false;
 
     QGroupBox* GroupBox1 = nullptr;
     QLabel* LabelStatus_by_color = nullptr;

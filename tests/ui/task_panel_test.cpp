@@ -45,8 +45,10 @@ class TaskPanelTest : public ::testing::Test {
         return find<QLabel>("LabelStatus_by_color")->palette().color(QPalette::Window);
     }
     void release_key_in(const char* field, const QString& text) {
+        // As typed: the edit tells of a user's edit, then the last key is released.
         QLineEdit* edit = find<QLineEdit>(field);
         edit->setText(text);
+        emit edit->textEdited(text);
         QTest::keyRelease(edit, Qt::Key_0);
     }
 };
@@ -107,6 +109,11 @@ TEST_F(TaskPanelTest, TypedDayCountsMoveTheirDateOrAreEmptied) {
     panel.setTaskListed(false);
     release_key_in("EditRed", "4");
     EXPECT_EQ(panel.values().red, make_date(2024, 5, 19));
+    EXPECT_EQ(edited.count(), 1);
+
+    // A key released without typing (the Tab that brought the focus) changes nothing.
+    panel.setTaskListed(true);
+    QTest::keyRelease(find<QLineEdit>("EditYellow"), Qt::Key_Tab);
     EXPECT_EQ(edited.count(), 1);
 }
 
