@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSplitter>
 #include <QTimer>
@@ -384,6 +385,12 @@ WindowGeometry TForm1::window_geometry() const {
     WindowGeometry geometry;
     geometry.left = x();
     geometry.top = y();
+    // Wayland neither tells a client where its window stands nor lets it choose: the place
+    // remembered (from an X11 session) is kept as it was, not overwritten with nothing.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        geometry.left = workspace_.settings().left;
+        geometry.top = workspace_.settings().top;
+    }
     geometry.height = height();
     geometry.full_width = full_width_of_window(width(), static_cast<int>(workspace_.mode()));
     geometry.headlines_width = PanelHeadLines->width();

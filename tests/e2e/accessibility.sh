@@ -6,26 +6,19 @@
 set -euo pipefail
 
 pindrel=$(realpath "$1")
-launcher=/usr/libexec/at-spi-bus-launcher
-for tool in dbus-daemon "$launcher"; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
-  || { echo "skipped: python3-gi with Atspi is not installed"; exit 77; }
+command -v dbus-daemon >/dev/null || { echo "skipped: dbus-daemon is not installed"; exit 77; }
 source "$(dirname "$0")/x_session.sh"
+needs_accessibility_bus
 start_session_bus
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-pids+=($!)
+start_accessibility_bus
 
 prog="$work/prog"
 mkdir -p "$prog"
 cp "$pindrel" "$prog/pindrel"
 printf '[Misc]\ntask_mode=1\nremind=0\n' > "$prog/pdl.ini"
 printf '~^~^~^~pay rent~-~-~-~20991231,,,7,3,0,0,0,0,0,,,,,,\r\nbank\r\n' > "$prog/tasks.pdlt"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_pindrel "$prog/pindrel"
-/usr/bin/python3 "$(dirname "$0")/accessibility_tree.py" | tee "$work/tree.txt" \
-  || fail "a control the keyboard reaches has no name (above)"
+atspi tree | tee "$work/tree.txt" || fail "a control the keyboard reaches has no name (above)"
 for name in "Search" "Records found" "Keywords" "Text of the record" "Completion date" "Red tasks"; do
   grep -q ": $name\$" "$work/tree.txt" || fail "no control named $name"
 done

@@ -5,14 +5,7 @@ for tool in Xvfb xdotool wmctrl openbox xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # A free display number, chosen by the server itself.
 exec 3> "$work/display"
@@ -59,29 +52,3 @@ close_pindrel() {
   return 0
 }
 
-# Starts a private session bus of the test's own (its services, if any, from the folder $1) and
-# points DBUS_SESSION_BUS_ADDRESS at it.
-start_session_bus() {
-  local services=""
-  [ -n "${1:-}" ] && services="<servicedir>$1</servicedir>"
-  cat > "$work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=$work</listen>
-  $services
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-  dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" \
-    2>"$work/bus.log" &
-  pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
-  [ -s "$work/bus.address" ] || fail "the session bus did not start: $(cat "$work/bus.log")"
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
-}
