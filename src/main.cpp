@@ -200,7 +200,10 @@ int remind_from_command_line(int argc, char* argv[]) {
     notifier.notify(*due, [&](bool taken) {
         if (!taken) {
             std::fprintf(stderr, "Pindrel: no notification service answered\n");
-            return QCoreApplication::quit();
+            // Without a session bus the answer comes before the event loop runs, which a plain
+            // quit() would not end.
+            QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+            return;
         }
         if (const pindrel::Status kept =
                 pindrel::remember_reminder(memory, *due, pindrel::system_file_access());

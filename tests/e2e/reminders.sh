@@ -171,6 +171,9 @@ wait "$server_pid" 2>/dev/null || true
 printf '[Misc]\ntask_mode=0\n' > "$prog/pdl.ini"
 timeout 20 "$prog/pindrel" --remind 2>"$work/remind.log" \
   || fail "--remind failed without a notification service: $(cat "$work/remind.log")"
+# Nor without a session bus at all (a login without one).
+env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY timeout 10 "$prog/pindrel" --remind 2>"$work/remind.log" \
+  || fail "--remind did not end without a session bus: $(cat "$work/remind.log")"
 start_pindrel "$prog/pindrel"
 sleep 2
 kill -0 "$app" 2>/dev/null || fail "the window ended without a notification service"
