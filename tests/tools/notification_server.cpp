@@ -27,10 +27,10 @@ class Service : public QObject {
         if (markup_) caps << "body-markup";
         return caps;
     }
-    QString GetServerInformation(QString& vendor, QString& version, QString& spec) {
+    QString GetServerInformation(QString& vendor, QString& version, QString& spec_version) {
         vendor = "pindrel tests";
         version = "1";
-        spec = "1.2";
+        spec_version = "1.2";
         return "notification_server";
     }
     uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
