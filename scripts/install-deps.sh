@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl openbox xclip xdg-utils x11-utils dbus-daemon libglib2.0-bin
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian

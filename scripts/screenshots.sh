@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Draws the user manual's pictures under a virtual X display (Xvfb): the main window in notes
 # mode and in tasks mode, and the options dialog, from sample stores on a fixed day. The same
-# pictures in a dark theme (*-dark.png) and at 200% (*-200.png) go into a second folder, to be
-# looked at, not into the manual.
+# pictures in a dark theme (*-dark.png), at 200% (*-200.png) and in German and Russian (*-de.png,
+# *-ru.png, from LANG as the program takes it) go into a second folder, to be looked at, not
+# into the manual.
 #   bash scripts/screenshots.sh [OUTPUT_FOLDER [THEMES_FOLDER]]
 #   (default doc/manual/images and build/screenshots)
 # Read the new pictures before committing them.
@@ -16,13 +17,15 @@ cmake --build build --target pindrel_manual_screenshots >/dev/null
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM LC_ALL LC_MESSAGES LANGUAGE
 draw() {  # ARGUMENTS...: one run of the drawing program on a virtual screen of its own
-  XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 2560x2048x24 -nolisten tcp" \
+  LANG=${LANG_OF_PICTURES:-C.UTF-8} XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 2560x2048x24 -nolisten tcp" \
     build/pindrel_manual_screenshots "$@" 2> >(grep -v propagateSizeHints >&2)
 }
 draw "$out"
 mkdir -p "$themes"
 draw "$themes" -dark --dark
 QT_SCALE_FACTOR=2 draw "$themes" -200
-echo "Pictures written to $out, and in a dark theme and at 200% to $themes"
+LANG_OF_PICTURES=de_DE.UTF-8 draw "$themes" -de
+LANG_OF_PICTURES=ru_RU.UTF-8 draw "$themes" -ru
+echo "Pictures written to $out, and in a dark theme, at 200% and in German and Russian to $themes"

@@ -33,6 +33,7 @@
 #include "ui/search_provider.h"
 #include "ui/session_end.h"
 #include "ui/single_instance.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ pindrel::Lookup::Setup lookup_setup() {
 // "--find WORDS…" and "--show KEYWORDS" answer on the terminal from the stores, without a window.
 int lookup_from_command_line(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    pindrel::install_translations(app);
     pindrel::Lookup lookup(lookup_setup());
     std::string out, err;
     const int status = pindrel::run_lookup_command(
@@ -126,6 +128,7 @@ int lookup_from_command_line(int argc, char* argv[]) {
 // by the bus when a search needs it; it ends after a minute without a call.
 int serve_desktop_search(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    pindrel::install_translations(app);
     pindrel::Lookup lookup(lookup_setup());
     pindrel::DesktopSearch search(lookup);
     const QString program = QCoreApplication::applicationFilePath();
@@ -172,6 +175,7 @@ int msecs_to_midnight() {
 // the memory of the reminder sent.
 int remind_from_command_line(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    pindrel::install_translations(app);
     pindrel::Lookup lookup(lookup_setup());
     std::vector<std::string> problems;
     const std::optional<pindrel::Reminder> due = lookup.reminder_due(problems);
@@ -233,6 +237,7 @@ int main(int argc, char* argv[]) {
         return convert_from_command_line(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("pindrel");
+    install_translations(app);
     // The desktop's entry and icon for the program, when it is installed.
     QGuiApplication::setDesktopFileName(PINDREL_APP_ID);
     QApplication::setWindowIcon(program_icon());
@@ -254,7 +259,10 @@ int main(int argc, char* argv[]) {
             return 0;
         case SingleInstance::Role::no_answer: {
             const QString text =
-                "Pindrel is already running with " + ini + " but does not answer; not started.";
+                QCoreApplication::translate("pindrel::Main",
+                                            "Pindrel is already running with %1 but does not "
+                                            "answer; not started.")
+                    .arg(ini);
             std::fprintf(stderr, "%s\n", qPrintable(text));
             pindrel::QtPrompts().message(nullptr, text);
             return 1;

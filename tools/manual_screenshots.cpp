@@ -1,7 +1,8 @@
 // Draws the pictures of the user's manual: the main window in notes mode and in tasks mode, and
 // the options dialog, each from a small sample store on a fixed day, saved as PNG files into the
 // folder given. scripts/screenshots.sh runs it under Xvfb, also in a dark theme (--dark) and at
-// 200% (QT_SCALE_FACTOR=2), with a suffix for the files' names.
+// 200% (QT_SCALE_FACTOR=2) and in other languages (the locale's, as the program takes it), with a
+// suffix for the files' names.
 // Usage: manual_screenshots OUTPUT_FOLDER [SUFFIX] [--dark]
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
 #include "ui/prompts.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -107,6 +109,7 @@ bool save(QWidget* widget, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    install_translations(app);
     if (argc < 2 || argc > 4) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [SUFFIX] [--dark]\n", argv[0]);
         return 2;

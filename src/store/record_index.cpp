@@ -14,8 +14,6 @@
 namespace pindrel {
 namespace {
 
-constexpr std::string_view kCompletedDaysText = "completed";
-
 std::int32_t saturated_int32(std::string_view digits) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(digits_value(digits), INT32_MAX));
 }

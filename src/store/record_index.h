@@ -21,6 +21,9 @@
 
 namespace pindrel {
 
+// The days text of a completed task, in place of a count.
+inline constexpr std::string_view kCompletedDaysText = "completed";
+
 // Rewrites one task header line to its next occurrence (the recurrence step).
 using ShiftOneTask = std::function<std::string(std::string_view header_line)>;
 

@@ -1,5 +1,6 @@
 #include "ui/about_box.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,8 +39,13 @@ QLabel* link_label(QWidget* parent, const char* name, const QString& text, int x
 
 }  // namespace
 
+// The notice a build is configured with by default has its translations; another stays as given.
+[[maybe_unused]] const char* const kDefaultNotice =
+    QT_TRANSLATE_NOOP("pindrel::TFormAbout", "Provided as is, without warranty of any kind.");
+
 AboutTexts build_about_texts() {
-    return {QString::fromUtf8(PINDREL_NOTICE_LINE1), QString::fromUtf8(PINDREL_NOTICE_LINE2),
+    return {QString::fromUtf8(PINDREL_NOTICE_LINE1),
+            QCoreApplication::translate("pindrel::TFormAbout", PINDREL_NOTICE_LINE2),
             QString::fromUtf8(PINDREL_SUPPORT_EMAIL), QString::fromUtf8(PINDREL_HOMEPAGE)};
 }
 
@@ -50,7 +56,7 @@ QIcon program_icon() {
 TFormAbout::TFormAbout(const AboutTexts& texts, Desktop* desktop, QWidget* parent)
     : QDialog(parent), texts_(texts), desktop_(desktop) {
     setObjectName("TFormAbout");
-    setWindowTitle("About Pindrel");
+    setWindowTitle(tr("About Pindrel"));
     setFixedSize(406, 293);
     setFont(font_of_height("Arial", 12));
 
@@ -63,16 +69,16 @@ TFormAbout::TFormAbout(const AboutTexts& texts, Desktop* desktop, QWidget* paren
     Label1 = label(this, "Label1", "Pindrel", 64, 18);
     Label1->setFont(font_of_height("Tahoma", 13));
     Label1->adjustSize();
-    Labelv = label(this, "Labelv", QString("Version ") + kProgramVersion, 64, 42);
+    Labelv = label(this, "Labelv", tr("Version %1").arg(kProgramVersion), 64, 42);
     Label3 = label(this, "Label3", texts_.notice_line1, 64, 80);
     Label4 = label(this, "Label4", texts_.notice_line2, 64, 100);
-    LabelLicense = label(this, "LabelLicense", "Free software under the GNU GPL, version 3 or later.",
-                         64, 120);
-    Label6 = label(this, "Label6", "E-mail:", 64, 140);
+    LabelLicense = label(this, "LabelLicense",
+                         tr("Free software under the GNU GPL, version 3 or later."), 64, 120);
+    Label6 = label(this, "Label6", tr("E-mail:"), 64, 140);
     Labelmail = link_label(this, "Labelmail", texts_.email, 140, 140);
-    Label5 = label(this, "Label5", "Homepage:", 64, 164);
+    Label5 = label(this, "Label5", tr("Homepage:"), 64, 164);
     Labelwww = link_label(this, "Labelwww", texts_.homepage, 140, 164);
-    ButtonCl = new QPushButton("Close", this);
+    ButtonCl = new QPushButton(tr("Close"), this);
     ButtonCl->setObjectName("ButtonCl");
     ButtonCl->setGeometry(306, 252, 84, 26);
     ButtonCl->setDefault(true);

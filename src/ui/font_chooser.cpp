@@ -20,7 +20,7 @@ namespace pindrel {
 
 FontChooser::FontChooser(const FontSetting& initial, QWidget* parent) : QDialog(parent) {
     setObjectName("FontDialog1");
-    setWindowTitle("Font");
+    setWindowTitle(tr("Font"));
 
     family = new QFontComboBox(this);
     family->setObjectName("FontFamily");
@@ -29,18 +29,18 @@ FontChooser::FontChooser(const FontSetting& initial, QWidget* parent) : QDialog(
     size = new QSpinBox(this);
     size->setObjectName("FontSize");
     size->setRange(1, 999);
-    size->setSuffix(" pt");
-    bold = new QCheckBox("Bold", this);
+    size->setSuffix(tr(" pt"));
+    bold = new QCheckBox(tr("Bold"), this);
     bold->setObjectName("FontBold");
-    italic = new QCheckBox("Italic", this);
+    italic = new QCheckBox(tr("Italic"), this);
     italic->setObjectName("FontItalic");
-    underline = new QCheckBox("Underline", this);
+    underline = new QCheckBox(tr("Underline"), this);
     underline->setObjectName("FontUnderline");
-    strike_out = new QCheckBox("Strikeout", this);
+    strike_out = new QCheckBox(tr("Strikeout"), this);
     strike_out->setObjectName("FontStrikeOut");
     colour = new QPushButton(this);
     colour->setObjectName("FontColour");
-    colour->setToolTip("Change the colour of the text");
+    colour->setToolTip(tr("Change the colour of the text"));
     script = new QComboBox(this);
     script->setObjectName("FontScript");
     for (const CharSet& set : char_sets())
@@ -55,12 +55,12 @@ FontChooser::FontChooser(const FontSetting& initial, QWidget* parent) : QDialog(
     for (QCheckBox* box : {bold, italic, underline, strike_out})
         styles->addWidget(box);
     auto* form = new QFormLayout;
-    form->addRow("&Font:", family);
-    form->addRow("&Size:", size);
-    form->addRow("Style:", styles);
-    form->addRow("&Colour:", colour);
-    form->addRow("Sc&ript:", script);
-    form->addRow("Sample:", sample);
+    form->addRow(tr("&Font:"), family);
+    form->addRow(tr("&Size:"), size);
+    form->addRow(tr("Style:"), styles);
+    form->addRow(tr("&Colour:"), colour);
+    form->addRow(tr("Sc&ript:"), script);
+    form->addRow(tr("Sample:"), sample);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -106,7 +106,7 @@ FontSetting FontChooser::value() const {
 
 void FontChooser::choose_colour() {
     const QColor chosen =
-        QColorDialog::getColor(colour_from_setting(colour_, palette()), this, "Colour");
+        QColorDialog::getColor(colour_from_setting(colour_, palette()), this, tr("Colour"));
     if (!chosen.isValid()) return;
     colour_ = colour_to_setting(chosen);
     show_colour();

@@ -51,8 +51,12 @@ QString HeadlineListModel::ListViewHeadLinesRatingData(int row, int column) cons
     switch (column) {
         case kKeywordsColumn:
             return to_qstring(row_keywords(*index_, r), *code_page_);
-        case kDaysColumn:
-            return to_qstring(row_days_text(*index_, r), *code_page_);
+        case kDaysColumn: {
+            // A done task's word is the window's to translate; a count is a number anywhere.
+            const std::string_view days = row_days_text(*index_, r);
+            if (days == kCompletedDaysText) return tr("completed");
+            return to_qstring(days, *code_page_);
+        }
         default:
             return {};
     }
@@ -72,9 +76,8 @@ QVariant HeadlineListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole && task_mode_)
         return ListViewHeadLinesRatingCustomDrawItem(index.row());
     if (role == Qt::ForegroundRole) {
-        const QColor background = task_mode_
-                                      ? ListViewHeadLinesRatingCustomDrawItem(index.row())
-                                      : QGuiApplication::palette().color(QPalette::Base);
+        const QColor background = task_mode_ ? ListViewHeadLinesRatingCustomDrawItem(index.row())
+                                             : QGuiApplication::palette().color(QPalette::Base);
         return readable_on(background, text_colour_);
     }
     return {};
@@ -82,8 +85,8 @@ QVariant HeadlineListModel::data(const QModelIndex& index, int role) const {
 
 QVariant HeadlineListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section == kKeywordsColumn) return QStringLiteral("Keywords");
-    if (section == kDaysColumn && task_mode_) return QStringLiteral("Days left");
+    if (section == kKeywordsColumn) return tr("Keywords");
+    if (section == kDaysColumn && task_mode_) return tr("Days left");
     return QString();
 }
 

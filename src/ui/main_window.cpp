@@ -15,7 +15,6 @@
 
 #include "search/headline_rows.h"
 #include "tasks/task_panel_fill.h"
-#include "workspace/desktop_search.h"
 #include "ui/clipboard.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
@@ -24,6 +23,7 @@
 #include "ui/search_panel.h"
 #include "ui/task_panel.h"
 #include "ui/text_codec.h"
+#include "workspace/desktop_search.h"
 
 namespace pindrel {
 
@@ -45,9 +45,7 @@ Workspace::Setup workspace_setup(const WindowSetup& setup, std::function<void()>
 }  // namespace
 
 TForm1::TForm1(WindowSetup setup, QWidget* parent)
-    : QMainWindow(parent),
-      setup_(std::move(setup)),
-      workspace_(workspace_setup(setup_, [this] {
+    : QMainWindow(parent), setup_(std::move(setup)), workspace_(workspace_setup(setup_, [this] {
           // From the writing thread: the outcome is taken on the window's.
           QMetaObject::invokeMethod(
               this, [this] { run(workspace_.finish_writes()); }, Qt::QueuedConnection);
@@ -96,7 +94,8 @@ void TForm1::arm_day_timer() {
     // resume signal and the window's activation cover.
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0, 1));
-    day_timer_->start(static_cast<int>(std::clamp<qint64>(now.msecsTo(midnight), 1000, 86'401'000)));
+    day_timer_->start(
+        static_cast<int>(std::clamp<qint64>(now.msecsTo(midnight), 1000, 86'401'000)));
 }
 
 void TForm1::day_may_have_changed() {
@@ -157,8 +156,10 @@ void TForm1::connect_handlers() {
             [this](int value) { filter_button_clicked(value); });
 
     RecordEditor* editor = PanelArticle;
-    connect(editor, &RecordEditor::keysEdited, this, [this] { any_modification_to_buttons_display(); });
-    connect(editor, &RecordEditor::textEdited, this, [this] { any_modification_to_buttons_display(); });
+    connect(editor, &RecordEditor::keysEdited, this,
+            [this] { any_modification_to_buttons_display(); });
+    connect(editor, &RecordEditor::textEdited, this,
+            [this] { any_modification_to_buttons_display(); });
     connect(SpeedButtonUndo, &QToolButton::clicked, editor, &RecordEditor::SpeedButtonUndoClick);
     connect(SpeedButtonPasteFromClipboard, &QToolButton::clicked, this,
             [this] { SpeedButtonPasteFromClipboardClick(); });
@@ -168,10 +169,12 @@ void TForm1::connect_handlers() {
             [this](const QString& address) { RichEditArticleClick(address); });
     SpeedButtonPasteFromClipboard->installEventFilter(this);
 
-    connect(PanelTaskOpt, &TaskPanel::edited, this, [this] { any_modification_to_buttons_display(); });
+    connect(PanelTaskOpt, &TaskPanel::edited, this,
+            [this] { any_modification_to_buttons_display(); });
     connect(PanelTaskOpt, &TaskPanel::editedKeepingStatus, this,
             [this] { any_modification_to_buttons_display(); });
-    connect(PanelTaskOpt, &TaskPanel::doneClicked, this, [this] { workspace_.mark_done_clicked(); });
+    connect(PanelTaskOpt, &TaskPanel::doneClicked, this,
+            [this] { workspace_.mark_done_clicked(); });
 
     connect(SpeedButtonSaveArt, &QToolButton::clicked, this, [this] { SaveNoteTask(); });
     connect(MenuSave, &QAction::triggered, this, [this] { SaveNoteTask(); });
@@ -224,7 +227,7 @@ std::optional<std::string> TForm1::choose_file(const FileQuestion& question) {
     std::optional<QString> chosen;
     switch (question.kind) {
         case FileQuestion::Kind::new_store:
-            choice.title = "Enter new file name";
+            choice.title = tr("Enter new file name");
             [[fallthrough]];
         case FileQuestion::Kind::save_store_as:
             choice.default_suffix = question.suffix;
@@ -249,10 +252,11 @@ void TForm1::fill_panels() {
         show_task_controls();
         PanelHeadLines->setTaskMode(tasks);
         PanelHeadLines->setTextSearchTicked(ws.text_search());
-        const QString noun = ws.kind().noun;
-        SpeedButtonAdd->setToolTip("Add " + noun + ". Before adding " + noun +
-                                   ", type in keywords in the keywords field");
-        SpeedButtonDel->setToolTip("Delete the selected " + noun);
+        SpeedButtonAdd->setToolTip(
+            tasks ? tr("Add task. Before adding task, type in keywords in the keywords field")
+                  : tr("Add note. Before adding note, type in keywords in the keywords field"));
+        SpeedButtonDel->setToolTip(tasks ? tr("Delete the selected task")
+                                         : tr("Delete the selected note"));
         // The chosen filter's button is the one disabled.
         for (QAbstractButton* b : filter_buttons->buttons())
             b->setEnabled(filter_buttons->id(b) != static_cast<int>(ws.filter()));
@@ -295,7 +299,7 @@ void TForm1::show_task_controls() {
     const bool tasks = workspace_.mode() == Mode::tasks;
     PanelTaskOpt->setVisible(tasks);
     PanelWYRGA_action->setVisible(tasks);
-    SpeedButtonNotes_Tasks->setToolTip(tasks ? "Switch to notes" : "Switch to tasks");
+    SpeedButtonNotes_Tasks->setToolTip(tasks ? tr("Switch to notes") : tr("Switch to tasks"));
 }
 
 Draft TForm1::draft(bool always) const {
@@ -323,7 +327,8 @@ void TForm1::showEvent(QShowEvent* event) {
     shown_once = true;
     FormShow();
     // The window manager frames the window a moment after it is shown.
-    for (int ms : {100, 1000}) QTimer::singleShot(ms, this, [this] { fit_frame_to_screen(); });
+    for (int ms : {100, 1000})
+        QTimer::singleShot(ms, this, [this] { fit_frame_to_screen(); });
 }
 
 void TForm1::FormShow() {

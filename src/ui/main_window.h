@@ -144,7 +144,7 @@ class TForm1 : public QMainWindow {
     QString question_text(const Question& question) const;
     QString notice_text(const Notice& notice) const;
     // "Code page … has no place for these characters; they are <becoming> as "?": …".
-    QString lacking_text(const QString& lacking, const char* becoming) const;
+    QString lacking_text(const QString& lacking, bool pasted) const;
 
     // Files shared with other programs (main_window_disk.cpp).
     void start_watching_files();

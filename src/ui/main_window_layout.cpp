@@ -47,7 +47,8 @@ QToolButton* tool_button(QWidget* parent, const char* name, const QString& capti
     button->setIconSize(QSize(22, 22));
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextBesideIcon);
-    button->setFixedSize(width, height);
+    // A translated caption longer than the English one widens its button rather than being cut.
+    button->setFixedSize(std::max(width, button->sizeHint().width()), height);
     button->setAutoRaise(true);
     return button;
 }
@@ -117,19 +118,19 @@ void TForm1::build_tool_bar() {
     ToolBarMain->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, ToolBarMain);
 
-    SpeedButtonOpen =
-        tool_button(ToolBarMain, "SpeedButtonOpen", "Open", tool_icon(ToolPicture::open), 80, 35);
-    SpeedButtonSaveArt = tool_button(ToolBarMain, "SpeedButtonSaveArt", "Save",
+    SpeedButtonOpen = tool_button(ToolBarMain, "SpeedButtonOpen", tr("Open"),
+                                  tool_icon(ToolPicture::open), 80, 35);
+    SpeedButtonSaveArt = tool_button(ToolBarMain, "SpeedButtonSaveArt", tr("Save"),
                                      tool_icon(ToolPicture::save), 80, 35);
-    SpeedButtonUndo =
-        tool_button(ToolBarMain, "SpeedButtonUndo", "Undo", tool_icon(ToolPicture::undo), 80, 35);
+    SpeedButtonUndo = tool_button(ToolBarMain, "SpeedButtonUndo", tr("Undo"),
+                                  tool_icon(ToolPicture::undo), 80, 35);
     SpeedButtonPasteFromClipboard = tool_button(ToolBarMain, "SpeedButtonPasteFromClipboard",
-                                                "Paste", tool_icon(ToolPicture::paste), 80, 35);
+                                                tr("Paste"), tool_icon(ToolPicture::paste), 80, 35);
     SpeedButtonAdd =
-        tool_button(ToolBarMain, "SpeedButtonAdd", "Add", tool_icon(ToolPicture::add), 80, 35);
-    SpeedButtonDel = tool_button(ToolBarMain, "SpeedButtonDel", "Delete",
+        tool_button(ToolBarMain, "SpeedButtonAdd", tr("Add"), tool_icon(ToolPicture::add), 80, 35);
+    SpeedButtonDel = tool_button(ToolBarMain, "SpeedButtonDel", tr("Delete"),
                                  tool_icon(ToolPicture::remove), 80, 35);
-    SpeedButtonNotes_Tasks = tool_button(ToolBarMain, "SpeedButtonNotes_Tasks", "Notes/Tasks",
+    SpeedButtonNotes_Tasks = tool_button(ToolBarMain, "SpeedButtonNotes_Tasks", tr("Notes/Tasks"),
                                          tool_icon(ToolPicture::notes_tasks), 166, 35);
     for (QToolButton* b :
          {SpeedButtonOpen, SpeedButtonSaveArt, SpeedButtonUndo, SpeedButtonPasteFromClipboard,
@@ -150,25 +151,26 @@ void TForm1::build_tool_bar() {
     };
     const auto status = [](TaskStatus s) { return static_cast<int>(s); };
     const FilterButton buttons[] = {
-        {"SpeedButtonW", "White tasks", "Show only the white tasks", StatusColour::window,
-         status(TaskStatus::white)},
-        {"SpeedButtonY", "Yellow tasks", "Show only the yellow tasks", StatusColour::yellow,
-         status(TaskStatus::yellow)},
-        {"SpeedButtonR", "Red tasks", "Show only the red tasks", StatusColour::red,
-         status(TaskStatus::red)},
-        {"SpeedButtong", "Green tasks", "Show only the green tasks", StatusColour::green,
-         status(TaskStatus::green)},
-        {"SpeedButtonAll", "All tasks", "Show all tasks", StatusColour::window, kAllColours},
+        {"SpeedButtonW", QT_TR_NOOP("White tasks"), QT_TR_NOOP("Show only the white tasks"),
+         StatusColour::window, status(TaskStatus::white)},
+        {"SpeedButtonY", QT_TR_NOOP("Yellow tasks"), QT_TR_NOOP("Show only the yellow tasks"),
+         StatusColour::yellow, status(TaskStatus::yellow)},
+        {"SpeedButtonR", QT_TR_NOOP("Red tasks"), QT_TR_NOOP("Show only the red tasks"),
+         StatusColour::red, status(TaskStatus::red)},
+        {"SpeedButtong", QT_TR_NOOP("Green tasks"), QT_TR_NOOP("Show only the green tasks"),
+         StatusColour::green, status(TaskStatus::green)},
+        {"SpeedButtonAll", QT_TR_NOOP("All tasks"), QT_TR_NOOP("Show all tasks"),
+         StatusColour::window, kAllColours},
     };
     filter_buttons = new QButtonGroup(this);
     filter_buttons->setExclusive(false);  // plain buttons; the chosen one is disabled instead
     for (const FilterButton& f : buttons) {
         const bool all = f.value == kAllColours;
-        QToolButton* button = tool_button(PanelWYRGA, f.name, QString(),
-                                          filter_icon(status_qcolour(f.colour, white), all), 38,
-                                          35);
-        button->setToolTip(f.hint);
-        button->setAccessibleName(f.spoken);
+        QToolButton* button =
+            tool_button(PanelWYRGA, f.name, QString(),
+                        filter_icon(status_qcolour(f.colour, white), all), 38, 35);
+        button->setToolTip(tr(f.hint));
+        button->setAccessibleName(tr(f.spoken));
         filters->addWidget(button);
         filter_buttons->addButton(button, f.value);
         // Ctrl+1 to Ctrl+5, in the buttons' order: only while the button is there to click.
@@ -193,22 +195,22 @@ void TForm1::build_menus() {
         return a;
     };
     // Alt and the underlined letter open a menu and choose its item, for the keyboard alone.
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("MenuFile");
-    MenuNew = action(file, "MenuNew", "&New");
-    MenuOpen = action(file, "MenuOpen", "&Open");
-    MenuSave = action(file, "MenuSave", "&Save");
-    MenuSaveas = action(file, "MenuSaveas", "Save &as");
-    MenuImport = action(file, "MenuImport", "&Import");
-    MenuExport = action(file, "MenuExport", "&Export");
-    MenuExit = action(file, "MenuExit", "E&xit");
-    QMenu* service = menuBar()->addMenu("&Service");
+    MenuNew = action(file, "MenuNew", tr("&New"));
+    MenuOpen = action(file, "MenuOpen", tr("&Open"));
+    MenuSave = action(file, "MenuSave", tr("&Save"));
+    MenuSaveas = action(file, "MenuSaveas", tr("Save &as"));
+    MenuImport = action(file, "MenuImport", tr("&Import"));
+    MenuExport = action(file, "MenuExport", tr("&Export"));
+    MenuExit = action(file, "MenuExit", tr("E&xit"));
+    QMenu* service = menuBar()->addMenu(tr("&Service"));
     service->setObjectName("MenuService");
-    MenuOptions = action(service, "MenuOptions", "&Options");
-    QMenu* help = menuBar()->addMenu("&Help");
+    MenuOptions = action(service, "MenuOptions", tr("&Options"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("MenuHelp");
-    menuabout = action(help, "menuabout", "&About");
-    menuhelp1 = action(help, "menuhelp1", "&Help");
+    menuabout = action(help, "menuabout", tr("&About"));
+    menuhelp1 = action(help, "menuhelp1", tr("&Help"));
 
     // The keys users expect. Save's works only while there is a change to save, as the menu item.
     MenuSave->setShortcut(QKeySequence("Ctrl+S"));

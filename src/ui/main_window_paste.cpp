@@ -34,7 +34,9 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
     // The snapshot holds whatever the user copied: it is for the user's eyes only, and gone
     // once the clipboard is restored.
     const Status written = write_private_file_atomically(
-        path, write_clipboard_snapshot(snapshot_entries(held, workspace_.code_page()), workspace_.code_page()),
+        path,
+        write_clipboard_snapshot(snapshot_entries(held, workspace_.code_page()),
+                                 workspace_.code_page()),
         file_access());
     if (!written) {
         Notice failure;
@@ -46,7 +48,7 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
     const QString text = clipboard.text();
     if (const QString lacking = characters_lacking(text, workspace_.code_page());
         !lacking.isEmpty())
-        setup_.prompts->message(this, lacking_text(lacking, "pasted"));
+        setup_.prompts->message(this, lacking_text(lacking, true));
     const QString plain = text_of(bytes_of(text));
     clipboard.setItems({{kPlainTextType, plain.toUtf8()}});
     PanelArticle->insertText(plain);

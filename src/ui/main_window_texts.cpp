@@ -1,93 +1,131 @@
-// The texts of the workspace's questions and messages, as the user reads them.
+// The texts of the workspace's questions and messages, as the user reads them. Each is one
+// sentence with its places (%1, %2) so that a translation may order its words freely.
+#include <QCoreApplication>
+#include <string_view>
+
 #include "ui/main_window.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
+namespace {
+
+bool is_task(const char* noun) {
+    return std::string_view(noun) == "task";
+}
+
+// The reasons the program words itself; the system's own (strerror) come in the user's
+// language already.
+const char* const kReasons[] = {
+    QT_TRANSLATE_NOOP("pindrel::Reason", "it is not a regular file"),
+    QT_TRANSLATE_NOOP("pindrel::Reason", "a link on its way belongs to another user"),
+    QT_TRANSLATE_NOOP("pindrel::Reason", "it is not a folder"),
+    QT_TRANSLATE_NOOP("pindrel::Reason", "it belongs to another user"),
+};
+
+QString reason_text(const std::string& reason) {
+    for (const char* known : kReasons)
+        if (reason == known) return QCoreApplication::translate("pindrel::Reason", known);
+    return QString::fromStdString(reason);
+}
+
+}  // namespace
 
 QString TForm1::question_text(const Question& q) const {
-    const QString record = "\"" + text_of(q.keys) + "\"";
+    const QString record = text_of(q.keys);
+    const QString file = shown_path(q.path);
     switch (q.kind) {
         case Question::Kind::save_changes:
-            return "Save changes in " + record + " ?";
+            return tr("Save changes in \"%1\" ?").arg(record);
         case Question::Kind::delete_record:
-            return QString("Delete the ") + q.noun + " " + record + " ?";
+            return (is_task(q.noun) ? tr("Delete the task \"%1\" ?")
+                                    : tr("Delete the note \"%1\" ?"))
+                .arg(record);
         case Question::Kind::lose_unwritten:
-            return "The changes to " + shown_path(q.path) +
-                   " could not be written. Close anyway and lose them?";
+            return tr("The changes to %1 could not be written. Close anyway and lose them?")
+                .arg(file);
         case Question::Kind::lose_refused_change:
-            return "Close anyway and lose the change?";
+            return tr("Close anyway and lose the change?");
         case Question::Kind::restore_typing:
-            return "Changes to " + record + " were not saved when Pindrel was stopped. " +
-                   "Put them back on screen?\n\nNo throws them away; Cancel asks again at the "
-                   "next start.";
+            return tr("Changes to \"%1\" were not saved when Pindrel was stopped. Put them back "
+                      "on screen?\n\nNo throws them away; Cancel asks again at the next start.")
+                .arg(record);
         case Question::Kind::file_changed:
             break;
     }
     QString if_reloaded, if_written_over;
     switch (q.action) {
         case Question::Action::save_moving_on:
+            if_reloaded = tr("your change to \"%1\" is then saved into it.");
+            if_written_over = tr("it gets your \"%1\" and loses the other program's changes.");
+            break;
         case Question::Action::save_staying:
-            if_reloaded = "your change to " + record +
-                          (q.action == Question::Action::save_moving_on
-                               ? " is then saved into it."
-                               : " stays on screen, to be saved again.");
-            if_written_over = "it gets your " + record + " and loses the other program's changes.";
+            if_reloaded = tr("your change to \"%1\" stays on screen, to be saved again.");
+            if_written_over = tr("it gets your \"%1\" and loses the other program's changes.");
             break;
         case Question::Action::add:
-            if_reloaded = record + " is not added yet; what you typed stays on screen.";
-            if_written_over = "it gets " + record + " and loses the other program's changes.";
+            if_reloaded = tr("\"%1\" is not added yet; what you typed stays on screen.");
+            if_written_over = tr("it gets \"%1\" and loses the other program's changes.");
             break;
         case Question::Action::remove:
-            if_reloaded = record + " is not deleted.";
-            if_written_over = record + " is deleted and the other program's changes lost.";
+            if_reloaded = tr("\"%1\" is not deleted.");
+            if_written_over = tr("\"%1\" is deleted and the other program's changes lost.");
             break;
         case Question::Action::import:
-            if_reloaded = "the chosen file is then imported into it.";
-            if_written_over = "it gets the imported records and loses the other program's changes.";
+            if_reloaded = tr("the chosen file is then imported into it.");
+            if_written_over =
+                tr("it gets the imported records and loses the other program's "
+                   "changes.");
             break;
     }
-    return shown_path(q.path) + " was changed by another program since Pindrel read it." +
-           "\nYes reloads it: " + if_reloaded + "\nNo writes over it: " + if_written_over;
+    if (if_reloaded.contains("%1")) if_reloaded = if_reloaded.arg(record);
+    if (if_written_over.contains("%1")) if_written_over = if_written_over.arg(record);
+    return tr("%1 was changed by another program since Pindrel read it.\nYes reloads it: "
+              "%2\nNo writes over it: %3")
+        .arg(file, if_reloaded, if_written_over);
 }
 
-QString TForm1::lacking_text(const QString& lacking, const char* becoming) const {
-    return "Code page " + QString::number(workspace_.code_page().number()) +
-           " has no place for these characters; they are " + becoming + " as \"?\": " + lacking;
+QString TForm1::lacking_text(const QString& lacking, bool pasted) const {
+    const QString page = QString::number(workspace_.code_page().number());
+    return (pasted ? tr("Code page %1 has no place for these characters; they are pasted as "
+                        "\"?\": %2")
+                   : tr("Code page %1 has no place for these characters; they are stored as "
+                        "\"?\": %2"))
+        .arg(page, lacking);
 }
 
 QString TForm1::notice_text(const Notice& n) const {
     const QString file = shown_path(n.path);
+    const QString reason = reason_text(n.reason);
+    const QString offset = QString::number(n.nul_offset);
     switch (n.kind) {
         case Notice::Kind::unable_to_read:
-            return "Unable to read " + file + ": " + QString::fromStdString(n.reason) +
-                   ". It is not written over until it can be read.";
+            return tr("Unable to read %1: %2. It is not written over until it can be read.")
+                .arg(file, reason);
         case Notice::Kind::cut_at_nul:
-            return file + " holds a NUL byte at offset " + QString::number(n.nul_offset) +
-                   "; what follows is not shown. The file is not written over, so nothing after "
-                   "it is lost.";
+            return tr("%1 holds a NUL byte at offset %2; what follows is not shown. The file is "
+                      "not written over, so nothing after it is lost.")
+                .arg(file, offset);
         case Notice::Kind::unable_to_write:
-            return "Unable to write to " + QString::fromStdString(n.path);
+            return tr("Unable to write to %1").arg(QString::fromStdString(n.path));
         case Notice::Kind::changed_not_written_over:
-            return file + " was changed by another program; it is not written over.";
+            return tr("%1 was changed by another program; it is not written over.").arg(file);
         case Notice::Kind::duplicate_keys:
-            return QString("The ") + n.noun + " \"" + text_of(n.keys) +
-                   "\" is already exists. Change keywords.";
+            return (is_task(n.noun) ? tr("The task \"%1\" is already exists. Change keywords.")
+                                    : tr("The note \"%1\" is already exists. Change keywords."))
+                .arg(text_of(n.keys));
         case Notice::Kind::short_keys:
-            return "Keyword must contain at least two characters";
+            return tr("Keyword must contain at least two characters");
         case Notice::Kind::characters_lacking:
-            return lacking_text(QString::fromStdString(n.text), "stored");
+            return lacking_text(QString::fromStdString(n.text), false);
         case Notice::Kind::not_imported:
             if (n.reason.empty())
-                return file + " holds a NUL byte at offset " + QString::number(n.nul_offset) +
-                       ". Nothing was imported.";
-            return "Unable to read " + file + ": " + QString::fromStdString(n.reason) +
-                   ". Nothing was imported.";
+                return tr("%1 holds a NUL byte at offset %2. Nothing was imported.")
+                    .arg(file, offset);
+            return tr("Unable to read %1: %2. Nothing was imported.").arg(file, reason);
         case Notice::Kind::no_backups:
-            return "No backups are made in " + file + ": " + QString::fromStdString(n.reason) +
-                   ".";
+            return tr("No backups are made in %1: %2.").arg(file, reason);
         case Notice::Kind::cannot_create:
-            return QString("Cannot create file \"%1\". %2")
-                .arg(file, QString::fromStdString(n.reason));
+            return tr("Cannot create file \"%1\". %2").arg(file, reason);
     }
     return {};
 }

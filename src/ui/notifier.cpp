@@ -6,6 +6,8 @@
 #include <QDBusServiceWatcher>
 #include <QVariantMap>
 
+#include "ui/reminder_text.h"
+
 namespace pindrel {
 namespace {
 
@@ -55,16 +57,16 @@ void DesktopNotifier::notify(const Reminder& reminder, std::function<void(bool)>
 
 void DesktopNotifier::send(const Reminder& reminder, const QStringList& capabilities,
                            std::function<void(bool)> taken) {
-    QString body = QString::fromStdString(reminder.body);
+    QString body = reminder_body(reminder);
     // A body the service reads as markup would take "<" and "&" in a task's name for markup.
     if (capabilities.contains("body-markup")) body = body.toHtmlEscaped();
     QStringList actions;
-    if (capabilities.contains("actions")) actions = {"default", "Show the tasks"};
+    if (capabilities.contains("actions")) actions = {"default", tr("Show the tasks")};
     QVariantMap hints;
     hints.insert("desktop-entry", desktop_entry_);
     QDBusMessage message = call("Notify");
     message << QStringLiteral("Pindrel") << shown_id_ << icon_
-            << QString::fromStdString(reminder.summary) << body << actions << hints
+            << reminder_summary(reminder) << body << actions << hints
             << qint32(-1);
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(message, kCallTimeoutMs), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,

@@ -57,36 +57,36 @@ void show_font_sample(QLabel* label, const FontSetting& font) {
 TFormOptions::TFormOptions(Prompts* prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts), FontDialog1(font_chooser_start()) {
     setObjectName("TFormOptions");
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     setFixedSize(431, 496 + kGroupStep);
     QFont font("Arial");
     font.setPixelSize(12);
     setFont(font);
 
-    GroupBoxAutosave = group(this, "GroupBoxAutosave", "Autosave", 0);
-    CheckBoxAutosave = new QCheckBox("Save the changes without asking ", GroupBoxAutosave);
+    GroupBoxAutosave = group(this, "GroupBoxAutosave", tr("Autosave"), 0);
+    CheckBoxAutosave = new QCheckBox(tr("Save the changes without asking "), GroupBoxAutosave);
     CheckBoxAutosave->setObjectName("CheckBoxAutosave");
     CheckBoxAutosave->setGeometry(16, 28, 360, 24);
 
-    GroupBox1 = group(this, "GroupBox1", "Search panel font", 1);
+    GroupBox1 = group(this, "GroupBox1", tr("Search panel font"), 1);
     LabelFontSearch = sample(GroupBox1, "LabelFontSearch", "ABCDEabcde");
-    ButtonFontSearch = button(GroupBox1, "ButtonFontSearch", "Change font");
+    ButtonFontSearch = button(GroupBox1, "ButtonFontSearch", tr("Change font"));
 
-    GroupBoxFont = group(this, "GroupBoxFont", "Editor font", 2);
+    GroupBoxFont = group(this, "GroupBoxFont", tr("Editor font"), 2);
     LabelFontArt = sample(GroupBoxFont, "LabelFontArt", "ABCDEabcde");
-    ButtonFontArt = button(GroupBoxFont, "ButtonFontArt", "Change font");
+    ButtonFontArt = button(GroupBoxFont, "ButtonFontArt", tr("Change font"));
 
-    GroupBoxColor = group(this, "GroupBoxColor", "Editor background color", 3);
+    GroupBoxColor = group(this, "GroupBoxColor", tr("Editor background color"), 3);
     LabelColor = sample(GroupBoxColor, "LabelColor", QString(22, ' '));
     LabelColor->setFrameShape(QFrame::Box);
-    ButtonColorArt = button(GroupBoxColor, "ButtonColorArt", "Change color");
+    ButtonColorArt = button(GroupBoxColor, "ButtonColorArt", tr("Change color"));
 
-    GroupBoxRemind = group(this, "GroupBoxRemind", "Reminders", 4);
-    CheckBoxRemind = new QCheckBox("Remind me of tasks that need attention", GroupBoxRemind);
+    GroupBoxRemind = group(this, "GroupBoxRemind", tr("Reminders"), 4);
+    CheckBoxRemind = new QCheckBox(tr("Remind me of tasks that need attention"), GroupBoxRemind);
     CheckBoxRemind->setObjectName("CheckBoxRemind");
     CheckBoxRemind->setGeometry(16, 28, 360, 24);
 
-    ButtonOptClose = new QPushButton("Close", this);
+    ButtonOptClose = new QPushButton(tr("Close"), this);
     ButtonOptClose->setObjectName("ButtonOptClose");
     ButtonOptClose->setGeometry((431 - 96) / 2, 16 + 5 * kGroupStep + 20, 96, 28);
     ButtonOptClose->setDefault(true);

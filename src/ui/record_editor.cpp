@@ -30,8 +30,8 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
     EditHeadLinesFull = new QLineEdit(PanelArticleKeys);
     EditHeadLinesFull->setObjectName("EditHeadLinesFull");
     EditHeadLinesFull->setGeometry(0, 5, 363, 23);
-    EditHeadLinesFull->setToolTip("Keywords editor");
-    EditHeadLinesFull->setAccessibleName("Keywords");
+    EditHeadLinesFull->setToolTip(tr("Keywords editor"));
+    EditHeadLinesFull->setAccessibleName(tr("Keywords"));
     EditHeadLinesFull->setAccessibleDescription(EditHeadLinesFull->toolTip());
     keep_on_one_line(EditHeadLinesFull);
     layout->addWidget(PanelArticleKeys);
@@ -41,7 +41,7 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
     RichEditArticle =
         new ArticleEdit([this](const QString& text) { return text_of(bytes_of(text)); }, this);
     RichEditArticle->setObjectName("RichEditArticle");
-    RichEditArticle->setAccessibleName("Text of the record");
+    RichEditArticle->setAccessibleName(tr("Text of the record"));
     RichEditArticle->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEditArticle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEditArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -51,13 +51,13 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    PopPaste = PopupMenu1->addAction("Paste");
+    PopPaste = PopupMenu1->addAction(tr("Paste"));
     PopPaste->setObjectName("PopPaste");
     PopPaste->setShortcut(QKeySequence("Ctrl+V"));
-    PopCopy = PopupMenu1->addAction("Copy");
+    PopCopy = PopupMenu1->addAction(tr("Copy"));
     PopCopy->setObjectName("PopCopy");
     PopCopy->setShortcut(QKeySequence("Ctrl+C"));
-    PopDel = PopupMenu1->addAction("Delete");
+    PopDel = PopupMenu1->addAction(tr("Delete"));
     PopDel->setObjectName("PopDel");
 
     connect(EditHeadLinesFull, &QLineEdit::textChanged, this, [this] {

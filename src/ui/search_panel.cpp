@@ -50,12 +50,12 @@ void SearchPanel::build_search_row() {
     EditInput = new QLineEdit(PanelInput);
     EditInput->setObjectName("EditInput");
     EditInput->setGeometry(0, 5, 171, 23);
-    EditInput->setToolTip("Search keywords. Double click to clear.");
-    EditInput->setAccessibleName("Search");
+    EditInput->setToolTip(tr("Search keywords. Double click to clear."));
+    EditInput->setAccessibleName(tr("Search"));
     EditInput->setAccessibleDescription(EditInput->toolTip());
     EditInput->setClearButtonEnabled(false);
     keep_on_one_line(EditInput);
-    CheckBoxArtSearch = new QCheckBox("Search Text", PanelInput);
+    CheckBoxArtSearch = new QCheckBox(tr("Search Text"), PanelInput);
     CheckBoxArtSearch->setObjectName("CheckBoxArtSearch");
     CheckBoxArtSearch->move(183, 8);
     CheckBoxArtSearch->adjustSize();
@@ -64,7 +64,7 @@ void SearchPanel::build_search_row() {
 void SearchPanel::build_list() {
     ListViewHeadLinesRating = new QTableView(this);
     ListViewHeadLinesRating->setObjectName("ListViewHeadLinesRating");
-    ListViewHeadLinesRating->setAccessibleName("Records found");
+    ListViewHeadLinesRating->setAccessibleName(tr("Records found"));
     headline_model = new HeadlineListModel(this);
     ListViewHeadLinesRating->setModel(headline_model);
     ListViewHeadLinesRating->setShowGrid(true);

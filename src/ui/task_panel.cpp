@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <utility>
 
 #include "app/startup.h"
@@ -33,6 +34,15 @@ Control* panel_control(QWidget* parent, const char* name, QRect geometry, Args&&
     control->setObjectName(name);
     control->setGeometry(geometry);
     return control;
+}
+
+// "or [field] days prior": a longer word than English's moves the field and the words after it.
+QLineEdit* day_count_row(QWidget* parent, const char* name, int y, int width) {
+    const QLabel* either = label_at(parent, TaskPanel::tr("or"), 8, y + 3);
+    const int x = std::max(24, either->geometry().right() + 4);
+    auto* field = panel_control<QLineEdit>(parent, name, QRect(x, y, width, 20));
+    label_at(parent, TaskPanel::tr("days prior "), std::max(62, x + width + 5), y + 3);
+    return field;
 }
 
 void separator_at(QWidget* parent, int y) {
@@ -70,55 +80,52 @@ TaskPanel::TaskPanel(const CodePage* code_page, std::function<Now()> clock, QWid
 }
 
 void TaskPanel::build_controls() {
-    GroupBox1 = panel_control<QGroupBox>(this, "GroupBox1", QRect(12, 5, 150, 490), "Task options");
+    GroupBox1 =
+        panel_control<QGroupBox>(this, "GroupBox1", QRect(12, 5, 150, 490), tr("Task options"));
     QWidget* g = GroupBox1;
 
     LabelStatus_by_color = panel_control<QLabel>(g, "LabelStatus_by_color", QRect(6, 24, 138, 16),
-                                                 "        status by color        ");
+                                                 tr("        status by color        "));
     LabelStatus_by_color->setAlignment(Qt::AlignCenter);
     LabelStatus_by_color->setAutoFillBackground(true);
     separator_at(g, 44);
 
-    label_at(g, "The task must be", 8, 54);
-    label_at(g, "completed by the date:", 8, 69);
+    label_at(g, tr("The task must be"), 8, 54);
+    label_at(g, tr("completed by the date:"), 8, 69);
     DateTimePickerCompleted =
         panel_control<DatePicker>(g, "DateTimePickerCompleted", QRect(8, 89, 134, 22));
     CheckBoxWeekly = panel_control<QCheckBox>(g, "CheckBoxWeekly", QRect(8, 118, 138, 17),
-                                              "run the task weekly");
+                                              tr("run the task weekly"));
     CheckBoxMonthly = panel_control<QCheckBox>(g, "CheckBoxMonthly", QRect(8, 136, 138, 17),
-                                               "run the task monthly");
+                                               tr("run the task monthly"));
     separator_at(g, 159);
 
-    label_at(g, "Date to begin work:", 8, 169);
+    label_at(g, tr("Date to begin work:"), 8, 169);
     DateTimePickerYellow =
         panel_control<DatePicker>(g, "DateTimePickerYellow", QRect(8, 188, 134, 22));
-    label_at(g, "or", 8, 221);
-    EditYellow = panel_control<QLineEdit>(g, "EditYellow", QRect(24, 218, 33, 20));
-    label_at(g, "days prior ", 62, 221);
-    label_at(g, "to the completion date", 8, 244);
-    label_at(g, "(marked with yellow)", 8, 258);
+    EditYellow = day_count_row(g, "EditYellow", 218, 33);
+    label_at(g, tr("to the completion date"), 8, 244);
+    label_at(g, tr("(marked with yellow)"), 8, 258);
     separator_at(g, 282);
 
-    label_at(g, "The task requires more", 8, 294);
-    label_at(g, "attention after the date:", 8, 309);
+    label_at(g, tr("The task requires more"), 8, 294);
+    label_at(g, tr("attention after the date:"), 8, 309);
     DateTimePickerRed = panel_control<DatePicker>(g, "DateTimePickerRed", QRect(8, 328, 134, 22));
-    label_at(g, "or", 8, 361);
-    EditRed = panel_control<QLineEdit>(g, "EditRed", QRect(24, 358, 34, 20));
-    label_at(g, "days prior ", 62, 361);
-    label_at(g, "to the completion date", 8, 384);
-    label_at(g, "(marked with red)", 8, 399);
+    EditRed = day_count_row(g, "EditRed", 358, 34);
+    label_at(g, tr("to the completion date"), 8, 384);
+    label_at(g, tr("(marked with red)"), 8, 399);
     separator_at(g, 425);
 
-    CheckBoxDone =
-        panel_control<QCheckBox>(g, "CheckBoxDone", QRect(8, 439, 138, 17), "Task is completed");
-    label_at(g, "(marked with green)", 8, 458);
+    CheckBoxDone = panel_control<QCheckBox>(g, "CheckBoxDone", QRect(8, 439, 138, 17),
+                                            tr("Task is completed"));
+    label_at(g, tr("(marked with green)"), 8, 458);
 
     // What a screen reader reads out: the labels beside these controls are not theirs.
-    DateTimePickerCompleted->setScreenReaderName("Completion date");
-    DateTimePickerYellow->setScreenReaderName("Date to begin work (yellow)");
-    EditYellow->setAccessibleName("Days before the completion date to begin work");
-    DateTimePickerRed->setScreenReaderName("Date the task needs attention (red)");
-    EditRed->setAccessibleName("Days before the completion date the task needs attention");
+    DateTimePickerCompleted->setScreenReaderName(tr("Completion date"));
+    DateTimePickerYellow->setScreenReaderName(tr("Date to begin work (yellow)"));
+    EditYellow->setAccessibleName(tr("Days before the completion date to begin work"));
+    DateTimePickerRed->setScreenReaderName(tr("Date the task needs attention (red)"));
+    EditRed->setAccessibleName(tr("Days before the completion date the task needs attention"));
     for (QLineEdit* field : {EditYellow, EditRed})
         keep_on_one_line(field);
 }

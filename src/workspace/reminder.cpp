@@ -34,14 +34,9 @@ std::optional<Reminder> reminder_for(const std::vector<AttentionTask>& tasks, Da
                                      const CodePage& page) {
     if (tasks.empty()) return std::nullopt;
     Reminder r;
-    r.summary = tasks.size() == 1 ? "1 task needs attention"
-                                  : std::to_string(tasks.size()) + " tasks need attention";
+    r.count = tasks.size();
     const std::size_t listed = std::min(tasks.size(), kReminderNames);
-    for (std::size_t i = 0; i < listed; ++i) {
-        if (i > 0) r.body += '\n';
-        r.body += readable_utf8(page, tasks[i].keys);
-    }
-    if (tasks.size() > listed) r.body += "\nand " + std::to_string(tasks.size() - listed) + " more";
+    for (std::size_t i = 0; i < listed; ++i) r.names.push_back(readable_utf8(page, tasks[i].keys));
     r.seen = date_text(today) + ' ' + digest_of(tasks);
     return r;
 }

@@ -22,13 +22,14 @@ namespace pindrel {
 inline constexpr std::size_t kReminderNames = 5;
 inline constexpr std::string_view kReminderMemoryName = "pdl.reminded";
 
+// What the reminder tells; the window words it in the user's language.
 struct Reminder {
-    std::string summary;  // "3 tasks need attention"
-    std::string body;     // the first few names, one a line, then "and N more"
-    std::string seen;     // the day and a digest of the set, as the memory keeps them
+    std::size_t count = 0;           // how many tasks need attention
+    std::vector<std::string> names;  // the first few of them, in UTF-8
+    std::string seen;                // the day and a digest of the set, as the memory keeps them
 };
 
-// The reminder of these tasks on that day, in UTF-8; nothing when there are none.
+// The reminder of these tasks on that day; nothing when there are none.
 std::optional<Reminder> reminder_for(const std::vector<AttentionTask>& tasks, Date today,
                                      const CodePage& page);
 

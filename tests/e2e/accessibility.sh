@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program as a screen reader meets it: under Xvfb, with the accessibility bus of a
 # private session, the AT-SPI tree of the window in the tasks mode is walked, and every control
-# the keyboard can reach must have a name to read out.
+# the keyboard can reach must have a name to read out, in English and, under LANG=de_DE.UTF-8,
+# in German.
 # Usage: accessibility.sh PINDREL. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
@@ -23,4 +24,14 @@ for name in "Search" "Records found" "Keywords" "Text of the record" "Completion
   grep -q ": $name\$" "$work/tree.txt" || fail "no control named $name"
 done
 close_pindrel
-echo "accessibility tree: ok"
+
+# A German user's reader reads the names in German: the program takes its language from LANG.
+unset LC_ALL LC_MESSAGES LANGUAGE
+LANG=de_DE.UTF-8 start_pindrel "$prog/pindrel"
+atspi tree > "$work/tree-de.txt" || fail "a control has no name in German"
+for name in "Suchen" "Gefundene Einträge" "Stichwörter" "Text des Eintrags" "Fälligkeitsdatum" \
+    "Rote Aufgaben"; do
+  grep -q ": $name\$" "$work/tree-de.txt" || fail "no control named $name under LANG=de_DE.UTF-8"
+done
+close_pindrel
+echo "accessibility tree: ok, in English and German"

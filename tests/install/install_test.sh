@@ -60,6 +60,16 @@ grep -q "<project_license>GPL-3.0-or-later</project_license>" \
   "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metadata names no project licence"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metadata does not launch the entry"
+# The entry and the metadata speak the program's languages.
+for language in de fr es ru zh_CN ja; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop entry has no $key[$language]"
+  done
+  for element in summary p; do
+    grep -q "<$element xml:lang=\"$language\">" "$prefix/share/metainfo/$app_id.metainfo.xml" \
+      || fail "the metadata has no $element in $language"
+  done
+done
 
 # Every picture the manual shows is installed with it.
 for picture in $(grep -o 'src="[^"]*"' "$prefix/share/pindrel/help/pindrel_eng.html" |

@@ -20,6 +20,7 @@ namespace {
 using test::read_bytes;
 using test::TempDir;
 using test::write_bytes;
+using Names = std::vector<std::string>;
 
 AttentionTask red(std::string keys) { return {std::move(keys), TaskStatus::red, 0}; }
 AttentionTask yellow(std::string keys) { return {std::move(keys), TaskStatus::yellow, 9}; }
@@ -31,20 +32,20 @@ TEST(ReminderText, NamesTheFirstFewAndCountsTheRest) {
 
     const auto one = reminder_for({red("pay rent")}, day, utf8);
     ASSERT_TRUE(one);
-    EXPECT_EQ(one->summary, "1 task needs attention");
-    EXPECT_EQ(one->body, "pay rent");
+    EXPECT_EQ(one->count, 1u);
+    EXPECT_EQ(one->names, Names{"pay rent"});
 
     const auto seven = reminder_for({red("a"), red("b"), red("c"), red("d"), yellow("e"),
                                      yellow("f"), yellow("g")},
                                     day, utf8);
     ASSERT_TRUE(seven);
-    EXPECT_EQ(seven->summary, "7 tasks need attention");
-    EXPECT_EQ(seven->body, "a\nb\nc\nd\ne\nand 2 more");
+    EXPECT_EQ(seven->count, 7u);
+    EXPECT_EQ(seven->names, (Names{"a", "b", "c", "d", "e"}));
 
     // A store in the user's code page is shown in UTF-8.
     const auto cyrillic = reminder_for({red("\xEF\xEB\xE0\xF2\xE0")}, day, choose_code_page(1251, ""));
     ASSERT_TRUE(cyrillic);
-    EXPECT_EQ(cyrillic->body, "плата");
+    EXPECT_EQ(cyrillic->names, Names{"плата"});
 }
 
 // What the memory keeps names the day and the set, not the order it was found in.
@@ -109,8 +110,8 @@ TEST_F(Reminders, OnceADayForTheSameTasksWhicheverStartSentItAndAgainOnTheNextDa
     std::unique_ptr<Workspace> ws = window();
     const std::optional<Reminder> due = ws->reminder_due();
     ASSERT_TRUE(due);
-    EXPECT_EQ(due->summary, "2 tasks need attention");
-    EXPECT_EQ(due->body, "pay rent\nfile taxes");
+    EXPECT_EQ(due->count, 2u);
+    EXPECT_EQ(due->names, (Names{"pay rent", "file taxes"}));
     EXPECT_FALSE(ws->reminder_due());  // looked for once a day
     // Not sent (no notification service): a later start tries again.
     EXPECT_TRUE(window()->reminder_due());
@@ -128,7 +129,7 @@ TEST_F(Reminders, OnceADayForTheSameTasksWhicheverStartSentItAndAgainOnTheNextDa
                 std::string(kTasks) + "~^~^~^~new~-~-~-~20240515,,,3,1,0,0,0,0,0,,,,,,\r\n");
     const std::optional<Reminder> more = window()->reminder_due();
     ASSERT_TRUE(more);
-    EXPECT_EQ(more->body, "new\npay rent\nfile taxes");
+    EXPECT_EQ(more->names, (Names{"new", "pay rent", "file taxes"}));
     write_bytes(dir.file("tasks.pdlt"), kTasks);
 
     // The clock passes midnight: nothing until the workspace has taken up the new day, then the
@@ -138,7 +139,7 @@ TEST_F(Reminders, OnceADayForTheSameTasksWhicheverStartSentItAndAgainOnTheNextDa
     ASSERT_TRUE(ws->notice_day().completed);
     const std::optional<Reminder> next = ws->reminder_due();
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->body, "pay rent");
+    EXPECT_EQ(next->names, Names{"pay rent"});
     EXPECT_EQ(next->seen.substr(0, 8), "20240516");
 }
 
@@ -153,8 +154,8 @@ TEST_F(Reminders, TheReminderAtLoginIsTheWindowsAndWritesNothing) {
     EXPECT_EQ(read_bytes(dir.file("tasks.pdlt")), kTasks);
     const std::optional<Reminder> shown = window()->reminder_due();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(login->summary, shown->summary);
-    EXPECT_EQ(login->body, shown->body);
+    EXPECT_EQ(login->count, shown->count);
+    EXPECT_EQ(login->names, shown->names);
     EXPECT_EQ(login->seen, shown->seen);
 }
 

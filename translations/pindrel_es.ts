@@ -1,0 +1,614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>pindrel::DesktopNotifier</name>
+    <message>
+        <source>Show the tasks</source>
+        <translation>Mostrar las tareas</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::FontChooser</name>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Change the colour of the text</source>
+        <translation>Cambiar el color del texto</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Color:</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript:</source>
+        <translation>&amp;Escritura:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Muestra:</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::HeadlineListModel</name>
+    <message>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Days left</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>completada</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Main</name>
+    <message>
+        <source>Pindrel is already running with %1 but does not answer; not started.</source>
+        <translation>Pindrel ya se está ejecutando (%1), pero no responde; no se ha iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Reason</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a link on its way belongs to another user</source>
+        <translation>un enlace de su ruta pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::RecordEditor</name>
+    <message>
+        <source>Keywords editor</source>
+        <translation>Editor de palabras clave</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Text of the record</source>
+        <translation>Texto del registro</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Reminder</name>
+    <message>
+        <source>1 task needs attention</source>
+        <translation>1 tarea requiere atención</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks need attention</source>
+        <translation>
+            <numerusform>%n tarea requiere atención</numerusform>
+            <numerusform>%n tareas requieren atención</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::SearchPanel</name>
+    <message>
+        <source>Search keywords. Double click to clear.</source>
+        <translation>Buscar por palabras clave. Doble clic para borrar.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search Text</source>
+        <translation>Texto de búsqueda</translation>
+    </message>
+    <message>
+        <source>Records found</source>
+        <translation>Registros encontrados</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TForm1</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>Notas/Tareas</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>Tareas blancas</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>Mostrar solo las tareas blancas</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>Tareas amarillas</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>Mostrar solo las tareas amarillas</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>Tareas rojas</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>Mostrar solo las tareas rojas</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>Tareas verdes</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>Mostrar solo las tareas verdes</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>Todas las tareas</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>Mostrar todas las tareas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Enter new file name</source>
+        <translation>Introduzca el nombre del archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>Añadir una tarea. Antes de añadirla, escriba sus palabras clave en el campo de palabras clave</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>Añadir una nota. Antes de añadirla, escriba sus palabras clave en el campo de palabras clave</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>Eliminar la tarea seleccionada</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>Eliminar la nota seleccionada</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>Cambiar a las notas</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>Cambiar a las tareas</translation>
+    </message>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>¿Guardar los cambios en «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>¿Eliminar la tarea «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>¿Eliminar la nota «%1»?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>No se pudieron escribir los cambios en %1. ¿Cerrar de todos modos y perderlos?</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>¿Cerrar de todos modos y perder el cambio?</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Los cambios en «%1» no se guardaron cuando Pindrel se detuvo. ¿Volver a mostrarlos en pantalla?
+
+«No» los descarta; «Cancelar» vuelve a preguntar en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>después se guardará en él su cambio en «%1».</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>recibirá su «%1» y se perderán los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>su cambio en «%1» permanecerá en pantalla para volver a guardarlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>«%1» todavía no se añade; lo que escribió permanecerá en pantalla.</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>recibirá «%1» y se perderán los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>«%1» no se eliminará.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>«%1» se eliminará y se perderán los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>después se importará en él el archivo elegido.</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>recibirá los registros importados y se perderán los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>Otro programa ha modificado %1 desde que Pindrel lo leyó.
+«Sí» lo vuelve a cargar: %2
+«No» lo sobrescribe: %3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>La página de códigos %1 no admite estos caracteres; se pegan como «?»: %2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>La página de códigos %1 no admite estos caracteres; se guardan como «?»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>No se puede leer %1: %2. No se sobrescribirá hasta que pueda leerse.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>%1 contiene un byte NUL en la posición %2; lo que sigue no se muestra. El archivo no se sobrescribe, así que no se pierde nada de lo que hay detrás.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>Otro programa ha modificado %1; no se sobrescribe.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>La tarea «%1» ya existe. Cambie las palabras clave.</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>La nota «%1» ya existe. Cambie las palabras clave.</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>La palabra clave debe tener al menos dos caracteres</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>%1 contiene un byte NUL en la posición %2. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>No se puede leer %1: %2. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>No se hacen copias de seguridad en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TFormAbout</name>
+    <message>
+        <source>About Pindrel</source>
+        <translation>Acerca de Pindrel</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later.</source>
+        <translation>Software libre bajo la GNU GPL, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Homepage:</source>
+        <translation>Página web:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Provided as is, without warranty of any kind.</source>
+        <translation>Se proporciona tal cual, sin garantía de ningún tipo.</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TFormOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Guardado automático</translation>
+    </message>
+    <message>
+        <source>Save the changes without asking </source>
+        <translation>Guardar los cambios sin preguntar </translation>
+    </message>
+    <message>
+        <source>Search panel font</source>
+        <translation>Fuente del panel de búsqueda</translation>
+    </message>
+    <message>
+        <source>Change font</source>
+        <translation>Cambiar la fuente</translation>
+    </message>
+    <message>
+        <source>Editor font</source>
+        <translation>Fuente del editor</translation>
+    </message>
+    <message>
+        <source>Editor background color</source>
+        <translation>Color de fondo del editor</translation>
+    </message>
+    <message>
+        <source>Change color</source>
+        <translation>Cambiar el color</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Remind me of tasks that need attention</source>
+        <translation>Recordar las tareas que requieren atención</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TaskPanel</name>
+    <message>
+        <source>Task options</source>
+        <translation>Opciones de la tarea</translation>
+    </message>
+    <message>
+        <source>        status by color        </source>
+        <translation>        estado por color        </translation>
+    </message>
+    <message>
+        <source>The task must be</source>
+        <translation>La tarea debe estar</translation>
+    </message>
+    <message>
+        <source>completed by the date:</source>
+        <translation>terminada para el:</translation>
+    </message>
+    <message>
+        <source>run the task weekly</source>
+        <translation>repetir semanalmente</translation>
+    </message>
+    <message>
+        <source>run the task monthly</source>
+        <translation>repetir mensualmente</translation>
+    </message>
+    <message>
+        <source>Date to begin work:</source>
+        <translation>Fecha de inicio:</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>days prior </source>
+        <translation>días antes </translation>
+    </message>
+    <message>
+        <source>to the completion date</source>
+        <translation>de la fecha límite</translation>
+    </message>
+    <message>
+        <source>(marked with yellow)</source>
+        <translation>(marcada en amarillo)</translation>
+    </message>
+    <message>
+        <source>The task requires more</source>
+        <translation>La tarea requiere más</translation>
+    </message>
+    <message>
+        <source>attention after the date:</source>
+        <translation>atención después del:</translation>
+    </message>
+    <message>
+        <source>(marked with red)</source>
+        <translation>(marcada en rojo)</translation>
+    </message>
+    <message>
+        <source>Task is completed</source>
+        <translation>Tarea completada</translation>
+    </message>
+    <message>
+        <source>(marked with green)</source>
+        <translation>(marcada en verde)</translation>
+    </message>
+    <message>
+        <source>Completion date</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <source>Date to begin work (yellow)</source>
+        <translation>Fecha de inicio del trabajo (amarillo)</translation>
+    </message>
+    <message>
+        <source>Days before the completion date to begin work</source>
+        <translation>Días antes de la fecha límite para empezar a trabajar</translation>
+    </message>
+    <message>
+        <source>Date the task needs attention (red)</source>
+        <translation>Fecha en que la tarea requiere atención (rojo)</translation>
+    </message>
+    <message>
+        <source>Days before the completion date the task needs attention</source>
+        <translation>Días antes de la fecha límite en que la tarea requiere atención</translation>
+    </message>
+</context>
+</TS>

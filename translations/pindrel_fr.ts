@@ -1,0 +1,614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>pindrel::DesktopNotifier</name>
+    <message>
+        <source>Show the tasks</source>
+        <translation>Afficher les tâches</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::FontChooser</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Change the colour of the text</source>
+        <translation>Changer la couleur du texte</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript:</source>
+        <translation>&amp;Système d&apos;écriture&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Aperçu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::HeadlineListModel</name>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Days left</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>terminée</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Main</name>
+    <message>
+        <source>Pindrel is already running with %1 but does not answer; not started.</source>
+        <translation>Pindrel est déjà en cours d&apos;exécution avec %1 mais ne répond pas&#xa0;; non démarré.</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Reason</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a link on its way belongs to another user</source>
+        <translation>un lien sur son chemin appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::RecordEditor</name>
+    <message>
+        <source>Keywords editor</source>
+        <translation>Éditeur de mots-clés</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Text of the record</source>
+        <translation>Texte de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Reminder</name>
+    <message>
+        <source>1 task needs attention</source>
+        <translation>1 tâche demande votre attention</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks need attention</source>
+        <translation>
+            <numerusform>%n tâche demande votre attention</numerusform>
+            <numerusform>%n tâches demandent votre attention</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::SearchPanel</name>
+    <message>
+        <source>Search keywords. Double click to clear.</source>
+        <translation>Rechercher des mots-clés. Double-cliquez pour effacer.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search Text</source>
+        <translation>Texte recherché</translation>
+    </message>
+    <message>
+        <source>Records found</source>
+        <translation>Entrées trouvées</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TForm1</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>Notes/Tâches</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>Tâches blanches</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>Afficher seulement les tâches blanches</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>Tâches jaunes</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>Afficher seulement les tâches jaunes</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>Tâches rouges</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>Afficher seulement les tâches rouges</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>Tâches vertes</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>Afficher seulement les tâches vertes</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>Toutes les tâches</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>Afficher toutes les tâches</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>Ou&amp;tils</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Enter new file name</source>
+        <translation>Saisissez le nouveau nom de fichier</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>Ajouter une tâche. Avant de l&apos;ajouter, saisissez ses mots-clés dans le champ des mots-clés</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>Ajouter une note. Avant de l&apos;ajouter, saisissez ses mots-clés dans le champ des mots-clés</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>Supprimer la tâche sélectionnée</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>Supprimer la note sélectionnée</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>Passer aux notes</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>Passer aux tâches</translation>
+    </message>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>Supprimer la tâche «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>Supprimer la note «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>Les modifications de %1 n&apos;ont pas pu être écrites. Fermer quand même et les perdre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>Fermer quand même et perdre la modification&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Les modifications de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrées à l&apos;arrêt de Pindrel. Les afficher de nouveau&#xa0;?
+
+«&#xa0;Non&#xa0;» les abandonne&#xa0;; «&#xa0;Annuler&#xa0;» reposera la question au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>votre modification de «&#xa0;%1&#xa0;» y est ensuite enregistrée.</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>il reçoit votre version de «&#xa0;%1&#xa0;» et perd les modifications de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>votre modification de «&#xa0;%1&#xa0;» reste affichée, pour être enregistrée à nouveau.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas encore ajouté&#xa0;; votre saisie reste affichée.</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>il reçoit «&#xa0;%1&#xa0;» et perd les modifications de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas supprimé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>«&#xa0;%1&#xa0;» est supprimé et les modifications de l&apos;autre programme sont perdues.</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>le fichier choisi y est ensuite importé.</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>il reçoit les entrées importées et perd les modifications de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>%1 a été modifié par un autre programme depuis que Pindrel l&apos;a lu.
+«&#xa0;Oui&#xa0;» recharge le fichier&#xa0;: %2
+«&#xa0;Non&#xa0;» l&apos;écrase&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>La page de codes %1 ne contient pas ces caractères&#xa0;; ils sont collés sous la forme «&#xa0;?&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>La page de codes %1 ne contient pas ces caractères&#xa0;; ils sont enregistrés sous la forme «&#xa0;?&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>Impossible de lire %1&#xa0;: %2. Le fichier ne sera pas écrasé tant qu&apos;il ne pourra pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>%1 contient un octet NUL à la position %2&#xa0;; la suite n&apos;est pas affichée. Le fichier n&apos;est pas écrasé, donc rien de ce qui suit n&apos;est perdu.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>%1 a été modifié par un autre programme&#xa0;; il n&apos;est pas écrasé.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>La tâche «&#xa0;%1&#xa0;» existe déjà. Modifiez les mots-clés.</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>La note «&#xa0;%1&#xa0;» existe déjà. Modifiez les mots-clés.</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>Un mot-clé doit contenir au moins deux caractères</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>%1 contient un octet NUL à la position %2. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>Impossible de lire %1&#xa0;: %2. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>Aucune sauvegarde n&apos;est faite dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TFormAbout</name>
+    <message>
+        <source>About Pindrel</source>
+        <translation>À propos de Pindrel</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later.</source>
+        <translation>Logiciel libre sous licence GNU GPL, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Courriel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Homepage:</source>
+        <translation>Site web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Provided as is, without warranty of any kind.</source>
+        <translation>Fourni tel quel, sans garantie d’aucune sorte.</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TFormOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Enregistrement automatique</translation>
+    </message>
+    <message>
+        <source>Save the changes without asking </source>
+        <translation>Enregistrer sans demander confirmation </translation>
+    </message>
+    <message>
+        <source>Search panel font</source>
+        <translation>Police du panneau de recherche</translation>
+    </message>
+    <message>
+        <source>Change font</source>
+        <translation>Changer la police</translation>
+    </message>
+    <message>
+        <source>Editor font</source>
+        <translation>Police de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Editor background color</source>
+        <translation>Couleur de fond de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Change color</source>
+        <translation>Changer la couleur</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Remind me of tasks that need attention</source>
+        <translation>Me rappeler les tâches urgentes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TaskPanel</name>
+    <message>
+        <source>Task options</source>
+        <translation>Options de la tâche</translation>
+    </message>
+    <message>
+        <source>        status by color        </source>
+        <translation>       état par couleur       </translation>
+    </message>
+    <message>
+        <source>The task must be</source>
+        <translation>La tâche doit être</translation>
+    </message>
+    <message>
+        <source>completed by the date:</source>
+        <translation>terminée d&apos;ici le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>run the task weekly</source>
+        <translation>tâche hebdomadaire</translation>
+    </message>
+    <message>
+        <source>run the task monthly</source>
+        <translation>tâche mensuelle</translation>
+    </message>
+    <message>
+        <source>Date to begin work:</source>
+        <translation>Début du travail le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>days prior </source>
+        <translation>jours avant </translation>
+    </message>
+    <message>
+        <source>to the completion date</source>
+        <translation>la date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>(marked with yellow)</source>
+        <translation>(marquée en jaune)</translation>
+    </message>
+    <message>
+        <source>The task requires more</source>
+        <translation>La tâche demande plus</translation>
+    </message>
+    <message>
+        <source>attention after the date:</source>
+        <translation>d&apos;attention après le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(marked with red)</source>
+        <translation>(marquée en rouge)</translation>
+    </message>
+    <message>
+        <source>Task is completed</source>
+        <translation>Tâche terminée</translation>
+    </message>
+    <message>
+        <source>(marked with green)</source>
+        <translation>(marquée en vert)</translation>
+    </message>
+    <message>
+        <source>Completion date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Date to begin work (yellow)</source>
+        <translation>Date de début du travail (jaune)</translation>
+    </message>
+    <message>
+        <source>Days before the completion date to begin work</source>
+        <translation>Nombre de jours avant la date d&apos;échéance pour commencer le travail</translation>
+    </message>
+    <message>
+        <source>Date the task needs attention (red)</source>
+        <translation>Date à partir de laquelle la tâche demande de l&apos;attention (rouge)</translation>
+    </message>
+    <message>
+        <source>Days before the completion date the task needs attention</source>
+        <translation>Nombre de jours avant la date d&apos;échéance à partir duquel la tâche demande de l&apos;attention</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,616 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>pindrel::DesktopNotifier</name>
+    <message>
+        <source>Show the tasks</source>
+        <translation>Показать задачи</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::FontChooser</name>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> пт</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>Зачёркнутый</translation>
+    </message>
+    <message>
+        <source>Change the colour of the text</source>
+        <translation>Изменить цвет текста</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Начертание:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Цвет:</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript:</source>
+        <translation>&amp;Письменность:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Образец:</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::HeadlineListModel</name>
+    <message>
+        <source>Keywords</source>
+        <translation>Ключевые слова</translation>
+    </message>
+    <message>
+        <source>Days left</source>
+        <translation>Дней</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>выполнена</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Main</name>
+    <message>
+        <source>Pindrel is already running with %1 but does not answer; not started.</source>
+        <translation>Pindrel уже запущен (%1), но не отвечает; запуск отменён.</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Reason</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>a link on its way belongs to another user</source>
+        <translation>ссылка на пути к нему принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>не является папкой</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>принадлежит другому пользователю</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::RecordEditor</name>
+    <message>
+        <source>Keywords editor</source>
+        <translation>Редактор ключевых слов</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Ключевые слова</translation>
+    </message>
+    <message>
+        <source>Text of the record</source>
+        <translation>Текст записи</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::Reminder</name>
+    <message>
+        <source>1 task needs attention</source>
+        <translation>1 задача требует внимания</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks need attention</source>
+        <translation>
+            <numerusform>%n задача требует внимания</numerusform>
+            <numerusform>%n задачи требуют внимания</numerusform>
+            <numerusform>%n задач требуют внимания</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::SearchPanel</name>
+    <message>
+        <source>Search keywords. Double click to clear.</source>
+        <translation>Поиск по ключевым словам. Двойной щелчок — очистить.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Search Text</source>
+        <translation>Текст для поиска</translation>
+    </message>
+    <message>
+        <source>Records found</source>
+        <translation>Найденные записи</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TForm1</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>Заметки/Задачи</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>Белые задачи</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>Показать только белые задачи</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>Жёлтые задачи</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>Показать только жёлтые задачи</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>Красные задачи</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>Показать только красные задачи</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>Зелёные задачи</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>Показать только зелёные задачи</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>Все задачи</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>Показать все задачи</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Сохранить &amp;как</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Импорт</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>С&amp;ервис</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Enter new file name</source>
+        <translation>Введите имя нового файла</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>Добавить задачу. Перед добавлением задачи введите её ключевые слова в поле ключевых слов</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>Добавить заметку. Перед добавлением заметки введите её ключевые слова в поле ключевых слов</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>Удалить выбранную задачу</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>Удалить выбранную заметку</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>Перейти к заметкам</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>Перейти к задачам</translation>
+    </message>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>Сохранить изменения в «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>Удалить задачу «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>Удалить заметку «%1»?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>Не удалось записать изменения в %1. Всё равно закрыть и потерять их?</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>Всё равно закрыть и потерять изменение?</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Изменения в «%1» не были сохранены, когда Pindrel был остановлен. Вернуть их на экран?
+
+«Нет» — отбросить их; «Отмена» — спросить снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>затем в него будет записано ваше изменение «%1».</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>в него попадёт ваша запись «%1», а изменения другой программы будут потеряны.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>ваше изменение «%1» останется на экране, чтобы сохранить его снова.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>запись «%1» пока не будет добавлена; введённое останется на экране.</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>в него попадёт «%1», а изменения другой программы будут потеряны.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>запись «%1» не будет удалена.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>запись «%1» будет удалена, а изменения другой программы потеряны.</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>затем в него будет импортирован выбранный файл.</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>в него попадут импортированные записи, а изменения другой программы будут потеряны.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>Файл %1 был изменён другой программой после того, как Pindrel его прочитал.
+«Да» — перечитать его: %2
+«Нет» — записать поверх него: %3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>Кодовая страница %1 не содержит этих символов; они вставлены как «?»: %2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>Кодовая страница %1 не содержит этих символов; они сохранены как «?»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>Не удаётся прочитать %1: %2. Файл не будет перезаписан, пока его не удастся прочитать.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>Файл %1 содержит байт NUL по смещению %2; всё, что идёт за ним, не показано. Файл не перезаписывается, поэтому ничего после этого байта не теряется.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>Файл %1 был изменён другой программой; он не перезаписывается.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>Задача «%1» уже существует. Измените ключевые слова.</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>Заметка «%1» уже существует. Измените ключевые слова.</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>Ключевое слово должно содержать не менее двух символов</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>Файл %1 содержит байт NUL по смещению %2. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>Не удаётся прочитать %1: %2. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>Резервные копии в %1 не создаются: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TFormAbout</name>
+    <message>
+        <source>About Pindrel</source>
+        <translation>О программе Pindrel</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later.</source>
+        <translation>Свободная программа под лицензией GNU GPL версии 3 или более поздней.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Homepage:</source>
+        <translation>Домашняя страница:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Provided as is, without warranty of any kind.</source>
+        <translation>Предоставляется «как есть», без каких-либо гарантий.</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TFormOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Автосохранение</translation>
+    </message>
+    <message>
+        <source>Save the changes without asking </source>
+        <translation>Сохранять изменения без вопросов </translation>
+    </message>
+    <message>
+        <source>Search panel font</source>
+        <translation>Шрифт панели поиска</translation>
+    </message>
+    <message>
+        <source>Change font</source>
+        <translation>Изменить шрифт</translation>
+    </message>
+    <message>
+        <source>Editor font</source>
+        <translation>Шрифт редактора</translation>
+    </message>
+    <message>
+        <source>Editor background color</source>
+        <translation>Цвет фона редактора</translation>
+    </message>
+    <message>
+        <source>Change color</source>
+        <translation>Изменить цвет</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Напоминания</translation>
+    </message>
+    <message>
+        <source>Remind me of tasks that need attention</source>
+        <translation>Напоминать о задачах, требующих внимания</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::TaskPanel</name>
+    <message>
+        <source>Task options</source>
+        <translation>Параметры задачи</translation>
+    </message>
+    <message>
+        <source>        status by color        </source>
+        <translation>        статус по цвету        </translation>
+    </message>
+    <message>
+        <source>The task must be</source>
+        <translation>Задача должна быть</translation>
+    </message>
+    <message>
+        <source>completed by the date:</source>
+        <translation>выполнена к дате:</translation>
+    </message>
+    <message>
+        <source>run the task weekly</source>
+        <translation>еженедельно</translation>
+    </message>
+    <message>
+        <source>run the task monthly</source>
+        <translation>ежемесячно</translation>
+    </message>
+    <message>
+        <source>Date to begin work:</source>
+        <translation>Дата начала работы:</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>или</translation>
+    </message>
+    <message>
+        <source>days prior </source>
+        <translation>дн. до </translation>
+    </message>
+    <message>
+        <source>to the completion date</source>
+        <translation>даты выполнения</translation>
+    </message>
+    <message>
+        <source>(marked with yellow)</source>
+        <translation>(отмечается жёлтым)</translation>
+    </message>
+    <message>
+        <source>The task requires more</source>
+        <translation>Задача требует больше</translation>
+    </message>
+    <message>
+        <source>attention after the date:</source>
+        <translation>внимания после даты:</translation>
+    </message>
+    <message>
+        <source>(marked with red)</source>
+        <translation>(отмечается красным)</translation>
+    </message>
+    <message>
+        <source>Task is completed</source>
+        <translation>Задача выполнена</translation>
+    </message>
+    <message>
+        <source>(marked with green)</source>
+        <translation>(отмечается зелёным)</translation>
+    </message>
+    <message>
+        <source>Completion date</source>
+        <translation>Дата выполнения</translation>
+    </message>
+    <message>
+        <source>Date to begin work (yellow)</source>
+        <translation>Дата начала работы (жёлтый)</translation>
+    </message>
+    <message>
+        <source>Days before the completion date to begin work</source>
+        <translation>За сколько дней до даты выполнения начать работу</translation>
+    </message>
+    <message>
+        <source>Date the task needs attention (red)</source>
+        <translation>Дата, после которой задача требует внимания (красный)</translation>
+    </message>
+    <message>
+        <source>Days before the completion date the task needs attention</source>
+        <translation>За сколько дней до даты выполнения задача требует внимания</translation>
+    </message>
+</context>
+</TS>
