@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl openbox xclip xdg-utils x11-utils dbus-daemon libglib2.0-bin
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
-  at-spi2-core python3-gi gir1.2-atspi-2.0 weston qt6-wayland
+  at-spi2-core python3-gi gir1.2-atspi-2.0 weston qt6-wayland wl-clipboard
   clang libclang-rt-dev
 )
 

@@ -49,10 +49,10 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
     if (const QString lacking = characters_lacking(text, workspace_.code_page());
         !lacking.isEmpty())
         setup_.prompts->message(this, lacking_text(lacking, true));
-    const QString plain = text_of(bytes_of(text));
-    clipboard.setItems({{kPlainTextType, plain.toUtf8()}});
-    PanelArticle->insertText(plain);
-    clipboard.setItems({});
+    // The editor takes the plain text directly; the clipboard is not changed on the way. (A
+    // Wayland compositor takes one selection per input event: had the plain text been put on
+    // the clipboard first, the restored formats would have been refused after it.)
+    PanelArticle->insertText(text_of(bytes_of(text)));
 
     FileBytes snapshot;
     const Status read = read_whole_file(path, snapshot, file_access());

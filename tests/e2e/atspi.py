@@ -5,6 +5,9 @@
   atspi.py press NAME    presses the button named NAME
   atspi.py text NAME     prints the text of the control named NAME
   atspi.py rows          prints the list's keywords column, one row a line
+  atspi.py end NAME      puts the caret of the text control named NAME at its end
+  atspi.py place NAME    prints the place of the control named NAME in its window: x y width
+                         height
 Exits 2 when the program or the control is not found within 20 s."""
 import sys
 import time
@@ -82,6 +85,12 @@ def main(args):
         print(Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text)))
     elif args[0] == "rows":
         return rows()
+    elif args[0] == "end":
+        text = control(args[1])
+        Atspi.Text.set_caret_offset(text, Atspi.Text.get_character_count(text))
+    elif args[0] == "place":
+        r = Atspi.Component.get_extents(control(args[1]), Atspi.CoordType.WINDOW)
+        print(r.x, r.y, r.width, r.height)
     else:
         print(__doc__)
         return 2

@@ -7,7 +7,7 @@
 # place remembered from X11, which Wayland neither gives nor tells.
 # The headless compositor has no seat (no keyboard, no pointer): the clipboard (which Wayland
 # gives only to the client with the keyboard focus) and a link's click cannot be tried here;
-# tests/e2e/paste_and_links.sh tries them under X11.
+# tests/e2e/wayland_seat.sh tries them on Weston's X11 backend, which has a seat.
 # Usage: wayland.sh PINDREL. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 

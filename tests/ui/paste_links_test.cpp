@@ -41,11 +41,8 @@ TEST_F(PasteTest, CtrlVPastesPlainTextInTheCodePageAndGivesTheClipboardBackWhole
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].contains(QString::fromUtf16(u"\u0142")))
         << prompts.messages[0].toStdString();
-    // The clipboard held the plain text alone while the editor pasted, then nothing, then all.
-    ASSERT_EQ(clipboard.given.size(), 3u);
-    EXPECT_EQ(clipboard.given[0],
-              (std::vector<ClipboardItem>{{kPlainTextType, "bold \xE2\x82\xAC ?"}}));
-    EXPECT_TRUE(clipboard.given[1].empty());
+    // The clipboard is given back whole from the snapshot, and nothing else on the way.
+    ASSERT_EQ(clipboard.given.size(), 1u);
     EXPECT_EQ(clipboard.content, rich);
     // The snapshot does not outlive the paste.
     EXPECT_FALSE(std::filesystem::exists(path("run/pdl.tmp")));
