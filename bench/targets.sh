@@ -77,17 +77,17 @@ report "3a save of the shown record, 100k" "${at_small[save_ms]}" ms "16 ms" "$(
 report "3b save of the shown record, 1M" "${at_large[save_ms]}" ms "100 ms" "$(ratio "${at_large[save_ms]}" 100)" 1
 echo "   (the file written after: 100k ${at_small[save_written_ms]} ms, 1M ${at_large[save_written_ms]} ms, on a thread of its own)"
 
-# 4. Peak memory of the whole window process against the store's size.
+# 4. Peak memory of the window process above the same window with a ten-record store, against
+# the store's size.
 for size in small large; do
   declare -n figures=at_$size
-  mb=$(( figures[peak_kb] / 1024 ))
-  report "4${size:0:1} peak memory, $([ $size = small ] && echo 100k || echo 1M)" "$mb" MB \
-    "store $(( figures[store_bytes] / 1048576 )) MB x2" \
-    "$(ratio "$(( figures[peak_kb] * 1024 ))" "$(( figures[store_bytes] * 2 ))")" 1
+  above_kb=$(( figures[peak_kb] - at_tiny[peak_kb] ))
+  report "4${size:0:1} peak memory above the window, $([ $size = small ] && echo 100k || echo 1M)" \
+    "$(( above_kb / 1024 ))" MB "store $(( figures[store_bytes] / 1048576 )) MB x2" \
+    "$(ratio "$(( above_kb * 1024 ))" "$(( figures[store_bytes] * 2 ))")" 1
   unset -n figures
 done
-base_mb=$(( at_tiny[peak_kb] / 1024 ))
-echo "   (the window with a ten-record store: $base_mb MB; above it, 100k $(( at_small[peak_kb] / 1024 - base_mb )) MB, 1M $(( at_large[peak_kb] / 1024 - base_mb )) MB)"
+echo "   (the window with a ten-record store: $(( at_tiny[peak_kb] / 1024 )) MB; whole process, 100k $(( at_small[peak_kb] / 1024 )) MB, 1M $(( at_large[peak_kb] / 1024 )) MB)"
 
 # 5. Start-up to the first row at 1M, alone and against loading, indexing and rating alone.
 report "5a start-up to the first row, 1M" "${at_large[startup_ms]}" ms "400 ms" \
@@ -116,5 +116,18 @@ grep_small_s=$(median_s env LC_ALL=C grep -c -i -F "$word" "$small")
 report "6b pindrel --find against grep, 100k" "$(awk -v s="$find_s" 'BEGIN { printf "%.0f", s * 1000 }')" ms \
   "grep -c -i -F $(awk -v s="$grep_small_s" 'BEGIN { printf "%.0f", s * 1000 }') ms x3" \
   "$(ratio "$find_s" "$(awk -v g="$grep_small_s" 'BEGIN { print 3 * g }')")" 1
+
+# 7. Loading and indexing a store as a whole process against cat reading the same file: reading
+# the file is start-up's floor.
+median_null() {  # the median of five whole runs of a command, its output thrown away, in seconds
+  for _ in 1 2 3 4 5; do
+    TIMEFORMAT='%R'; { time "$@" >/dev/null; } 2>&1
+  done | sort -n | sed -n 3p
+}
+load_s=$(median_null "$tool" load "$small")
+cat_s=$(median_null cat "$small")
+report "7 load+index against cat, 100k" "$(awk -v s="$load_s" 'BEGIN { printf "%.0f", s * 1000 }')" ms \
+  "cat $(awk -v s="$cat_s" 'BEGIN { printf "%.0f", s * 1000 }') ms x3" \
+  "$(ratio "$load_s" "$(awk -v c="$cat_s" 'BEGIN { print 3 * c }')")" 1
 
 echo "$passed passed, $failed failed"

@@ -58,6 +58,21 @@ void* allocate_big(std::size_t bytes) {
     return p;
 }
 
+void release_unused(void* block, std::size_t used) noexcept {
+    if (!block) return;
+    std::size_t mapped = 0;
+    {
+        Mappings& m = mappings();
+        std::lock_guard lock(m.mutex);
+        const auto it = m.sizes.find(block);
+        if (it == m.sizes.end()) return;  // from malloc: small, nothing to give back
+        mapped = it->second;
+    }
+    const std::size_t kPage = 4096;
+    const std::size_t kept = (used + kPage - 1) / kPage * kPage;
+    if (kept < mapped) ::madvise(static_cast<char*>(block) + kept, mapped - kept, MADV_DONTNEED);
+}
+
 void free_big(void* p) noexcept {
     if (!p) return;
     Mappings& m = mappings();

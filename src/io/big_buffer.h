@@ -13,6 +13,10 @@ namespace pindrel {
 
 void* allocate_big(std::size_t bytes);
 void free_big(void* p) noexcept;
+// Gives back to the system the memory of a block from allocate_big beyond its first `used`
+// bytes. A huge page is backed whole once touched: the part of the last one past the end of what
+// an array holds would otherwise stay resident. Those bytes read as zero afterwards.
+void release_unused(void* block, std::size_t used) noexcept;
 
 struct BigFree {
     void operator()(void* p) const noexcept { free_big(p); }
@@ -41,6 +45,11 @@ struct BigAllocator {
 template <typename T>
 using BigVector = std::vector<T, BigAllocator<T>>;
 
+template <typename T>
+void release_unused_capacity(BigVector<T>& v) noexcept {
+    if (v.capacity() > 0) release_unused(v.data(), v.size() * sizeof(T));
+}
+
 }  // namespace pindrel
 
 #include <cstring>
@@ -68,6 +77,9 @@ class ByteArena {
         if (!bytes.empty()) std::memcpy(grow(bytes.size()), bytes.data(), bytes.size());
     }
     void push_back(char c) { *grow(1) = c; }
+    void release_unused_capacity() noexcept {
+        if (buffer_) release_unused(buffer_.get(), size_);
+    }
 
   private:
     void reallocate(std::size_t capacity) {

@@ -119,6 +119,7 @@ Status read_regular_file(const std::string& path, FileBytes& out, const FileAcce
         size += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    release_unused(data.get(), size);
     out.data = std::move(data);
     out.size = size;
     return Status::ok();

@@ -323,6 +323,16 @@ RecordIndex RecordIndex::build(const Store& store, const TextFolding& folding,
     // Given back before the sort takes its own working space: 24 MB at 1M records.
     BigVector<HeaderAt>().swap(headers);
     index.compute_order_ranks();
+    // The room kept for later records costs nothing until it is written, but the last huge
+    // page of each array is resident whole: a few megabytes for no record. (Given back after
+    // the sort, which reads these arrays at random and is faster on whole huge pages.)
+    index.bytes_.release_unused_capacity();
+    index.lowered_.release_unused_capacity();
+    release_unused_capacity(index.keyword_spans_);
+    release_unused_capacity(index.entries_);
+    release_unused_capacity(index.keyword_hashes_);
+    release_unused_capacity(index.entry_by_rank_);
+    release_unused_capacity(index.line_tie_with_next_);
     return index;
 }
 

@@ -97,6 +97,7 @@ Store Store::from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at
     // of shorter lines grow the list as they go.
     store.lines_.reserve(size / 32 + 2);
     store.loaded_crlf_only_ = split_lines(text, size, store.lines_);
+    release_unused_capacity(store.lines_);
     store.blocks_.emplace_back(std::move(bytes.data));
     store.loaded_ = {text, size};
     return store;
