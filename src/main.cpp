@@ -114,7 +114,6 @@ pindrel::Lookup::Setup lookup_setup() {
 // "--find WORDS…" and "--show KEYWORDS" answer on the terminal from the stores, without a window.
 int lookup_from_command_line(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    pindrel::install_translations(app);
     pindrel::Lookup lookup(lookup_setup());
     std::string out, err;
     const int status = pindrel::run_lookup_command(

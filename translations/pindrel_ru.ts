@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>pindrel::DesktopSearch</name>
+    <message>
+        <source>completed</source>
+        <translation>выполнена</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>остался 1 день</translation>
+    </message>
+    <message>
+        <source>1 day overdue</source>
+        <translation>просрочена на 1 день</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days overdue</source>
+        <translation>
+            <numerusform>просрочена на %n день</numerusform>
+            <numerusform>просрочена на %n дня</numerusform>
+            <numerusform>просрочена на %n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left</source>
+        <translation>
+            <numerusform>остался %n день</numerusform>
+            <numerusform>осталось %n дня</numerusform>
+            <numerusform>осталось %n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтая</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красная</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёная</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белая</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>pindrel::FontChooser</name>
     <message>
         <source>Font</source>

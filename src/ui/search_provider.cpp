@@ -1,6 +1,9 @@
 #include "ui/search_provider.h"
 
+#include <QCoreApplication>
 #include <QDBusMetaType>
+
+#include "store/record_index.h"
 
 namespace pindrel {
 namespace {
@@ -16,6 +19,41 @@ constexpr int kPossibleMatch = 30;
 constexpr int kExactMatch = 100;
 
 }  // namespace
+
+QString result_description(const DesktopResult& r) {
+    if (!r.task) return QString::fromStdString(r.description);
+    QString days;
+    bool number = false;
+    const int n = QString::fromStdString(r.days_left).toInt(&number);
+    if (r.days_left == kCompletedDaysText)
+        days = QCoreApplication::translate("pindrel::DesktopSearch", "completed");
+    else if (!number)
+        days = QString::fromStdString(r.days_left);
+    else if (n == 1)
+        days = QCoreApplication::translate("pindrel::DesktopSearch", "1 day left");
+    else if (n == -1)
+        days = QCoreApplication::translate("pindrel::DesktopSearch", "1 day overdue");
+    else if (n < 0)
+        days = QCoreApplication::translate("pindrel::DesktopSearch", "%n days overdue", nullptr, -n);
+    else
+        days = QCoreApplication::translate("pindrel::DesktopSearch", "%n days left", nullptr, n);
+    QString colour;
+    switch (r.colour) {
+        case StatusColour::yellow:
+            colour = QCoreApplication::translate("pindrel::DesktopSearch", "yellow");
+            break;
+        case StatusColour::red:
+            colour = QCoreApplication::translate("pindrel::DesktopSearch", "red");
+            break;
+        case StatusColour::green:
+            colour = QCoreApplication::translate("pindrel::DesktopSearch", "green");
+            break;
+        case StatusColour::window:
+            colour = QCoreApplication::translate("pindrel::DesktopSearch", "white");
+            break;
+    }
+    return QCoreApplication::translate("pindrel::DesktopSearch", "%1, %2").arg(days, colour);
+}
 
 QDBusArgument& operator<<(QDBusArgument& out, const RunnerMatch& m) {
     out.beginStructure();
@@ -72,7 +110,7 @@ QList<QVariantMap> SearchProviderService::result_metas(const QStringList& ids) {
         QVariantMap meta;
         meta["id"] = QString::fromStdString(r.id);
         meta["name"] = QString::fromStdString(r.name);
-        meta["description"] = QString::fromStdString(r.description);
+        meta["description"] = result_description(r);
         meta["gicon"] = icon_;
         metas << meta;
     }
@@ -101,7 +139,7 @@ QList<RunnerMatch> SearchProviderService::match(const QString& query) {
         m.type = m.text.compare(query.trimmed(), Qt::CaseInsensitive) == 0 ? kExactMatch
                                                                            : kPossibleMatch;
         m.relevance = r.relevance;
-        m.properties["subtext"] = QString::fromStdString(r.description);
+        m.properties["subtext"] = result_description(r);
         matches << m;
     }
     return matches;

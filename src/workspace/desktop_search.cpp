@@ -1,21 +1,6 @@
 #include "workspace/desktop_search.h"
 
-#include <charconv>
-
 namespace pindrel {
-namespace {
-
-// "3 days left", "1 day left", "2 days overdue"; a days column that is no number ("completed")
-// as it stands.
-std::string days_phrase(const std::string& days) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(days.data(), days.data() + days.size(), n);
-    if (days.empty() || ec != std::errc() || end != days.data() + days.size()) return days;
-    const int count = n < 0 ? -n : n;
-    return std::to_string(count) + (count == 1 ? " day" : " days") + (n < 0 ? " overdue" : " left");
-}
-
-}  // namespace
 
 std::string result_id(Mode mode, const std::string& keys) {
     return (mode == Mode::tasks ? "t:" : "n:") + keys;
@@ -41,7 +26,9 @@ DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row) const {
     r.id = result_id(mode, row.keys);
     r.name = row.keys;
     if (mode == Mode::tasks) {
-        r.description = days_phrase(row.days_left) + ", " + colour_word(row.colour);
+        r.task = true;
+        r.days_left = row.days_left;
+        r.colour = row.colour;
     } else {
         r.description = row.first_line;
     }

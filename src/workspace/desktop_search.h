@@ -19,8 +19,12 @@ inline constexpr std::size_t kDesktopResultsPerStore = 5;
 struct DesktopResult {
     std::string id;
     std::string name;         // the keywords
-    std::string description;  // a note's first line, or a task's days left and colour
-    double relevance = 1;     // 1 for the first, falling along the list
+    std::string description;  // a note's first line
+    // A task's days left ("-2", "completed") and colour, which the desktop is told in words.
+    bool task = false;
+    std::string days_left;
+    StatusColour colour = StatusColour::window;
+    double relevance = 1;  // 1 for the first, falling along the list
 };
 
 // A result's store and keyword text.

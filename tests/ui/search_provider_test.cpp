@@ -76,5 +76,27 @@ TEST_F(SearchProvider, ChoosingAResultOrASearchOpensPindrelWithIt) {
     EXPECT_EQ(opened[1], QStringList({"--search", "re nt"}));
 }
 
+// A task's days and colour in words, English's one and many; a days text that is no number as
+// it stands.
+TEST(DesktopResultDescription, ATasksDaysAndColourInWords) {
+    const auto task = [](std::string days, StatusColour colour) {
+        DesktopResult r;
+        r.task = true;
+        r.days_left = std::move(days);
+        r.colour = colour;
+        return result_description(r);
+    };
+    EXPECT_EQ(task("3", StatusColour::yellow), "3 days left, yellow");
+    EXPECT_EQ(task("1", StatusColour::window), "1 day left, white");
+    EXPECT_EQ(task("0", StatusColour::red), "0 days left, red");
+    EXPECT_EQ(task("-1", StatusColour::red), "1 day overdue, red");
+    EXPECT_EQ(task("-12", StatusColour::red), "12 days overdue, red");
+    EXPECT_EQ(task("completed", StatusColour::green), "completed, green");
+    EXPECT_EQ(task("soon", StatusColour::window), "soon, white");
+    DesktopResult note;
+    note.description = "the first line";
+    EXPECT_EQ(result_description(note), "the first line");
+}
+
 }  // namespace
 }  // namespace pindrel

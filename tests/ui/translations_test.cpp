@@ -18,6 +18,7 @@
 #include "ui/font_chooser.h"
 #include "ui/headline_list_model.h"
 #include "ui/reminder_text.h"
+#include "ui/search_provider.h"
 #include "ui/translations.h"
 #include "window_fixture.h"
 
@@ -177,6 +178,12 @@ TEST_F(Translations, AGermanUserReadsGerman) {
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0], "Die Aufgabe „pay rent“ löschen?");
     EXPECT_EQ(reminder_summary(reminder_of(3)), "3 Aufgaben erfordern Aufmerksamkeit");
+    // What the desktop's search shows under a task.
+    DesktopResult task;
+    task.task = true;
+    task.days_left = "-3";
+    task.colour = StatusColour::red;
+    EXPECT_EQ(result_description(task), "3 Tage überfällig, rot");
 
     // Qt's own buttons come from the system's translations (qt6-translations-l10n).
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))

@@ -260,8 +260,11 @@ TEST_F(DesktopSearchTest, NotesFirstThenTasksEachRankedAsTheWindowRanksThem) {
     EXPECT_EQ(described[0].name, "linux shell");
     EXPECT_EQ(described[0].description, "grep -i");
     EXPECT_EQ(described[1].id, "t:pay rent");
-    EXPECT_EQ(described[1].description, "0 days left, red");
-    EXPECT_EQ(described[2].description, "completed, green");
+    EXPECT_TRUE(described[1].task);
+    EXPECT_EQ(described[1].days_left, "0");
+    EXPECT_EQ(described[1].colour, StatusColour::red);
+    EXPECT_EQ(described[2].days_left, "completed");
+    EXPECT_EQ(described[2].colour, StatusColour::green);
 
     EXPECT_TRUE(search.search({}).empty());
     EXPECT_TRUE(search.search({"", ""}).empty());
@@ -272,8 +275,9 @@ TEST_F(DesktopSearchTest, NotesFirstThenTasksEachRankedAsTheWindowRanksThem) {
                  "~^~^~^~tomorrow~-~-~-~20240516,,,30,10,0,0,0,0,0,,,,,,\r\ny\r\n");
     const std::vector<DesktopResult> days = search.describe({"t:overdue", "t:tomorrow"});
     ASSERT_EQ(days.size(), 2u);
-    EXPECT_EQ(days[0].description, "0 days left, red");
-    EXPECT_EQ(days[1].description, "1 day left, red");
+    EXPECT_EQ(days[0].days_left, "0");
+    EXPECT_EQ(days[1].days_left, "1");
+    EXPECT_EQ(days[1].colour, StatusColour::red);
 }
 
 TEST(ResultIds, NameAStoreAndAKeywordTextAndNothingElse) {
