@@ -34,7 +34,8 @@ QString result_description(const DesktopResult& r) {
     else if (n == -1)
         days = QCoreApplication::translate("pindrel::DesktopSearch", "1 day overdue");
     else if (n < 0)
-        days = QCoreApplication::translate("pindrel::DesktopSearch", "%n days overdue", nullptr, -n);
+        days =
+            QCoreApplication::translate("pindrel::DesktopSearch", "%n days overdue", nullptr, -n);
     else
         days = QCoreApplication::translate("pindrel::DesktopSearch", "%n days left", nullptr, n);
     QString colour;

@@ -25,8 +25,7 @@ bool install_translations(QCoreApplication& app, const QLocale& locale) {
         const QLocale wanted(language);
         if (wanted.language() == QLocale::English || wanted.language() == QLocale::C) return false;
         if (install(app, wanted, "pindrel", ":/i18n")) {
-            install(app, wanted, "qtbase",
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            install(app, wanted, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return true;
         }
     }

@@ -9,7 +9,9 @@
 namespace pindrel {
 namespace {
 
-char pattern(std::size_t i) { return static_cast<char>('a' + i % 23); }
+char pattern(std::size_t i) {
+    return static_cast<char>('a' + i % 23);
+}
 
 TEST(BigBuffer, GivingBackTheUnusedEndKeepsWhatIsUsedAndTheRoomToGrow) {
     // Ends inside a huge page and inside a small page; exactly on a small page; nothing used.
@@ -18,14 +20,18 @@ TEST(BigBuffer, GivingBackTheUnusedEndKeepsWhatIsUsedAndTheRoomToGrow) {
         SCOPED_TRACE(used);
         const std::size_t capacity = std::size_t{12} << 20;
         char* block = static_cast<char*>(allocate_big(capacity));
-        for (std::size_t i = 0; i < capacity; ++i) block[i] = pattern(i);
+        for (std::size_t i = 0; i < capacity; ++i)
+            block[i] = pattern(i);
         release_unused(block, used);
         std::size_t wrong = 0;
-        for (std::size_t i = 0; i < used; ++i) wrong += block[i] != pattern(i);
+        for (std::size_t i = 0; i < used; ++i)
+            wrong += block[i] != pattern(i);
         EXPECT_EQ(wrong, 0u);
         // The room is still there to write and read.
-        for (std::size_t i = used; i < capacity; i += 999) block[i] = pattern(i);
-        for (std::size_t i = used; i < capacity; i += 999) wrong += block[i] != pattern(i);
+        for (std::size_t i = used; i < capacity; i += 999)
+            block[i] = pattern(i);
+        for (std::size_t i = used; i < capacity; i += 999)
+            wrong += block[i] != pattern(i);
         EXPECT_EQ(wrong, 0u);
         free_big(block);
     }
@@ -41,9 +47,11 @@ TEST(BigBuffer, AnArenaGrowsOnAfterItsUnusedEndWasGivenBack) {
     ByteArena arena;
     arena.reserve(std::size_t{6} << 20);
     const std::string chunk(1 << 16, 'q');
-    for (int i = 0; i < 40; ++i) arena.append(chunk);  // 2.5 MiB
+    for (int i = 0; i < 40; ++i)
+        arena.append(chunk);  // 2.5 MiB
     arena.release_unused_capacity();
-    for (int i = 0; i < 100; ++i) arena.append(chunk);  // past the first reservation
+    for (int i = 0; i < 100; ++i)
+        arena.append(chunk);  // past the first reservation
     ASSERT_EQ(arena.size(), std::size_t{140} << 16);
     EXPECT_EQ(std::string_view(arena.data(), arena.size()).find_first_not_of('q'),
               std::string_view::npos);
