@@ -41,7 +41,7 @@ QLineEdit* day_count_row(QWidget* parent, const char* name, int y, int width) {
     const QLabel* either = label_at(parent, TaskPanel::tr("or"), 8, y + 3);
     const int x = std::max(24, either->geometry().right() + 4);
     auto* field = panel_control<QLineEdit>(parent, name, QRect(x, y, width, 20));
-    label_at(parent, TaskPanel::tr("days prior "), std::max(62, x + width + 5), y + 3);
+    label_at(parent, TaskPanel::tr("days prior "), std::max(62, x + width + 4), y + 3);
     return field;
 }
 
