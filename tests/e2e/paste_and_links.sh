@@ -13,16 +13,11 @@ command -v xclip >/dev/null || { echo "skipped: xclip is not installed"; exit 77
 source "$(dirname "$0")/x_session.sh"
 
 prog="$work/prog"
-mkdir -p "$prog" "$work/bin"
+mkdir -p "$prog"
 cp "$binary" "$prog/pindrel"
 printf '~^~^~^~links\r\nwww.example.org/e2e is the page\r\n' > "$prog/notes.pdln"
 printf '[Misc]\ntask_mode=0\nCodePage=1252\n' > "$prog/pdl.ini"
-cat > "$work/bin/xdg-open" <<OPENER
-#!/bin/sh
-printf '%s\n' "\$*" >> "$work/opened"
-OPENER
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+stand_in_opener
 
 html='<p><b>Bold</b> caf&eacute; &euro; &#322;</p>'
 text='Bold café € ł'

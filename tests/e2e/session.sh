@@ -52,3 +52,24 @@ start_accessibility_bus() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
+# Exits 77 (skipped) unless Weston, Qt's Wayland platform and the tools named are installed.
+needs_wayland() {
+  local tool plugins
+  for tool in weston "$@"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+  plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+  ls "$plugins"/platforms/libqwayland* >/dev/null 2>&1 \
+    || { echo "skipped: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
+}
+# The desktop's opener as the program meets it: a stand-in xdg-open first on PATH that records
+# each address it is asked to open, one a line, in $work/opened.
+stand_in_opener() {
+  mkdir -p "$work/bin"
+  cat > "$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$*" >> "$work/opened"
+OPENER
+  chmod +x "$work/bin/xdg-open"
+  export PATH="$work/bin:$PATH"
+}

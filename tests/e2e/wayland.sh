@@ -12,13 +12,8 @@
 set -euo pipefail
 
 pindrel=$(realpath "$1")
-for tool in weston dbus-daemon; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-ls "$plugins"/platforms/libqwayland* >/dev/null 2>&1 \
-  || { echo "skipped: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
 source "$(dirname "$0")/session.sh"
+needs_wayland dbus-daemon
 needs_accessibility_bus
 
 export XDG_RUNTIME_DIR="$work/runtime"

@@ -13,13 +13,8 @@ set -euo pipefail
 
 pindrel=$(realpath "$1")
 owner=$(realpath "$2")
-for tool in weston Xvfb xdotool wl-paste dbus-daemon; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-ls "$plugins"/platforms/libqwayland* >/dev/null 2>&1 \
-  || { echo "skipped: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
 source "$(dirname "$0")/session.sh"
+needs_wayland Xvfb xdotool wl-paste dbus-daemon
 needs_accessibility_bus
 
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -41,16 +36,11 @@ start_session_bus
 start_accessibility_bus
 
 prog="$work/prog"
-mkdir -p "$prog" "$work/bin"
+mkdir -p "$prog"
 cp "$pindrel" "$prog/pindrel"
 printf '~^~^~^~links\r\nwww.example.org/e2e is the page\r\n' > "$prog/notes.pdln"
 printf '[Misc]\ntask_mode=0\nremind=0\nCodePage=1252\n' > "$prog/pdl.ini"
-cat > "$work/bin/xdg-open" <<OPENER
-#!/bin/sh
-printf '%s\n' "\$*" >> "$work/opened"
-OPENER
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+stand_in_opener
 
 html='<p><b>Bold</b> caf&eacute; &euro;</p>'
 text='Bold café €'

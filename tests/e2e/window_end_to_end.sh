@@ -27,11 +27,7 @@ printf '~^~^~^~linux shell\r\ngrep -i\r\n' > "$prog/notes.pdln"
 printf '[Misc]\ntask_mode=1\n' > "$prog/pdl.ini"
 cp "$prog/tasks.pdlt" "$work/tasks.before"
 
-# The desktop's opener: a stand-in first on PATH records what it is asked to open.
-mkdir "$work/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+stand_in_opener
 
 start_pindrel "$prog/pindrel"
 title=$(xdotool getwindowname "$window")
