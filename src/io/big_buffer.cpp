@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -58,7 +59,7 @@ void* allocate_big(std::size_t bytes) {
     return p;
 }
 
-void release_unused(void* block, std::size_t used) noexcept {
+void release_unused_range(void* block, std::size_t from, std::size_t to) noexcept {
     if (!block) return;
     std::size_t mapped = 0;
     {
@@ -69,8 +70,13 @@ void release_unused(void* block, std::size_t used) noexcept {
         mapped = it->second;
     }
     const std::size_t kPage = 4096;
-    const std::size_t kept = (used + kPage - 1) / kPage * kPage;
-    if (kept < mapped) ::madvise(static_cast<char*>(block) + kept, mapped - kept, MADV_DONTNEED);
+    const std::size_t first = (from + kPage - 1) / kPage * kPage;
+    const std::size_t last = std::min(to, mapped) / kPage * kPage;
+    if (first < last) ::madvise(static_cast<char*>(block) + first, last - first, MADV_DONTNEED);
+}
+
+void release_unused(void* block, std::size_t used) noexcept {
+    release_unused_range(block, used, SIZE_MAX);
 }
 
 void free_big(void* p) noexcept {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <iterator>
 #include <thread>
 
@@ -29,56 +31,122 @@ struct HeaderAt {
     std::string_view entry_text;
 };
 
-}  // namespace
+// The most one entry writes, found without parsing it: its text; a copy of its days item only
+// when quotes are doubled in it ("" stands for " inside a quoted item, which then is no piece
+// of the text); its sort text, folded (in UTF-8 folding at most doubles a text), and folded
+// keywords that are not pieces of it; a keyword for each byte before the options that can end
+// or begin one.
+struct EntryRoom {
+    std::size_t bytes = 0, lowered = 0, spans = 0;
 
-void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
-                            const TextFolding& folding) {
-    Entry e;
+    void add(std::string_view entry_text, bool utf8) {
+        std::size_t item_ends = 0;
+        bool doubled_quotes = false, ascii = true, in_keywords = true;
+        char before = 0;
+        for (std::size_t i = 0; i < entry_text.size(); ++i) {
+            const char c = entry_text[i];
+            if (in_keywords) {
+                if (c == '~' && entry_text.substr(i).starts_with(kOptionsMarker))
+                    in_keywords = false;
+                else
+                    item_ends += comma_text_detail::ends_item(c) || c == '"';
+            }
+            doubled_quotes |= c == '"' && before == '"';
+            ascii &= static_cast<unsigned char>(c) < 0x80;
+            before = c;
+        }
+        const std::size_t size = entry_text.size();
+        const std::size_t folded = utf8 && !ascii ? 2 * size : size;
+        bytes += size + (doubled_quotes ? size : 0);
+        lowered += folded + 1 + (doubled_quotes || folded != size ? folded : 0);
+        spans += 1 + item_ends;
+    }
+};
+
+// Where entries' texts are written: at the ends of the index's arrays, or in one half's stretch
+// of them while build() fills both halves at once. The room is made beforehand (EntryRoom).
+struct EntryWriter {
+    char* bytes;
+    std::size_t bytes_at;
+    char* lowered;
+    std::size_t lowered_at;
+    RecordIndex::Span* spans;
+    std::size_t spans_at;
+    std::string fold_scratch, keyword_scratch;  // texts that fold to other lengths
+};
+
+void copy_bytes(char* to, std::string_view from) {
+    if (!from.empty()) std::memcpy(to, from.data(), from.size());
+}
+
+RecordIndex::Entry write_entry(std::string_view entry_text, std::int64_t line,
+                               const TextFolding& folding, EntryWriter& w,
+                               std::uint32_t& keyword_hash) {
+    RecordIndex::Entry e;
     e.line = line;
-    e.text_at = bytes_.size();
+    e.text_at = w.bytes_at;
     e.text_size = static_cast<std::uint16_t>(entry_text.size());
-    bytes_.append(entry_text);
-    const std::string_view stored(bytes_.data() + e.text_at, e.text_size);
+    char* const stored_at = w.bytes + w.bytes_at;
+    copy_bytes(stored_at, entry_text);
+    w.bytes_at += entry_text.size();
+    const std::string_view stored(stored_at, e.text_size);
     const auto offset_in_entry = [&](std::string_view part) {
         return static_cast<std::uint16_t>(part.data() - stored.data());
     };
 
     const EntryParts parts = split_entry_text(stored);
-    std::string days_text;
     e.keywords_off = offset_in_entry(parts.keyword_text);
     e.keywords_size = static_cast<std::uint16_t>(parts.keyword_text.size());
     e.has_options = parts.has_options;
+    e.days_off = e.text_size;  // no days text
     if (parts.has_options) {
-        e.options_off = offset_in_entry(parts.options_text);
-        e.options_size = static_cast<std::uint16_t>(parts.options_text.size());
-        std::string status_item, days_item;
+        const std::string_view options = parts.options_text;
+        e.options_off = offset_in_entry(options);
+        e.options_size = static_cast<std::uint16_t>(options.size());
+        // An item is a piece of the options, or, with quotes doubled inside, a copy.
+        std::string status_copy, days_copy;
+        const auto kept = [&](std::string_view item, std::string& copy) {
+            if (item.data() >= options.data() && item.data() + item.size() <= options.end())
+                return item;
+            copy.assign(item);
+            return std::string_view(copy);
+        };
+        std::string_view status_item, days_item;
         std::size_t count = 0;
-        for_each_comma_item(parts.options_text, [&](std::string_view item) {
-            if (count == TaskField::status) status_item = item;
-            if (count == TaskField::days_left) days_item = item;
+        for_each_comma_item(options, [&](std::string_view item) {
+            if (count == TaskField::status) status_item = kept(item, status_copy);
+            if (count == TaskField::days_left) days_item = kept(item, days_copy);
             ++count;
         });
         if (count == kTaskOptionCount) {
             if (is_digits(status_item)) e.status_value = saturated_int32(status_item);
             if (is_digits(days_item)) e.days_left_value = saturated_int32(days_item);
-            days_text = status_item == status_text(TaskStatus::green)
-                            ? std::string(kCompletedDaysText)
-                            : days_item;
+            e.days_size = static_cast<std::uint16_t>(days_item.size());
+            if (status_item == status_text(TaskStatus::green)) {
+                e.days_off = RecordIndex::kCompletedDays;
+                e.days_size = static_cast<std::uint16_t>(kCompletedDaysText.size());
+            } else if (days_item.data() == days_copy.data()) {
+                copy_bytes(w.bytes + w.bytes_at, days_item);
+                w.bytes_at += days_item.size();
+            } else {
+                e.days_off = offset_in_entry(days_item);
+            }
         }
     }
 
-    e.lowered_at = lowered_.size();
+    e.lowered_at = w.lowered_at;
     // A byte table folds in place; Unicode's folding may change lengths, and then the keywords
     // are no longer pieces of the folded entry text at their offsets in the entry text.
     bool offsets_kept = true;
     std::string_view folded_text = entry_text;
     const LowerTable& table = folding.table();
     if (folding.is_utf8() && !is_ascii(entry_text)) {
-        offsets_kept = folding.fold_keeping_offsets(fold_scratch_, entry_text);
-        folded_text = fold_scratch_;
+        offsets_kept = folding.fold_keeping_offsets(w.fold_scratch, entry_text);
+        folded_text = w.fold_scratch;
     }
     e.sort_size = static_cast<std::uint16_t>(folded_text.size() + 1);
-    char* low = lowered_.grow(e.sort_size);
+    char* low = w.lowered + w.lowered_at;
+    w.lowered_at += e.sort_size;
     std::uint32_t sort_hash = kHashStart;
     for (std::size_t i = 0; i < folded_text.size(); ++i) {
         low[i] = static_cast<char>(table[static_cast<unsigned char>(folded_text[i])]);
@@ -88,32 +156,78 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
     low[folded_text.size()] = '#';
     e.sort_hash = sort_hash;
 
-    e.first_keyword = static_cast<std::uint32_t>(keyword_spans_.size());
+    e.first_keyword = static_cast<std::uint32_t>(w.spans_at);
     const std::string_view keyword_text = parts.keyword_text;
     for_each_comma_item(keyword_text, [&](std::string_view keyword) {
         const char* begin = keyword_text.data();
         const bool inside = keyword.data() >= begin &&
                             keyword.data() + keyword.size() <= begin + keyword_text.size();
         if (inside && offsets_kept) {  // most keywords: a piece of the entry text, folded
-            keyword_spans_.push_back(
-                {offset_in_entry(keyword), static_cast<std::uint16_t>(keyword.size())});
+            w.spans[w.spans_at++] = {offset_in_entry(keyword),
+                                     static_cast<std::uint16_t>(keyword.size())};
             return;
         }
-        const std::size_t off = lowered_.size() - e.lowered_at;
-        keyword_scratch_.clear();
-        folding.append_folded(keyword_scratch_, keyword);
-        lowered_.append(keyword_scratch_);
-        keyword_spans_.push_back(
-            {static_cast<std::uint16_t>(off), static_cast<std::uint16_t>(keyword_scratch_.size())});
+        w.keyword_scratch.clear();
+        folding.append_folded(w.keyword_scratch, keyword);
+        w.spans[w.spans_at++] = {static_cast<std::uint16_t>(w.lowered_at - e.lowered_at),
+                                 static_cast<std::uint16_t>(w.keyword_scratch.size())};
+        copy_bytes(w.lowered + w.lowered_at, w.keyword_scratch);
+        w.lowered_at += w.keyword_scratch.size();
     });
-    e.keyword_count = static_cast<std::uint16_t>(keyword_spans_.size() - e.first_keyword);
+    e.keyword_count = static_cast<std::uint16_t>(w.spans_at - e.first_keyword);
+    keyword_hash = RecordIndex::hash_keyword_text(parts.keyword_text);
+    return e;
+}
 
-    // Last, as it may move bytes_ and with it every view into the entry text above.
-    e.days_off = e.text_size;
-    e.days_size = static_cast<std::uint16_t>(days_text.size());
-    bytes_.append(days_text);
-    entries_.push_back(e);
-    keyword_hashes_.push_back(hash_keyword_text(this->keyword_text(entries_.size() - 1)));
+// Runs both, the second on a thread of its own when asked; what either throws is thrown here.
+template <typename First, typename Second>
+void run_side_by_side(bool two_threads, First&& first, Second&& second) {
+    if (!two_threads) {
+        first();
+        second();
+        return;
+    }
+    std::exception_ptr failed;
+    std::thread other([&] {
+        try {
+            second();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    try {
+        first();
+    } catch (...) {
+        other.join();
+        throw;
+    }
+    other.join();
+    if (failed) std::rethrow_exception(failed);
+}
+
+}  // namespace
+
+void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
+                            const TextFolding& folding) {
+    EntryRoom room;
+    room.add(entry_text, folding.is_utf8());
+    bytes_.reserve_more(room.bytes);
+    lowered_.reserve_more(room.lowered);
+    keyword_spans_.reserve_more(room.spans);
+    EntryWriter w{bytes_.data(),
+                  bytes_.size(),
+                  lowered_.data(),
+                  lowered_.size(),
+                  keyword_spans_.data(),
+                  keyword_spans_.size(),
+                  {},
+                  {}};
+    std::uint32_t keyword_hash = 0;
+    entries_.push_back(write_entry(entry_text, line, folding, w, keyword_hash));
+    keyword_hashes_.push_back(keyword_hash);
+    bytes_.set_size(w.bytes_at);
+    lowered_.set_size(w.lowered_at);
+    keyword_spans_.set_size(w.spans_at);
 }
 
 std::uint32_t RecordIndex::hash_keyword_text(std::string_view text) {
@@ -284,51 +398,120 @@ void RecordIndex::compute_order_ranks() {
     }
 }
 
+namespace {
+
+// Stores of fewer lines are indexed on one thread: starting a second costs more than it saves.
+constexpr std::size_t kTwoThreadsFromLines = 16384;
+
+// The headers of one half of the store's lines, and the room their entries need.
+struct StoreHalf {
+    std::size_t first_line = 0, end_line = 0;
+    BigVector<HeaderAt> headers;
+    std::vector<std::size_t> to_shift;  // headers whose line is the one to rewrite
+    EntryRoom room;
+};
+
+void find_headers(const Store& store, StoreHalf& half, std::string_view shift_header, bool utf8) {
+    half.headers.reserve((half.end_line - half.first_line) / 2 + 1);  // untouched room is free
+    for (std::size_t n = half.first_line; n < half.end_line; ++n) {
+        const std::optional<std::string_view> entry = header_entry_text(store[n]);
+        if (!entry) continue;
+        if (!shift_header.empty() && trim(store[n]) == shift_header)
+            half.to_shift.push_back(half.headers.size());
+        half.headers.push_back({n, *entry});
+        half.room.add(*entry, utf8);
+    }
+}
+
+}  // namespace
+
 RecordIndex RecordIndex::build(const Store& store, const TextFolding& folding,
                                std::string_view shift_header, const ShiftOneTask& shift_one_task) {
-    // First find the headers, so that every array is allocated once at its final size.
-    BigVector<HeaderAt> headers;
-    headers.reserve(store.size() / 2 + 1);  // untouched capacity costs no memory
-    std::deque<std::string> shifted;        // owns rewritten headers; a deque never moves them
-    std::size_t text_bytes = 0;
-    std::size_t keyword_room = 0;  // blanks and commas part keywords: one more than them at most
-    for (std::size_t n = 0; n < store.size(); ++n) {
-        std::optional<std::string_view> entry = header_entry_text(store[n]);
-        if (!entry) continue;
-        if (!shift_header.empty() && shift_one_task && trim(store[n]) == shift_header) {
-            shifted.push_back(shift_one_task(trim(store[n])));
-            if (auto shifted_entry = header_entry_text(shifted.back())) entry = shifted_entry;
-        }
-        headers.push_back({n, *entry});
-        text_bytes += entry->size();
-        keyword_room +=
-            1 + static_cast<std::size_t>(std::count_if(entry->begin(), entry->end(), [](char c) {
-                return c == ' ' || c == ',' || c == '\t';
-            }));
-    }
+    // The two halves of the store are indexed side by side, each into its own stretch of the
+    // arrays. First their headers are found, so that every array is allocated once.
+    const bool two_threads = store.size() >= kTwoThreadsFromLines;
+    const bool utf8 = folding.is_utf8();
+    StoreHalf halves[2];
+    halves[0].end_line = halves[1].first_line = store.size() / 2;
+    halves[1].end_line = store.size();
+    run_side_by_side(
+        two_threads, [&] { find_headers(store, halves[0], shift_header, utf8); },
+        [&] { find_headers(store, halves[1], shift_header, utf8); });
+    std::deque<std::string> shifted;  // owns rewritten headers; a deque never moves them
+    if (shift_one_task)
+        for (StoreHalf& half : halves)
+            for (const std::size_t k : half.to_shift) {
+                HeaderAt& header = half.headers[k];
+                shifted.push_back(shift_one_task(trim(store[header.line])));
+                if (auto entry = header_entry_text(shifted.back())) {
+                    header.entry_text = *entry;
+                    half.room.add(*entry, utf8);  // the old text's room stays: still enough
+                }
+            }
 
     RecordIndex index;
     index.holds_shifted_ = !shifted.empty();
+    const std::size_t count = halves[0].headers.size() + halves[1].headers.size();
     // Room for records saved later beyond what the store holds now: untouched, it costs no
     // memory, and a save then never copies a whole array to grow it.
-    const std::size_t extra = headers.size() / 64 + 64;
-    index.entries_.reserve(headers.size() + extra);
-    index.keyword_hashes_.reserve(headers.size() + extra);
-    index.bytes_.reserve(text_bytes + headers.size() * kCompletedDaysText.size() + extra * 128);
-    // Sort texts add "#"; quoted keywords may add up to their entry text.
-    index.lowered_.reserve(2 * text_bytes + headers.size() + extra * 256);
-    index.keyword_spans_.reserve(keyword_room + extra * 16);
-    for (const HeaderAt& h : headers)
-        index.add_entry(h.entry_text, static_cast<std::int64_t>(h.line), folding);
+    const std::size_t extra = count / 64 + 64;
+    index.entries_.reserve(count + extra);
+    index.entries_.resize(count);
+    index.keyword_hashes_.reserve(count + extra);
+    index.keyword_hashes_.resize(count);
+    const EntryRoom& first = halves[0].room;
+    const EntryRoom& second = halves[1].room;
+    index.bytes_.reserve(first.bytes + second.bytes + extra * 128);
+    index.lowered_.reserve(first.lowered + second.lowered + extra * 256);
+    index.keyword_spans_.reserve(first.spans + second.spans + extra * 16);
+    EntryWriter writers[2] = {
+        {index.bytes_.data(), 0, index.lowered_.data(), 0, index.keyword_spans_.data(), 0, {}, {}},
+        {index.bytes_.data(),
+         first.bytes,
+         index.lowered_.data(),
+         first.lowered,
+         index.keyword_spans_.data(),
+         first.spans,
+         {},
+         {}}};
+    const auto fill = [&](int h) {
+        std::size_t i = h == 0 ? 0 : halves[0].headers.size();
+        for (const HeaderAt& header : halves[h].headers) {
+            index.entries_[i] =
+                write_entry(header.entry_text, static_cast<std::int64_t>(header.line), folding,
+                            writers[h], index.keyword_hashes_[i]);
+            ++i;
+        }
+    };
+    run_side_by_side(
+        two_threads, [&] { fill(0); }, [&] { fill(1); });
+    // Each half's room is a bound worked out above; past it, one half would have written over
+    // the other's texts. Better to stop here than to go on with them.
+    const auto within = [](const EntryWriter& w, std::size_t bytes, std::size_t lowered,
+                           std::size_t spans) {
+        return w.bytes_at <= bytes && w.lowered_at <= lowered && w.spans_at <= spans;
+    };
+    if (!within(writers[0], first.bytes, first.lowered, first.spans) ||
+        !within(writers[1], first.bytes + second.bytes, first.lowered + second.lowered,
+                first.spans + second.spans))
+        std::abort();
+    // Between the halves lies what the first one's room held beyond its texts: never read.
+    index.bytes_.set_size(writers[1].bytes_at);
+    index.bytes_.release_range(writers[0].bytes_at, first.bytes);
+    index.lowered_.set_size(writers[1].lowered_at);
+    index.lowered_.release_range(writers[0].lowered_at, first.lowered);
+    index.keyword_spans_.set_size(writers[1].spans_at);
+    index.keyword_spans_.release_range(writers[0].spans_at, first.spans);
     // Given back before the sort takes its own working space: 24 MB at 1M records.
-    BigVector<HeaderAt>().swap(headers);
+    for (StoreHalf& half : halves)
+        BigVector<HeaderAt>().swap(half.headers);
     index.compute_order_ranks();
     // The room kept for later records costs nothing until it is written, but the last huge
     // page of each array is resident whole: a few megabytes for no record. (Given back after
     // the sort, which reads these arrays at random and is faster on whole huge pages.)
     index.bytes_.release_unused_capacity();
     index.lowered_.release_unused_capacity();
-    release_unused_capacity(index.keyword_spans_);
+    index.keyword_spans_.release_unused_capacity();
     release_unused_capacity(index.entries_);
     release_unused_capacity(index.keyword_hashes_);
     release_unused_capacity(index.entry_by_rank_);

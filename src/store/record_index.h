@@ -30,7 +30,8 @@ using ShiftOneTask = std::function<std::string(std::string_view header_line)>;
 class RecordIndex {
   public:
     // Texts live in the index's arena: the entry text at text_at, the other texts at offsets
-    // from it (the days text is stored right after the entry text).
+    // from it. The days text is a piece of the options, or stored right after the entry text
+    // when it is not (quotes doubled in it), or kCompletedDays.
     struct Entry {
         std::size_t text_at = 0;
         std::size_t lowered_at = 0;  // the sort text, in the lowered arena
@@ -52,6 +53,8 @@ class RecordIndex {
         std::uint32_t sort_hash = 0;        // of the sort text up to its "#"
     };
     static_assert(sizeof(Entry) == 64, "an entry fills one cache line");
+    // The days_off of a completed task: its days text is kCompletedDaysText.
+    static constexpr std::uint16_t kCompletedDays = 0xffff;  // entry texts are far shorter
 
     RecordIndex() = default;
 
@@ -89,6 +92,7 @@ class RecordIndex {
     }
     std::string_view days_text(std::size_t i) const {
         const Entry& e = entries_[i];
+        if (e.days_off == kCompletedDays) return kCompletedDaysText;
         return text(e.text_at + e.days_off, e.days_size);
     }
     std::int64_t line(std::size_t i) const { return entries_[i].line; }
@@ -149,6 +153,7 @@ class RecordIndex {
     std::string_view text(std::size_t at, std::size_t size) const {
         return {bytes_.data() + at, size};
     }
+    // Indexes one more header line, after every indexed one.
     void add_entry(std::string_view entry_text, std::int64_t line, const TextFolding& folding);
     void compute_order_ranks();
 
@@ -169,15 +174,13 @@ class RecordIndex {
     // scores), then those of its keywords whose folded form is not a piece of the folded entry
     // text (quoted ones with doubled quotes inside; all of them when folding moved offsets).
     ByteArena lowered_;
-    BigVector<Span> keyword_spans_;
+    BigArena<Span> keyword_spans_;
     BigVector<std::uint32_t> entry_by_rank_;
     BigVector<std::uint32_t> keyword_hashes_;  // by entry
     // By rank: whether this entry's order and the next one's depend on their line numbers.
     // Only such runs can change order when lines move.
     BigVector<std::uint8_t> line_tie_with_next_;
     bool holds_shifted_ = false;
-    // Working space of add_entry for texts that fold to other lengths.
-    std::string fold_scratch_, keyword_scratch_;
 };
 
 // Reload step: a store whose last line is not empty gains one empty line in memory, which ends

@@ -227,3 +227,65 @@ TEST(RecordIndex, SavesDeletesAndAddsPassedOnLeaveTheIndexAsBuiltAfresh) {
 
 }  // namespace
 }  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+// A header of UTF-8 text that folds to other lengths ("\u212A" to "k", "\u023A" to three bytes),
+// quoted keywords with quotes doubled inside, blanks and commas, and tasks whose days item is
+// quoted or whose status is completed.
+std::string random_utf8_header(std::mt19937& rng) {
+    static const std::vector<std::string> pieces = {"a",
+                                                    "B",
+                                                    "\xc3\x89t\xc3\xa9",
+                                                    "\xe2\x84\xaa",
+                                                    "\xc8\xba",
+                                                    "\"x \"\"y\"\"\"",
+                                                    ",",
+                                                    " ",
+                                                    "\t",
+                                                    "#",
+                                                    "\"open",
+                                                    "\"\xc8\xba\"\"\xc8\xba\""};
+    std::string keywords;
+    for (unsigned k = 1 + rng() % 6; k > 0; --k)
+        keywords += pieces[rng() % pieces.size()];
+    std::string header = "~^~^~^~" + keywords;
+    if (rng() % 3 == 0)
+        header += "~-~-~-~20261215,,," + std::to_string(rng() % 4) + ",1,1,1,0," +
+                  (rng() % 2 ? "\"1\"\"2\"" : std::to_string(rng() % 40)) + ",";
+    return header;
+}
+
+TEST(RecordIndex, ALargeStoreIndexedInTwoHalvesAnswersAsOneIndexedRecordByRecord) {
+    // Enough lines for the halves to be indexed on two threads, each into its own stretch of
+    // the index's arrays; the same records added one at a time must answer alike. In UTF-8, and
+    // with a line to rewrite in each half.
+    const TextFolding utf8 = TextFolding::utf8();
+    std::mt19937 rng(11);
+    Store store, rewritten;
+    const std::string shift_header = "~^~^~^~weekly~-~-~-~20261208,2,,0,0,1,1,1,3,0,,,,,,";
+    const std::string next_week =
+        "~^~^~^~weekly \xe2\x84\xaa~-~-~-~20261215,2,,0,0,1,1,0,0,0,,,,,,";
+    for (int r = 0; r < 9000; ++r) {
+        const bool shifted = r == 100 || r == 8900;
+        const std::string header = shifted ? shift_header : random_utf8_header(rng);
+        store.push_back(header);
+        rewritten.push_back(shifted ? next_week : header);
+        for (unsigned n = rng() % 3; n > 0; --n) {
+            store.push_back("text");
+            rewritten.push_back("text");
+        }
+    }
+    ASSERT_GT(store.size(), 16384u);
+    RecordIndex one_by_one = RecordIndex::build(Store{}, utf8);
+    one_by_one.index_appended_lines(rewritten, 0, utf8);
+    EXPECT_TRUE(test::same_index(RecordIndex::build(rewritten, utf8), one_by_one));
+    const RecordIndex with_shift =
+        RecordIndex::build(store, utf8, shift_header, [&](std::string_view) { return next_week; });
+    EXPECT_TRUE(test::same_index(with_shift, one_by_one));
+    EXPECT_TRUE(with_shift.holds_shifted_entry());
+}
+
+}  // namespace
+}  // namespace pindrel
