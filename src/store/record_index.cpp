@@ -179,6 +179,9 @@ RecordIndex::Entry write_entry(std::string_view entry_text, std::int64_t line,
     return e;
 }
 
+// Fewer entries are indexed on one thread: starting a second costs more than it saves.
+constexpr std::size_t kTwoThreadsFromEntries = 4096;
+
 // Runs both, the second on a thread of its own when asked; what either throws is thrown here.
 template <typename First, typename Second>
 void run_side_by_side(bool two_threads, First&& first, Second&& second) {
@@ -245,25 +248,22 @@ std::optional<std::size_t> RecordIndex::find_keyword_text(std::string_view text,
     return std::nullopt;
 }
 
-namespace {
-
 // Three-way radix quicksort (multikey quicksort) of entries by their sort texts, eight bytes at
 // a time: it never compares a common prefix twice, which matters when many keyword texts begin
 // alike, and it partitions on keys held beside the entry numbers rather than behind pointers.
 // Sort texts hold no NUL, so zero bytes past the end order a shorter text first.
-class SortTextSorter {
+class RecordIndex::SortTextSorter {
   public:
-    struct Item {
-        std::uint64_t key;  // eight bytes of the sort text from the current depth, big-endian
-        std::uint32_t entry;
-    };
+    using Item = SortItem;  // its key: eight bytes of the sort text from the current depth
 
     SortTextSorter(const RecordIndex::Entry* entries, const char* lowered)
         : entries_(entries), lowered_(lowered) {}
 
     std::uint64_t key(std::uint32_t entry, std::size_t depth) const {
-        const RecordIndex::Entry& e = entries_[entry];
-        const char* text = lowered_ + e.lowered_at;
+        return key(entries_[entry], lowered_, depth);
+    }
+    static std::uint64_t key(const Entry& e, const char* lowered, std::size_t depth) {
+        const char* text = lowered + e.lowered_at;
         if (depth + 8 <= e.sort_size) {
             std::uint64_t k;
             std::memcpy(&k, text + depth, 8);
@@ -355,7 +355,7 @@ class SortTextSorter {
     }
 
   private:
-    static constexpr std::size_t kTwoThreadsFrom = 200000;
+    static constexpr std::size_t kTwoThreadsFrom = 20000;  // measured at 100k: 3 ms saved
     static std::uint64_t median_of_three(std::uint64_t x, std::uint64_t y, std::uint64_t z) {
         return std::max(std::min(x, y), std::min(std::max(x, y), z));
     }
@@ -377,30 +377,29 @@ class SortTextSorter {
     const char* lowered_;
 };
 
-}  // namespace
-
-void RecordIndex::compute_order_ranks() {
+void RecordIndex::compute_order_ranks(BigVector<SortItem>& items) {
     SortTextSorter sorter(entries_.data(), lowered_.data());
-    BigVector<SortTextSorter::Item> items(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const auto entry = static_cast<std::uint32_t>(i);
-        items[i] = {sorter.key(entry, 0), entry};
-    }
     sorter.sort_on_two_threads(items.data(), items.size());
-    entry_by_rank_.resize(items.size());
-    line_tie_with_next_.assign(items.size(), 0);
-    for (std::size_t r = 0; r < items.size(); ++r) {
-        entry_by_rank_[r] = items[r].entry;
-        entries_[items[r].entry].order_rank = static_cast<std::uint32_t>(r);
-        if (r > 0)
-            line_tie_with_next_[r - 1] =
-                order_depends_on_lines_quick(items[r - 1].entry, items[r].entry);
-    }
+    const std::size_t n = items.size();
+    entry_by_rank_.resize(n);
+    line_tie_with_next_.assign(n, 0);
+    const auto give_ranks = [&](std::size_t first, std::size_t end) {
+        for (std::size_t r = first; r < end; ++r) {
+            entry_by_rank_[r] = items[r].entry;
+            entries_[items[r].entry].order_rank = static_cast<std::uint32_t>(r);
+            if (r > 0)
+                line_tie_with_next_[r - 1] =
+                    order_depends_on_lines_quick(items[r - 1].entry, items[r].entry);
+        }
+    };
+    run_side_by_side(
+        n >= kTwoThreadsFromEntries, [&] { give_ranks(0, n / 2); }, [&] { give_ranks(n / 2, n); });
+    BigVector<SortItem>().swap(items);
 }
 
 namespace {
 
-// Stores of fewer lines are indexed on one thread: starting a second costs more than it saves.
+// Stores of fewer lines are indexed on one thread, as are fewer entries.
 constexpr std::size_t kTwoThreadsFromLines = 16384;
 
 // The headers of one half of the store's lines, and the room their entries need.
@@ -459,6 +458,7 @@ RecordIndex RecordIndex::build(const Store& store, const TextFolding& folding,
     index.entries_.resize(count);
     index.keyword_hashes_.reserve(count + extra);
     index.keyword_hashes_.resize(count);
+    BigVector<SortItem> items(count);
     const EntryRoom& first = halves[0].room;
     const EntryRoom& second = halves[1].room;
     index.bytes_.reserve(first.bytes + second.bytes + extra * 128);
@@ -477,9 +477,12 @@ RecordIndex RecordIndex::build(const Store& store, const TextFolding& folding,
     const auto fill = [&](int h) {
         std::size_t i = h == 0 ? 0 : halves[0].headers.size();
         for (const HeaderAt& header : halves[h].headers) {
-            index.entries_[i] =
+            const Entry& e = index.entries_[i] =
                 write_entry(header.entry_text, static_cast<std::int64_t>(header.line), folding,
                             writers[h], index.keyword_hashes_[i]);
+            // The sort's first keys while the sort text is at hand.
+            items[i] = {SortTextSorter::key(e, writers[h].lowered, 0),
+                        static_cast<std::uint32_t>(i)};
             ++i;
         }
     };
@@ -505,7 +508,7 @@ RecordIndex RecordIndex::build(const Store& store, const TextFolding& folding,
     // Given back before the sort takes its own working space: 24 MB at 1M records.
     for (StoreHalf& half : halves)
         BigVector<HeaderAt>().swap(half.headers);
-    index.compute_order_ranks();
+    index.compute_order_ranks(items);
     // The room kept for later records costs nothing until it is written, but the last huge
     // page of each array is resident whole: a few megabytes for no record. (Given back after
     // the sort, which reads these arrays at random and is faster on whole huge pages.)

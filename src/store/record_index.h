@@ -155,7 +155,14 @@ class RecordIndex {
     }
     // Indexes one more header line, after every indexed one.
     void add_entry(std::string_view entry_text, std::int64_t line, const TextFolding& folding);
-    void compute_order_ranks();
+    // The sort's working item: an entry and eight bytes of its sort text, big-endian.
+    struct SortItem {
+        std::uint64_t key;
+        std::uint32_t entry;
+    };
+    class SortTextSorter;
+    // Given the first eight bytes of each entry's sort text, in entry order.
+    void compute_order_ranks(BigVector<SortItem>& items);
 
     // The whole sort text of entry i, digits included.
     std::string sort_text(std::uint32_t i) const;
