@@ -74,11 +74,13 @@ Status open_regular_file(const std::string& path, const FileAccess& access, int&
 }
 
 // Reads at most this much at a time when looking for a NUL byte as it goes: the scan of each
-// chunk follows its read while the bytes are still in the cache.
+// chunk follows its read while the bytes are still in the cache. A watcher is told of smaller
+// chunks, so that what is left for it after the last read is little.
 constexpr std::size_t kTextChunk = std::size_t{8} << 20;
+constexpr std::size_t kWatchedChunk = std::size_t{2} << 20;
 
 Status read_regular_file(const std::string& path, FileBytes& out, const FileAccess& access,
-                         bool stop_at_nul) {
+                         bool stop_at_nul, ReadWatcher* watcher = nullptr) {
     int fd = -1;
     struct stat st {};
     if (Status s = open_regular_file(path, access, fd, st); !s) return s;
@@ -93,6 +95,8 @@ Status read_regular_file(const std::string& path, FileBytes& out, const FileAcce
     for (;;) {
         if (size == capacity) {
             // The file grew while it was read: a regular file still ends, read the rest too.
+            if (watcher) watcher->moving();
+            watcher = nullptr;
             const std::size_t bigger = capacity * 2;
             BigBytes grown = make_big_bytes(bigger);
             std::memcpy(grown.get(), data.get(), size);
@@ -100,8 +104,8 @@ Status read_regular_file(const std::string& path, FileBytes& out, const FileAcce
             capacity = bigger;
         }
         const std::size_t room = capacity - size;
-        const ssize_t n =
-            ::read(fd, data.get() + size, stop_at_nul ? std::min(room, kTextChunk) : room);
+        const std::size_t chunk = watcher ? kWatchedChunk : kTextChunk;
+        const ssize_t n = ::read(fd, data.get() + size, stop_at_nul ? std::min(room, chunk) : room);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
@@ -110,13 +114,15 @@ Status read_regular_file(const std::string& path, FileBytes& out, const FileAcce
         }
         if (n == 0) break;
         if (stop_at_nul) {
-            if (const void* nul = std::memchr(data.get() + size, '\0', static_cast<std::size_t>(n))) {
+            if (const void* nul =
+                    std::memchr(data.get() + size, '\0', static_cast<std::size_t>(n))) {
                 out.nul_at = static_cast<std::size_t>(static_cast<const char*>(nul) - data.get());
                 size += static_cast<std::size_t>(n);
                 break;
             }
         }
         size += static_cast<std::size_t>(n);
+        if (watcher) watcher->arrived(data.get(), size, expected);
     }
     ::close(fd);
     release_unused(data.get(), size);
@@ -131,8 +137,9 @@ Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess
     return read_regular_file(path, out, access, false);
 }
 
-Status read_text_file(const std::string& path, FileBytes& out, const FileAccess& access) {
-    return read_regular_file(path, out, access, true);
+Status read_text_file(const std::string& path, FileBytes& out, const FileAccess& access,
+                      ReadWatcher* watcher) {
+    return read_regular_file(path, out, access, true, watcher);
 }
 
 namespace {
@@ -271,8 +278,8 @@ namespace {
 bool copy_range(int in, int out, off_t from, off_t to) {
     off_t in_at = from, out_at = from;
     while (in_at < to) {
-        const ssize_t n = ::copy_file_range(in, &in_at, out, &out_at,
-                                            static_cast<std::size_t>(to - in_at), 0);
+        const ssize_t n =
+            ::copy_file_range(in, &in_at, out, &out_at, static_cast<std::size_t>(to - in_at), 0);
         if (n > 0) continue;
         if (n == 0) return true;  // the file shrank meanwhile
         if (errno == EINTR) continue;
@@ -280,8 +287,8 @@ bool copy_range(int in, int out, off_t from, off_t to) {
             return false;
         std::string buffer(kWriteBufferSize, '\0');
         while (in_at < to) {
-            const ssize_t r = ::pread(in, buffer.data(),
-                                      std::min<std::size_t>(buffer.size(), to - in_at), in_at);
+            const ssize_t r =
+                ::pread(in, buffer.data(), std::min<std::size_t>(buffer.size(), to - in_at), in_at);
             if (r < 0 && errno == EINTR) continue;
             if (r < 0) return false;
             if (r == 0) return true;

@@ -32,10 +32,24 @@ struct FileBytes {
 // read error gives an error Status.
 Status read_whole_file(const std::string& path, FileBytes& out,
                        const FileAccess& access = system_file_access());
+// Told of a file's bytes as they are read, to work on them meanwhile on a thread of its own.
+class ReadWatcher {
+  public:
+    virtual ~ReadWatcher() = default;
+    // Bytes [0, size) of data are read, of `expected` (the file's size when it was opened). They
+    // stay where they are until moving().
+    virtual void arrived(const char* data, std::size_t size, std::size_t expected) = 0;
+    // The bytes are about to move (the file grew while it was read): the watcher stops reading
+    // them before it returns, and is told nothing more.
+    virtual void moving() = 0;
+};
+
 // The same for a text that ends at its first NUL byte (a store): the reading stops in the chunk
-// that holds one, so a huge file cut early costs what was read before the cut.
+// that holds one, so a huge file cut early costs what was read before the cut. A watcher is told
+// of each chunk before the NUL.
 Status read_text_file(const std::string& path, FileBytes& out,
-                      const FileAccess& access = system_file_access());
+                      const FileAccess& access = system_file_access(),
+                      ReadWatcher* watcher = nullptr);
 
 // Writes a new version of a file beside it and renames it over the old one on commit().
 // The old file's permissions are kept, and a new file is its owner's alone (0600). A symbolic

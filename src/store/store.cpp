@@ -1,7 +1,11 @@
 #include "store/store.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,40 +30,142 @@ bool is_break(char c) {
     return c == '\n' || c == '\r';
 }
 
-// Cuts text[0, size) into lines in one pass over its line breaks: CR LF is one break, a lone CR
-// or LF is one too, and a final break adds no empty line. Returns whether every break was a
-// CR LF.
-template <typename Lines>
-bool split_lines(const char* text, std::size_t size, Lines& lines) {
-    bool crlf_only = true;
-    std::size_t line_start = 0;
-    std::size_t paired_lf = SIZE_MAX;  // the LF of a CR LF, already taken with its CR
-    const auto on_break = [&](std::size_t at) {
-        if (at == paired_lf) return;
-        lines.emplace_back(text + line_start, at - line_start);
-        if (text[at] == '\r' && at + 1 < size && text[at + 1] == '\n') {
-            paired_lf = at + 1;
-            line_start = at + 2;
+}  // namespace
+
+// Cuts a text into lines in one pass over its line breaks, as far as its bytes are known: CR LF
+// is one break, a lone CR or LF is one too, and a final break adds no empty line.
+class LineCutter {
+  public:
+    Store::LineList lines;
+
+    // Cuts the lines that end in text[0, known), the bytes known so far.
+    void cut(const char* text, std::size_t known) {
+        // A CR's next byte must be known to tell CR LF from a lone CR.
+        scan(text, known > 0 ? known - 1 : 0, known);
+    }
+    // Cuts the rest of the whole text, text[0, size); tells whether every break was a CR LF.
+    bool finish(const char* text, std::size_t size) {
+        scan(text, size, size);
+        for (; scanned_ < size; ++scanned_)
+            if (is_break(text[scanned_])) on_break(text, scanned_, size);
+        if (line_start_ < size) lines.emplace_back(text + line_start_, size - line_start_);
+        return crlf_only_;
+    }
+
+  private:
+    void on_break(const char* text, std::size_t at, std::size_t known) {
+        if (at == paired_lf_) return;
+        lines.emplace_back(text + line_start_, at - line_start_);
+        if (text[at] == '\r' && at + 1 < known && text[at + 1] == '\n') {
+            paired_lf_ = at + 1;
+            line_start_ = at + 2;
         } else {
-            line_start = at + 1;
-            crlf_only = false;
-        }
-    };
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= size; i += 16) {
-        unsigned m = break_mask(text + i);
-        while (m != 0) {
-            on_break(i + static_cast<std::size_t>(__builtin_ctz(m)));
-            m &= m - 1;
+            line_start_ = at + 1;
+            crlf_only_ = false;
         }
     }
+    // The breaks in whole blocks of 16 bytes before `end`.
+    void scan([[maybe_unused]] const char* text, [[maybe_unused]] std::size_t end,
+              [[maybe_unused]] std::size_t known) {
+#if defined(__SSE2__)
+        for (; scanned_ + 16 <= end; scanned_ += 16) {
+            unsigned m = break_mask(text + scanned_);
+            while (m != 0) {
+                on_break(text, scanned_ + static_cast<std::size_t>(__builtin_ctz(m)), known);
+                m &= m - 1;
+            }
+        }
 #endif
-    for (; i < size; ++i)
-        if (is_break(text[i])) on_break(i);
-    if (line_start < size) lines.emplace_back(text + line_start, size - line_start);
-    return crlf_only;
+    }
+
+    std::size_t scanned_ = 0;
+    std::size_t line_start_ = 0;
+    std::size_t paired_lf_ = SIZE_MAX;  // the LF of a CR LF, already taken with its CR
+    bool crlf_only_ = true;
+};
+
+namespace {
+
+// Room for lines of 32 bytes on average, and for the empty line a reload may add; stores of
+// shorter lines grow the list as they go.
+std::size_t line_room(std::size_t text_size) {
+    return text_size / 32 + 2;
 }
+
+// Files from this size on are cut into lines on a second thread while they are read.
+constexpr std::size_t kCutWhileReadFrom = std::size_t{4} << 20;
+
+// Cuts the lines of what has been read so far on a thread of its own, while the rest is read.
+class CutWhileRead : public ReadWatcher {
+  public:
+    explicit CutWhileRead(LineCutter& cutter) : cutter_(cutter) {}
+    ~CutWhileRead() override { stop(); }
+
+    void arrived(const char* data, std::size_t size, std::size_t expected) override {
+        if (!thread_.joinable()) {
+            if (stopped_ || expected < kCutWhileReadFrom) return;
+            cutter_.lines.reserve(line_room(expected));
+            text_ = data;
+            thread_ = std::thread([this] { run(); });
+        }
+        {
+            std::lock_guard lock(mutex_);
+            known_ = size;
+        }
+        wake_.notify_one();
+    }
+    void moving() override {
+        stop();
+        moved_ = true;
+    }
+    // Waits for the thread to stop; what it cut stays in the cutter.
+    void stop() noexcept {
+        if (thread_.joinable()) {
+            {
+                std::lock_guard lock(mutex_);
+                stopping_ = true;
+            }
+            wake_.notify_one();
+            thread_.join();
+        }
+        stopped_ = true;
+    }
+    // After stop(): what the thread threw (it cut no more then).
+    std::exception_ptr failure() const { return failed_; }
+    // The bytes moved, and lines cut before point to where they were.
+    bool moved() const { return moved_; }
+
+  private:
+    void run() {
+        try {
+            std::size_t done = 0;
+            for (;;) {
+                std::size_t known = 0;
+                {
+                    std::unique_lock lock(mutex_);
+                    wake_.wait(lock, [&] { return known_ > done || stopping_; });
+                    if (stopping_) return;
+                    known = known_;
+                }
+                cutter_.cut(text_, known);
+                done = known;
+            }
+        } catch (...) {
+            failed_ = std::current_exception();
+        }
+    }
+
+    LineCutter& cutter_;
+    const char* text_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::size_t known_ = 0;
+    bool stopping_ = false;
+    bool stopped_ = false;
+    bool moved_ = false;
+    std::exception_ptr failed_;
+};
 
 }  // namespace
 
@@ -82,6 +188,11 @@ Store& Store::operator=(const Store& other) {
 }
 
 Store Store::from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at) {
+    return from_cut_file_bytes(std::move(bytes), nul_at, LineCutter());
+}
+
+Store Store::from_cut_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at,
+                                 LineCutter cutter) {
     Store store;
     if (nul_at) nul_at->reset();
     if (bytes.size == 0) return store;
@@ -93,14 +204,31 @@ Store Store::from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at
             nul = static_cast<std::size_t>(static_cast<const char*>(at) - text);
     const std::size_t size = nul.value_or(bytes.size);
     if (nul && nul_at) *nul_at = size;
-    // Room for lines of 32 bytes on average, and for the empty line a reload may add; stores
-    // of shorter lines grow the list as they go.
-    store.lines_.reserve(size / 32 + 2);
-    store.loaded_crlf_only_ = split_lines(text, size, store.lines_);
+    if (cutter.lines.capacity() == 0) cutter.lines.reserve(line_room(size));
+    store.loaded_crlf_only_ = cutter.finish(text, size);
+    store.lines_ = std::move(cutter.lines);
     release_unused_capacity(store.lines_);
     store.blocks_.emplace_back(std::move(bytes.data));
     store.loaded_ = {text, size};
     return store;
+}
+
+Status Store::read_file(const std::string& path, const FileAccess& access, Store& store,
+                        FileStamp* stamp, std::optional<std::size_t>* nul_at) {
+    LineCutter cutter;
+    FileBytes bytes;
+    Status status = Status::ok();
+    {
+        CutWhileRead watcher(cutter);
+        status = read_text_file(path, bytes, access, &watcher);
+        watcher.stop();
+        if (watcher.failure()) std::rethrow_exception(watcher.failure());
+        if (watcher.moved()) cutter = LineCutter();
+    }
+    if (!status) return status;
+    if (stamp) *stamp = bytes.stamp;
+    store = from_cut_file_bytes(std::move(bytes), nul_at, std::move(cutter));
+    return status;
 }
 
 Store Store::from_bytes(std::string_view bytes) {

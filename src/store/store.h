@@ -36,8 +36,12 @@ struct StoreSnapshot {
     void write_file_form(Write&& write) const;
 };
 
+class LineCutter;
+
 class Store {
   public:
+    using LineList = std::vector<std::string_view, BigAllocator<std::string_view>>;
+
     Store() = default;
     Store(std::initializer_list<std::string_view> lines);
     Store(const Store& other);
@@ -48,6 +52,11 @@ class Store {
     // Splits file bytes into lines: CR LF, lone LF and lone CR end a line, a final break adds
     // no empty line, and a NUL ends the text (its offset goes to nul_at when given).
     static Store from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at = nullptr);
+    // Reads a text file (read_text_file) into a store, cutting it into lines while it is read.
+    // The stamp is the file's as it was opened; nul_at as above.
+    static Status read_file(const std::string& path, const FileAccess& access, Store& store,
+                            FileStamp* stamp = nullptr,
+                            std::optional<std::size_t>* nul_at = nullptr);
     static Store from_bytes(std::string_view bytes);
 
     std::size_t size() const { return lines_.size(); }
@@ -76,10 +85,12 @@ class Store {
     std::optional<std::string_view> contiguous_lines(std::size_t first, std::size_t last) const;
 
   private:
+    static Store from_cut_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at,
+                                     LineCutter cutter);
     bool is_loaded(std::string_view line) const;
     std::string_view copy_in(std::string_view line);
 
-    std::vector<std::string_view, BigAllocator<std::string_view>> lines_;
+    LineList lines_;
     // Shared with snapshots being written.
     std::vector<std::shared_ptr<char[]>> blocks_;
     std::string_view loaded_;        // the loaded file's text, in blocks_.front()

@@ -18,26 +18,20 @@ StoreRead read_store(const std::string& path, Store& store, const FileAccess& ac
         read.reason = std::strerror(errno == ELOOP ? ELOOP : ENOENT);
         return read;
     }
-    FileBytes bytes;
-    if (Status s = read_text_file(path, bytes, access); !s) {
+    std::optional<std::size_t> nul_at;
+    if (Status s = Store::read_file(path, access, store, &read.stamp, &nul_at); !s) {
         read.outcome = StoreRead::Outcome::unreadable;
         read.reason = s.reason();
         read.stamp = stamp_of(path);
         return read;
     }
-    read.stamp = bytes.stamp;
-    std::optional<std::size_t> nul_at;
-    store = Store::from_file_bytes(std::move(bytes), &nul_at);
     read.outcome = nul_at ? StoreRead::Outcome::cut : StoreRead::Outcome::whole;
     read.nul_offset = nul_at.value_or(0);
     return read;
 }
 
 Status load_store(const std::string& path, Store& store) {
-    FileBytes bytes;
-    if (Status s = read_text_file(path, bytes); !s) return s;
-    store = Store::from_file_bytes(std::move(bytes));
-    return Status::ok();
+    return Store::read_file(path, system_file_access(), store);
 }
 
 Status save_store(const std::string& path, const Store& store, const FileAccess& access,
@@ -47,8 +41,7 @@ Status save_store(const std::string& path, const Store& store, const FileAccess&
 
 namespace {
 
-Status write_snapshot(AtomicFileWriter& writer, const StoreSnapshot& snapshot,
-                      FileStamp* written) {
+Status write_snapshot(AtomicFileWriter& writer, const StoreSnapshot& snapshot, FileStamp* written) {
     if (Status s = writer.open(); !s) return s;
     // A failed write sticks in the writer; commit() reports it.
     snapshot.write_file_form([&](std::string_view chunk) { (void)writer.write(chunk); });

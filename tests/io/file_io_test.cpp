@@ -1,14 +1,17 @@
 #include "io/file_io.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -97,6 +100,75 @@ TEST(ReadTextFile, StopsInTheChunkOfTheFirstNulAndSaysWhereItStands) {
     ASSERT_TRUE(read_text_file(p, bytes));
     EXPECT_EQ(bytes.nul_at, std::nullopt);
     EXPECT_EQ(bytes.view(), "no nul here");
+}
+
+// Records what a reader tells; on the first chunk, may add bytes to the file being read, as
+// another program could.
+class RecordingWatcher : public ReadWatcher {
+  public:
+    std::vector<std::size_t> sizes;
+    std::vector<const char*> places;
+    int moves = 0;
+    std::string path_to_grow;
+    std::string added;
+
+    void arrived(const char* data, std::size_t size, std::size_t expected) override {
+        EXPECT_EQ(moves, 0) << "told of bytes after they moved";
+        if (sizes.empty() && !path_to_grow.empty()) {
+            std::ofstream out(path_to_grow, std::ios::binary | std::ios::app);
+            out << added;
+        }
+        sizes.push_back(size);
+        places.push_back(data);
+        expected_ = expected;
+    }
+    void moving() override { ++moves; }
+    std::size_t expected() const { return expected_; }
+
+  private:
+    std::size_t expected_ = 0;
+};
+
+TEST(ReadTextFile, AWatcherHearsOfEachChunkBeforeTheNulAndOfTheMoveWhenTheFileGrows) {
+    TempDir dir;
+    const std::string p = dir.file("text");
+    std::string text(5 << 20, 'x');
+    write_bytes(p, text);
+    {
+        RecordingWatcher watcher;
+        FileBytes bytes;
+        ASSERT_TRUE(read_text_file(p, bytes, system_file_access(), &watcher));
+        EXPECT_EQ(bytes.view(), text);
+        ASSERT_GE(watcher.sizes.size(), 3u);  // in chunks
+        EXPECT_TRUE(std::is_sorted(watcher.sizes.begin(), watcher.sizes.end()));
+        EXPECT_EQ(watcher.sizes.back(), text.size());
+        EXPECT_EQ(watcher.expected(), text.size());
+        EXPECT_EQ(watcher.places.front(), bytes.data.get());
+        EXPECT_EQ(watcher.moves, 0);
+    }
+    {
+        // Nothing from the chunk that holds the NUL on.
+        text[(3 << 20) + 5] = '\0';
+        write_bytes(p, text);
+        RecordingWatcher watcher;
+        FileBytes bytes;
+        ASSERT_TRUE(read_text_file(p, bytes, system_file_access(), &watcher));
+        EXPECT_EQ(bytes.nul_at, std::optional<std::size_t>((3 << 20) + 5));
+        ASSERT_FALSE(watcher.sizes.empty());
+        EXPECT_LE(watcher.sizes.back(), std::size_t{3} << 20);
+    }
+    {
+        // The file grows while it is read: the watcher hears of the move, and of nothing after.
+        text[(3 << 20) + 5] = 'x';
+        write_bytes(p, text);
+        RecordingWatcher watcher;
+        watcher.path_to_grow = p;
+        watcher.added = std::string(4 << 20, 'y');
+        FileBytes bytes;
+        ASSERT_TRUE(read_text_file(p, bytes, system_file_access(), &watcher));
+        EXPECT_EQ(bytes.view(), text + watcher.added);
+        EXPECT_EQ(watcher.moves, 1);
+    }
 }
 
 TEST(AtomicWrite, ACopyOfASparseFileKeepsItsBytesAndItsHoles) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "store/store_file.h"
@@ -167,6 +168,45 @@ TEST(StoreFile, LoadsHugeLinesAndFilesOfOnlyLineBreaks) {
     write_bytes(dir.file("empty"), "");
     ASSERT_TRUE(load_store(dir.file("empty"), store));
     EXPECT_TRUE(store.empty());
+}
+
+TEST(StoreFile, ALargeFileCutIntoLinesWhileReadGivesTheLinesOfTheWholeText) {
+    // Over a few megabytes, lines are cut on a second thread as each chunk of the file arrives.
+    // Line breaks of every kind, CR LF pairs and lone CRs at the ends of chunks (every 2 MiB),
+    // and a NUL in a later chunk must come out as from the whole text at once.
+    std::mt19937 rng(8);
+    std::string text;
+    while (text.size() < (std::size_t{9} << 20)) {
+        const unsigned r = rng() % 16;
+        text += r == 0 ? "\r" : r == 1 ? "\n" : r < 5 ? "\r\n" : std::string(rng() % 90, 'a' + r);
+    }
+    const auto at_chunk_end = [&](std::size_t chunk, std::string_view bytes) {
+        text.replace((chunk << 21) - 1, bytes.size(), bytes);
+    };
+    at_chunk_end(1, "\r\n");  // a pair split between two chunks
+    at_chunk_end(2, "\rx");   // a lone CR ending a chunk
+    at_chunk_end(3, "\n\r");
+    TempDir dir;
+    const std::string path = dir.file("large.pdln");
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "with a NUL" : "whole");
+        std::string bytes = text;
+        if (cut) bytes[(std::size_t{7} << 20) + 3] = '\0';
+        write_bytes(path, bytes);
+        Store store;
+        std::optional<std::size_t> nul_at;
+        ASSERT_TRUE(Store::read_file(path, system_file_access(), store, nullptr, &nul_at));
+        const Store whole = Store::from_bytes(bytes);
+        EXPECT_EQ(lines_of(store), lines_of(whole));
+        EXPECT_EQ(nul_at,
+                  cut ? std::optional<std::size_t>((std::size_t{7} << 20) + 3) : std::nullopt);
+        // The file form too: a store of mixed breaks writes them all as CR LF.
+        EXPECT_EQ(store.to_bytes(), whole.to_bytes());
+        const StoreSnapshot snapshot = store.snapshot();
+        std::string written;
+        snapshot.write_file_form([&](std::string_view chunk) { written += chunk; });
+        EXPECT_EQ(written, whole.to_bytes());
+    }
 }
 
 TEST(StoreFile, RandomBytesLoadWithoutCrashAndReachAFixedPointAfterOneSave) {
