@@ -345,75 +345,83 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
         matched.reserve(candidates ? candidates->size() : index.size());  // never copied to grow
     }
 
-    // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
-    // order read from the end: highest score first, then the sort text that orders last.
-    const int rank_bits = bit_width_of(index.size());
-    const std::uint64_t rank_mask = (std::uint64_t{1} << rank_bits) - 1;
-    BigVector<std::uint64_t> local_keys;
-    BigVector<std::uint64_t> local_buffer;
-    BigVector<std::uint64_t>& rating = memory ? memory->scratch_.keys : local_keys;
-    BigVector<std::uint64_t>& sort_buffer = memory ? memory->scratch_.sort_buffer : local_buffer;
-    const std::size_t count = candidates ? candidates->size() : index.size();
-    rating.clear();
-    rating.reserve(count);
-
-    // Rates the candidates (or entries) numbered from `from` up to `to`, in order: keys for those
-    // listed, and the entries with a matching keyword.
-    auto rate_range = [&](const KeywordScorer& range_scorer, std::size_t from, std::size_t to,
-                          BigVector<std::uint64_t>& keys, BigVector<std::uint32_t>& hits) {
-        for (std::size_t k = from; k < to; ++k) {
-            const std::size_t i = candidates ? (*candidates)[k] : k;
-            if (candidates) {
-                // Scattered entries, their keywords elsewhere again: without these reads ahead,
-                // each entry would wait for memory in turn (at 1M records, 28 ms against 17 for
-                // "ar").
-                if (k + 16 < to) index.prefetch_entry((*candidates)[k + 16]);
-                if (k + 8 < to) index.prefetch_keywords((*candidates)[k + 8]);
-            }
-            const RecordIndex::Entry& e = index[i];
-            if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
-            int score = 0;
-            if (request.task_mode && no_words) {
-                score = task_score_without_words(e);
-            } else if (!no_words) {
-                bool any = false;
-                score = range_scorer.score(index, i, &any);
-                if (any && memory) hits.push_back(static_cast<std::uint32_t>(i));
-            }
-            if (score <= 0 && !no_words) continue;
-            keys.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);
-        }
-    };
-    if (count < kTwoThreadsFrom) {
-        rate_range(scorer, 0, count, rating, matched);
-    } else {
-        // The upper half on a second thread, with a scorer of its own; its keys and matched
-        // entries then follow the lower half's, so that matched stays ascending. Its keys wait
-        // in the sort's buffer, unused until the sort.
-        BigVector<std::uint32_t> local_upper_matched;
-        BigVector<std::uint64_t>& upper_keys = sort_buffer;
-        BigVector<std::uint32_t>& upper_matched =
-            memory ? memory->scratch_.upper_matched : local_upper_matched;
-        upper_keys.clear();
-        upper_matched.clear();
-        const std::size_t half = count / 2;
-        upper_keys.reserve(count - half);
-        if (memory) upper_matched.reserve(count - half);
-        std::thread upper([&] {
-            const KeywordScorer upper_scorer(words);
-            rate_range(upper_scorer, half, count, upper_keys, upper_matched);
-        });
-        rate_range(scorer, 0, half, rating, matched);
-        upper.join();
-        rating.insert(rating.end(), upper_keys.begin(), upper_keys.end());
-        matched.insert(matched.end(), upper_matched.begin(), upper_matched.end());
-    }
-    radix_sort(rating, sort_buffer, rank_bits + bit_width_of(kMaxScore));
-
     HeadlineRows rows;
-    rows.reserve(rating.size());
-    for (auto r = rating.rbegin(); r != rating.rend(); ++r)
-        rows.push_back({index.entry_by_rank(static_cast<std::uint32_t>(*r & rank_mask))});
+    if (!request.task_mode && no_words) {
+        // Every note scores alike: the rows are the order of sort texts, read from the end.
+        rows.reserve(index.size());
+        for (auto r = static_cast<std::uint32_t>(index.size()); r-- > 0;)
+            rows.push_back({index.entry_by_rank(r)});
+    } else {
+        // (score, rank) packed so that one integer sort gives SF_rating's order; the rows are that
+        // order read from the end: highest score first, then the sort text that orders last.
+        const int rank_bits = bit_width_of(index.size());
+        const std::uint64_t rank_mask = (std::uint64_t{1} << rank_bits) - 1;
+        BigVector<std::uint64_t> local_keys;
+        BigVector<std::uint64_t> local_buffer;
+        BigVector<std::uint64_t>& rating = memory ? memory->scratch_.keys : local_keys;
+        BigVector<std::uint64_t>& sort_buffer =
+            memory ? memory->scratch_.sort_buffer : local_buffer;
+        const std::size_t count = candidates ? candidates->size() : index.size();
+        rating.clear();
+        rating.reserve(count);
+
+        // Rates the candidates (or entries) numbered from `from` up to `to`, in order: keys for
+        // those listed, and the entries with a matching keyword.
+        auto rate_range = [&](const KeywordScorer& range_scorer, std::size_t from, std::size_t to,
+                              BigVector<std::uint64_t>& keys, BigVector<std::uint32_t>& hits) {
+            for (std::size_t k = from; k < to; ++k) {
+                const std::size_t i = candidates ? (*candidates)[k] : k;
+                if (candidates) {
+                    // Scattered entries, their keywords elsewhere again: without these reads ahead,
+                    // each entry would wait for memory in turn (at 1M records, 28 ms against 17 for
+                    // "ar").
+                    if (k + 16 < to) index.prefetch_entry((*candidates)[k + 16]);
+                    if (k + 8 < to) index.prefetch_keywords((*candidates)[k + 8]);
+                }
+                const RecordIndex::Entry& e = index[i];
+                if (request.task_mode && !passes_colour_filter(e, request.filter_color)) continue;
+                int score = 0;
+                if (request.task_mode && no_words) {
+                    score = task_score_without_words(e);
+                } else if (!no_words) {
+                    bool any = false;
+                    score = range_scorer.score(index, i, &any);
+                    if (any && memory) hits.push_back(static_cast<std::uint32_t>(i));
+                }
+                if (score <= 0 && !no_words) continue;
+                keys.push_back((static_cast<std::uint64_t>(score) << rank_bits) | e.order_rank);
+            }
+        };
+        if (count < kTwoThreadsFrom) {
+            rate_range(scorer, 0, count, rating, matched);
+        } else {
+            // The upper half on a second thread, with a scorer of its own; its keys and matched
+            // entries then follow the lower half's, so that matched stays ascending. Its keys wait
+            // in the sort's buffer, unused until the sort.
+            BigVector<std::uint32_t> local_upper_matched;
+            BigVector<std::uint64_t>& upper_keys = sort_buffer;
+            BigVector<std::uint32_t>& upper_matched =
+                memory ? memory->scratch_.upper_matched : local_upper_matched;
+            upper_keys.clear();
+            upper_matched.clear();
+            const std::size_t half = count / 2;
+            upper_keys.reserve(count - half);
+            if (memory) upper_matched.reserve(count - half);
+            std::thread upper([&] {
+                const KeywordScorer upper_scorer(words);
+                rate_range(upper_scorer, half, count, upper_keys, upper_matched);
+            });
+            rate_range(scorer, 0, half, rating, matched);
+            upper.join();
+            rating.insert(rating.end(), upper_keys.begin(), upper_keys.end());
+            matched.insert(matched.end(), upper_matched.begin(), upper_matched.end());
+        }
+        radix_sort(rating, sort_buffer, rank_bits + bit_width_of(kMaxScore));
+
+        rows.reserve(rating.size());
+        for (auto r = rating.rbegin(); r != rating.rend(); ++r)
+            rows.push_back({index.entry_by_rank(static_cast<std::uint32_t>(*r & rank_mask))});
+    }
 
     std::vector<std::uint32_t> text_hits;
     const bool text_searched = request.search_text && request.store;
