@@ -348,6 +348,12 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     HeadlineRows rows;
     if (!request.task_mode && no_words) {
         // Every note scores alike: the rows are the order of sort texts, read from the end.
+        // The room a keystroke's rating sorts in is made now all the same, so that the first
+        // keystroke finds it.
+        if (memory) {
+            memory->scratch_.keys.reserve(index.size());
+            memory->scratch_.sort_buffer.reserve(index.size());
+        }
         rows.reserve(index.size());
         for (auto r = static_cast<std::uint32_t>(index.size()); r-- > 0;)
             rows.push_back({index.entry_by_rank(r)});
