@@ -13,6 +13,10 @@
 #include "store/comma_text.h"
 #include "store/header_line.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pindrel {
 namespace {
 
@@ -31,6 +35,44 @@ struct HeaderAt {
     std::string_view entry_text;
 };
 
+// What the room of an entry depends on: how many bytes can end or begin a keyword before its
+// options, whether quotes are doubled in it, whether all its bytes are ASCII. Sixteen bytes at a
+// time: every header is looked at before it is indexed.
+struct EntrySurvey {
+    std::size_t item_ends = 0;
+    bool doubled_quotes = false, ascii = true;
+
+    explicit EntrySurvey(std::string_view text) {
+        const std::size_t keyword_end = std::min(text.find(kOptionsMarker), text.size());
+        bool quote_before = false;
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 16 <= text.size(); i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            const auto mask = [](__m128i hits) {
+                return static_cast<unsigned>(_mm_movemask_epi8(hits));
+            };
+            const unsigned quotes = mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
+            unsigned ends = quotes | mask(_mm_cmpeq_epi8(v, _mm_set1_epi8(','))) |
+                            mask(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(32)), v));  // <= 32
+            if (i + 16 > keyword_end) ends &= keyword_end > i ? (1u << (keyword_end - i)) - 1 : 0;
+            item_ends += static_cast<std::size_t>(__builtin_popcount(ends));
+            doubled_quotes |= (quotes & (quotes >> 1)) != 0 || (quote_before && (quotes & 1));
+            quote_before = (quotes >> 15) != 0;
+            ascii &= mask(v) == 0;
+        }
+#endif
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            const bool quote = c == '"';
+            if (i < keyword_end) item_ends += comma_text_detail::ends_item(c) || quote;
+            doubled_quotes |= quote && quote_before;
+            ascii &= static_cast<unsigned char>(c) < 0x80;
+            quote_before = quote;
+        }
+    }
+};
+
 // The most one entry writes, found without parsing it: its text; a copy of its days item only
 // when quotes are doubled in it ("" stands for " inside a quoted item, which then is no piece
 // of the text); its sort text, folded (in UTF-8 folding at most doubles a text), and folded
@@ -40,26 +82,12 @@ struct EntryRoom {
     std::size_t bytes = 0, lowered = 0, spans = 0;
 
     void add(std::string_view entry_text, bool utf8) {
-        std::size_t item_ends = 0;
-        bool doubled_quotes = false, ascii = true, in_keywords = true;
-        char before = 0;
-        for (std::size_t i = 0; i < entry_text.size(); ++i) {
-            const char c = entry_text[i];
-            if (in_keywords) {
-                if (c == '~' && entry_text.substr(i).starts_with(kOptionsMarker))
-                    in_keywords = false;
-                else
-                    item_ends += comma_text_detail::ends_item(c) || c == '"';
-            }
-            doubled_quotes |= c == '"' && before == '"';
-            ascii &= static_cast<unsigned char>(c) < 0x80;
-            before = c;
-        }
+        const EntrySurvey survey(entry_text);
         const std::size_t size = entry_text.size();
-        const std::size_t folded = utf8 && !ascii ? 2 * size : size;
-        bytes += size + (doubled_quotes ? size : 0);
-        lowered += folded + 1 + (doubled_quotes || folded != size ? folded : 0);
-        spans += 1 + item_ends;
+        const std::size_t folded = utf8 && !survey.ascii ? 2 * size : size;
+        bytes += size + (survey.doubled_quotes ? size : 0);
+        lowered += folded + 1 + (survey.doubled_quotes || folded != size ? folded : 0);
+        spans += 1 + survey.item_ends;
     }
 };
 
