@@ -35,6 +35,17 @@ struct HeaderAt {
     std::string_view entry_text;
 };
 
+#if defined(__SSE2__)
+// The bits set in a 16-bit mask, in a few instructions: without a processor's popcount built in,
+// __builtin_popcount is a call.
+std::size_t bits_set(unsigned mask) {
+    mask -= (mask >> 1) & 0x5555u;
+    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
+    mask = (mask + (mask >> 4)) & 0x0f0fu;
+    return (mask + (mask >> 8)) & 0x1fu;
+}
+#endif
+
 // What the room of an entry depends on: how many bytes can end or begin a keyword before its
 // options, whether quotes are doubled in it, whether all its bytes are ASCII. Sixteen bytes at a
 // time: every header is looked at before it is indexed.
@@ -56,7 +67,7 @@ struct EntrySurvey {
             unsigned ends = quotes | mask(_mm_cmpeq_epi8(v, _mm_set1_epi8(','))) |
                             mask(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(32)), v));  // <= 32
             if (i + 16 > keyword_end) ends &= keyword_end > i ? (1u << (keyword_end - i)) - 1 : 0;
-            item_ends += static_cast<std::size_t>(__builtin_popcount(ends));
+            item_ends += bits_set(ends);
             doubled_quotes |= (quotes & (quotes >> 1)) != 0 || (quote_before && (quotes & 1));
             quote_before = (quotes >> 15) != 0;
             ascii &= mask(v) == 0;
