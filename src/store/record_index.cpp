@@ -105,6 +105,16 @@ struct EntryRoom {
 // Where entries' texts are written: at the ends of the index's arrays, or in one half's stretch
 // of them while build() fills both halves at once. The room is made beforehand (EntryRoom).
 struct EntryWriter {
+    // Writes each array from where `before` of it ends.
+    EntryWriter(char* bytes_data, char* lowered_data, RecordIndex::Span* spans_data,
+                const EntryRoom& before)
+        : bytes(bytes_data),
+          bytes_at(before.bytes),
+          lowered(lowered_data),
+          lowered_at(before.lowered),
+          spans(spans_data),
+          spans_at(before.spans) {}
+
     char* bytes;
     std::size_t bytes_at;
     char* lowered;
@@ -145,7 +155,8 @@ RecordIndex::Entry write_entry(std::string_view entry_text, std::int64_t line,
         // An item is a piece of the options, or, with quotes doubled inside, a copy.
         std::string status_copy, days_copy;
         const auto kept = [&](std::string_view item, std::string& copy) {
-            if (item.data() >= options.data() && item.data() + item.size() <= options.end())
+            if (item.data() >= options.data() &&
+                item.data() + item.size() <= options.data() + options.size())
                 return item;
             copy.assign(item);
             return std::string_view(copy);
@@ -256,14 +267,8 @@ void RecordIndex::add_entry(std::string_view entry_text, std::int64_t line,
     bytes_.reserve_more(room.bytes);
     lowered_.reserve_more(room.lowered);
     keyword_spans_.reserve_more(room.spans);
-    EntryWriter w{bytes_.data(),
-                  bytes_.size(),
-                  lowered_.data(),
-                  lowered_.size(),
-                  keyword_spans_.data(),
-                  keyword_spans_.size(),
-                  {},
-                  {}};
+    EntryWriter w(bytes_.data(), lowered_.data(), keyword_spans_.data(),
+                  {bytes_.size(), lowered_.size(), keyword_spans_.size()});
     std::uint32_t keyword_hash = 0;
     entries_.push_back(write_entry(entry_text, line, folding, w, keyword_hash));
     keyword_hashes_.push_back(keyword_hash);
@@ -503,16 +508,10 @@ RecordIndex RecordIndex::build(const Store& store, const TextFolding& folding,
     index.bytes_.reserve(first.bytes + second.bytes + extra * 128);
     index.lowered_.reserve(first.lowered + second.lowered + extra * 256);
     index.keyword_spans_.reserve(first.spans + second.spans + extra * 16);
+    // The second half's stretch begins where the first one's room ends.
     EntryWriter writers[2] = {
-        {index.bytes_.data(), 0, index.lowered_.data(), 0, index.keyword_spans_.data(), 0, {}, {}},
-        {index.bytes_.data(),
-         first.bytes,
-         index.lowered_.data(),
-         first.lowered,
-         index.keyword_spans_.data(),
-         first.spans,
-         {},
-         {}}};
+        {index.bytes_.data(), index.lowered_.data(), index.keyword_spans_.data(), {}},
+        {index.bytes_.data(), index.lowered_.data(), index.keyword_spans_.data(), first}};
     const auto fill = [&](int h) {
         std::size_t i = h == 0 ? 0 : halves[0].headers.size();
         for (const HeaderAt& header : halves[h].headers) {
