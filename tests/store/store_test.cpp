@@ -194,18 +194,19 @@ TEST(StoreFile, ALargeFileCutIntoLinesWhileReadGivesTheLinesOfTheWholeText) {
         if (cut) bytes[(std::size_t{7} << 20) + 3] = '\0';
         write_bytes(path, bytes);
         Store store;
-        std::optional<std::size_t> nul_at;
-        ASSERT_TRUE(Store::read_file(path, system_file_access(), store, nullptr, &nul_at));
+        const StoreRead read = read_store(path, store);
         const Store whole = Store::from_bytes(bytes);
         EXPECT_EQ(lines_of(store), lines_of(whole));
-        EXPECT_EQ(nul_at,
-                  cut ? std::optional<std::size_t>((std::size_t{7} << 20) + 3) : std::nullopt);
-        // The file form too: a store of mixed breaks writes them all as CR LF.
-        EXPECT_EQ(store.to_bytes(), whole.to_bytes());
-        const StoreSnapshot snapshot = store.snapshot();
-        std::string written;
-        snapshot.write_file_form([&](std::string_view chunk) { written += chunk; });
-        EXPECT_EQ(written, whole.to_bytes());
+        EXPECT_EQ(read.outcome, cut ? StoreRead::Outcome::cut : StoreRead::Outcome::whole);
+        EXPECT_EQ(read.nul_offset, cut ? (std::size_t{7} << 20) + 3 : 0);
+        // Saved back, a store of mixed breaks writes them all as CR LF; a cut one is not
+        // written over its file.
+        std::string crlf;
+        for (const std::string_view line : whole)
+            crlf.append(line).append("\r\n");
+        const Status saved = save_store(path, read, store);
+        EXPECT_EQ(bool(saved), !cut);
+        EXPECT_EQ(read_bytes(path), cut ? bytes : crlf);
     }
 }
 
