@@ -212,7 +212,7 @@ int remind_from_command_line(int argc, char* argv[]) {
                 pindrel::remember_reminder(memory, *due, pindrel::system_file_access());
             !kept)
             std::fprintf(stderr, "Pindrel: unable to write %s: %s\n", kept.path().c_str(),
-                         kept.reason().c_str());
+                         pindrel::reason_words(kept).c_str());
     });
     // A reminder is today's: a notification still shown at midnight is left to the desktop.
     QTimer::singleShot(msecs_to_midnight(), &app, &QCoreApplication::quit);

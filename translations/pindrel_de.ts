@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>MessageTexts</name>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>Änderungen in „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>Die Aufgabe „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>Die Notiz „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>Die Änderungen an %1 konnten nicht geschrieben werden. Trotzdem schließen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>Trotzdem schließen und die Änderung verwerfen?</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Änderungen an „%1“ wurden beim Beenden von Pindrel nicht gespeichert. Sollen sie wieder angezeigt werden?
+
+„Nein“ verwirft sie; „Abbrechen“ fragt beim nächsten Start erneut.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>Ihre Änderung an „%1“ wird dann darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>sie erhält Ihre Fassung von „%1“, die Änderungen des anderen Programms gehen verloren.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>Ihre Änderung an „%1“ bleibt angezeigt und kann erneut gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>„%1“ wird noch nicht angelegt; Ihre Eingabe bleibt angezeigt.</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>sie erhält „%1“, die Änderungen des anderen Programms gehen verloren.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>„%1“ wird nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>„%1“ wird gelöscht, die Änderungen des anderen Programms gehen verloren.</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>die ausgewählte Datei wird dann in die neu geladene Datei importiert.</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>sie erhält die importierten Einträge, die Änderungen des anderen Programms gehen verloren.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit Pindrel die Datei gelesen hat.
+„Ja“ lädt die Datei neu: %2
+„Nein“ überschreibt sie: %3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>Codepage %1 enthält diese Zeichen nicht; sie werden als „?“ eingefügt: %2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>Codepage %1 enthält diese Zeichen nicht; sie werden als „?“ gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>%1 kann nicht gelesen werden: %2. Die Datei wird erst überschrieben, wenn sie gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>%1 enthält an Position %2 ein NUL-Byte; der Rest wird nicht angezeigt. Die Datei wird nicht überschrieben, damit nichts danach verloren geht.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>%1 wurde von einem anderen Programm geändert; die Datei wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>Die Aufgabe „%1“ existiert bereits. Ändern Sie die Stichwörter.</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>Die Notiz „%1“ existiert bereits. Ändern Sie die Stichwörter.</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>Ein Stichwort muss mindestens zwei Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>%1 enthält an Position %2 ein NUL-Byte. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>%1 kann nicht gelesen werden: %2. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>In %1 werden keine Sicherungen angelegt: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
+    </message>
+</context>
+<context>
     <name>pindrel::DesktopNotifier</name>
     <message>
         <source>Show the tasks</source>
@@ -155,6 +282,42 @@
     <message>
         <source>it belongs to another user</source>
         <translation>es gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>a value may not hold a line break</source>
+        <translation>ein Wert darf keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>holds a NUL byte at offset %1</source>
+        <translation>enthält ein NUL-Byte an Position %1</translation>
+    </message>
+    <message>
+        <source>broken at byte %1</source>
+        <translation>beschädigt ab Byte %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>in %1 kann keine Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>Schreiben fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>%1 kann nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush to disk: %1</source>
+        <translation>Schreiben auf den Datenträger fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>Schließen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>rename failed: %1</source>
+        <translation>Umbenennen fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -371,128 +534,8 @@
         <translation>Zu den Aufgaben wechseln</translation>
     </message>
     <message>
-        <source>Save changes in &quot;%1&quot; ?</source>
-        <translation>Änderungen in „%1“ speichern?</translation>
-    </message>
-    <message>
-        <source>Delete the task &quot;%1&quot; ?</source>
-        <translation>Die Aufgabe „%1“ löschen?</translation>
-    </message>
-    <message>
-        <source>Delete the note &quot;%1&quot; ?</source>
-        <translation>Die Notiz „%1“ löschen?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
-        <translation>Die Änderungen an %1 konnten nicht geschrieben werden. Trotzdem schließen und die Änderungen verwerfen?</translation>
-    </message>
-    <message>
-        <source>Close anyway and lose the change?</source>
-        <translation>Trotzdem schließen und die Änderung verwerfen?</translation>
-    </message>
-    <message>
-        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
-
-No throws them away; Cancel asks again at the next start.</source>
-        <translation>Änderungen an „%1“ wurden beim Beenden von Pindrel nicht gespeichert. Sollen sie wieder angezeigt werden?
-
-„Nein“ verwirft sie; „Abbrechen“ fragt beim nächsten Start erneut.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>Ihre Änderung an „%1“ wird dann darin gespeichert.</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>sie erhält Ihre Fassung von „%1“, die Änderungen des anderen Programms gehen verloren.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>Ihre Änderung an „%1“ bleibt angezeigt und kann erneut gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>„%1“ wird noch nicht angelegt; Ihre Eingabe bleibt angezeigt.</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>sie erhält „%1“, die Änderungen des anderen Programms gehen verloren.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>„%1“ wird nicht gelöscht.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>„%1“ wird gelöscht, die Änderungen des anderen Programms gehen verloren.</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>die ausgewählte Datei wird dann in die neu geladene Datei importiert.</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>sie erhält die importierten Einträge, die Änderungen des anderen Programms gehen verloren.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>%1 wurde von einem anderen Programm geändert, seit Pindrel die Datei gelesen hat.
-„Ja“ lädt die Datei neu: %2
-„Nein“ überschreibt sie: %3</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
-        <translation>Codepage %1 enthält diese Zeichen nicht; sie werden als „?“ eingefügt: %2</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
-        <translation>Codepage %1 enthält diese Zeichen nicht; sie werden als „?“ gespeichert: %2</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
-        <translation>%1 kann nicht gelesen werden: %2. Die Datei wird erst überschrieben, wenn sie gelesen werden kann.</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
-        <translation>%1 enthält an Position %2 ein NUL-Byte; der Rest wird nicht angezeigt. Die Datei wird nicht überschrieben, damit nichts danach verloren geht.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>%1 wurde von einem anderen Programm geändert; die Datei wird nicht überschrieben.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>Die Aufgabe „%1“ existiert bereits. Ändern Sie die Stichwörter.</translation>
-    </message>
-    <message>
-        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>Die Notiz „%1“ existiert bereits. Ändern Sie die Stichwörter.</translation>
-    </message>
-    <message>
-        <source>Keyword must contain at least two characters</source>
-        <translation>Ein Stichwort muss mindestens zwei Zeichen enthalten</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
-        <translation>%1 enthält an Position %2 ein NUL-Byte. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. Nothing was imported.</source>
-        <translation>%1 kann nicht gelesen werden: %2. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>No backups are made in %1: %2.</source>
-        <translation>In %1 werden keine Sicherungen angelegt: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

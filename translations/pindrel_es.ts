@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>MessageTexts</name>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>¿Guardar los cambios en «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>¿Eliminar la tarea «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>¿Eliminar la nota «%1»?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>No se pudieron escribir los cambios en %1. ¿Cerrar de todos modos y perderlos?</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>¿Cerrar de todos modos y perder el cambio?</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Los cambios en «%1» no se guardaron cuando Pindrel se detuvo. ¿Volver a mostrarlos en pantalla?
+
+«No» los descarta; «Cancelar» vuelve a preguntar en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>después se guardará en él su cambio en «%1».</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>recibirá su «%1» y se perderán los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>su cambio en «%1» permanecerá en pantalla para volver a guardarlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>«%1» todavía no se añade; lo que escribió permanecerá en pantalla.</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>recibirá «%1» y se perderán los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>«%1» no se eliminará.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>«%1» se eliminará y se perderán los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>después se importará en él el archivo elegido.</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>recibirá los registros importados y se perderán los cambios del otro programa.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>Otro programa ha modificado %1 desde que Pindrel lo leyó.
+«Sí» lo vuelve a cargar: %2
+«No» lo sobrescribe: %3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>La página de códigos %1 no admite estos caracteres; se pegan como «?»: %2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>La página de códigos %1 no admite estos caracteres; se guardan como «?»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>No se puede leer %1: %2. No se sobrescribirá hasta que pueda leerse.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>%1 contiene un byte NUL en la posición %2; lo que sigue no se muestra. El archivo no se sobrescribe, así que no se pierde nada de lo que hay detrás.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>Otro programa ha modificado %1; no se sobrescribe.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>La tarea «%1» ya existe. Cambie las palabras clave.</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>La nota «%1» ya existe. Cambie las palabras clave.</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>La palabra clave debe tener al menos dos caracteres</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>%1 contiene un byte NUL en la posición %2. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>No se puede leer %1: %2. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>No se hacen copias de seguridad en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>pindrel::DesktopNotifier</name>
     <message>
         <source>Show the tasks</source>
@@ -155,6 +282,42 @@
     <message>
         <source>it belongs to another user</source>
         <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>a value may not hold a line break</source>
+        <translation>un valor no puede contener un salto de línea</translation>
+    </message>
+    <message>
+        <source>holds a NUL byte at offset %1</source>
+        <translation>contiene un byte NUL en la posición %1</translation>
+    </message>
+    <message>
+        <source>broken at byte %1</source>
+        <translation>dañado en el byte %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>no se puede crear un archivo en %1: %2</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>falló la escritura: %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>no se puede copiar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush to disk: %1</source>
+        <translation>no se puede escribir en el disco: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>falló el cierre: %1</translation>
+    </message>
+    <message>
+        <source>rename failed: %1</source>
+        <translation>falló el cambio de nombre: %1</translation>
     </message>
 </context>
 <context>
@@ -371,128 +534,8 @@
         <translation>Cambiar a las tareas</translation>
     </message>
     <message>
-        <source>Save changes in &quot;%1&quot; ?</source>
-        <translation>¿Guardar los cambios en «%1»?</translation>
-    </message>
-    <message>
-        <source>Delete the task &quot;%1&quot; ?</source>
-        <translation>¿Eliminar la tarea «%1»?</translation>
-    </message>
-    <message>
-        <source>Delete the note &quot;%1&quot; ?</source>
-        <translation>¿Eliminar la nota «%1»?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
-        <translation>No se pudieron escribir los cambios en %1. ¿Cerrar de todos modos y perderlos?</translation>
-    </message>
-    <message>
-        <source>Close anyway and lose the change?</source>
-        <translation>¿Cerrar de todos modos y perder el cambio?</translation>
-    </message>
-    <message>
-        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
-
-No throws them away; Cancel asks again at the next start.</source>
-        <translation>Los cambios en «%1» no se guardaron cuando Pindrel se detuvo. ¿Volver a mostrarlos en pantalla?
-
-«No» los descarta; «Cancelar» vuelve a preguntar en el próximo inicio.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>después se guardará en él su cambio en «%1».</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>recibirá su «%1» y se perderán los cambios del otro programa.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>su cambio en «%1» permanecerá en pantalla para volver a guardarlo.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>«%1» todavía no se añade; lo que escribió permanecerá en pantalla.</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>recibirá «%1» y se perderán los cambios del otro programa.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>«%1» no se eliminará.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>«%1» se eliminará y se perderán los cambios del otro programa.</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>después se importará en él el archivo elegido.</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>recibirá los registros importados y se perderán los cambios del otro programa.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>Otro programa ha modificado %1 desde que Pindrel lo leyó.
-«Sí» lo vuelve a cargar: %2
-«No» lo sobrescribe: %3</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
-        <translation>La página de códigos %1 no admite estos caracteres; se pegan como «?»: %2</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
-        <translation>La página de códigos %1 no admite estos caracteres; se guardan como «?»: %2</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
-        <translation>No se puede leer %1: %2. No se sobrescribirá hasta que pueda leerse.</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
-        <translation>%1 contiene un byte NUL en la posición %2; lo que sigue no se muestra. El archivo no se sobrescribe, así que no se pierde nada de lo que hay detrás.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>Otro programa ha modificado %1; no se sobrescribe.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>La tarea «%1» ya existe. Cambie las palabras clave.</translation>
-    </message>
-    <message>
-        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>La nota «%1» ya existe. Cambie las palabras clave.</translation>
-    </message>
-    <message>
-        <source>Keyword must contain at least two characters</source>
-        <translation>La palabra clave debe tener al menos dos caracteres</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
-        <translation>%1 contiene un byte NUL en la posición %2. No se importó nada.</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. Nothing was imported.</source>
-        <translation>No se puede leer %1: %2. No se importó nada.</translation>
-    </message>
-    <message>
-        <source>No backups are made in %1: %2.</source>
-        <translation>No se hacen copias de seguridad en %1: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>No se puede crear el archivo «%1». %2</translation>
+        <source>Unable to read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>

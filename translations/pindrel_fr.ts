@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>MessageTexts</name>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>Supprimer la tâche «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>Supprimer la note «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>Les modifications de %1 n&apos;ont pas pu être écrites. Fermer quand même et les perdre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>Fermer quand même et perdre la modification&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Les modifications de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrées à l&apos;arrêt de Pindrel. Les afficher de nouveau&#xa0;?
+
+«&#xa0;Non&#xa0;» les abandonne&#xa0;; «&#xa0;Annuler&#xa0;» reposera la question au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>votre modification de «&#xa0;%1&#xa0;» y est ensuite enregistrée.</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>il reçoit votre version de «&#xa0;%1&#xa0;» et perd les modifications de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>votre modification de «&#xa0;%1&#xa0;» reste affichée, pour être enregistrée à nouveau.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas encore ajouté&#xa0;; votre saisie reste affichée.</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>il reçoit «&#xa0;%1&#xa0;» et perd les modifications de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas supprimé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>«&#xa0;%1&#xa0;» est supprimé et les modifications de l&apos;autre programme sont perdues.</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>le fichier choisi y est ensuite importé.</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>il reçoit les entrées importées et perd les modifications de l&apos;autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>%1 a été modifié par un autre programme depuis que Pindrel l&apos;a lu.
+«&#xa0;Oui&#xa0;» recharge le fichier&#xa0;: %2
+«&#xa0;Non&#xa0;» l&apos;écrase&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>La page de codes %1 ne contient pas ces caractères&#xa0;; ils sont collés sous la forme «&#xa0;?&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>La page de codes %1 ne contient pas ces caractères&#xa0;; ils sont enregistrés sous la forme «&#xa0;?&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>Impossible de lire %1&#xa0;: %2. Le fichier ne sera pas écrasé tant qu&apos;il ne pourra pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>%1 contient un octet NUL à la position %2&#xa0;; la suite n&apos;est pas affichée. Le fichier n&apos;est pas écrasé, donc rien de ce qui suit n&apos;est perdu.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>%1 a été modifié par un autre programme&#xa0;; il n&apos;est pas écrasé.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>La tâche «&#xa0;%1&#xa0;» existe déjà. Modifiez les mots-clés.</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>La note «&#xa0;%1&#xa0;» existe déjà. Modifiez les mots-clés.</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>Un mot-clé doit contenir au moins deux caractères</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>%1 contient un octet NUL à la position %2. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>Impossible de lire %1&#xa0;: %2. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>Aucune sauvegarde n&apos;est faite dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
     <name>pindrel::DesktopNotifier</name>
     <message>
         <source>Show the tasks</source>
@@ -155,6 +282,42 @@
     <message>
         <source>it belongs to another user</source>
         <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>a value may not hold a line break</source>
+        <translation>une valeur ne peut pas contenir de saut de ligne</translation>
+    </message>
+    <message>
+        <source>holds a NUL byte at offset %1</source>
+        <translation>contient un octet NUL à la position %1</translation>
+    </message>
+    <message>
+        <source>broken at byte %1</source>
+        <translation>endommagé à l’octet %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>impossible de créer un fichier dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>échec de l’écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>impossible de copier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush to disk: %1</source>
+        <translation>impossible d’écrire sur le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>échec de la fermeture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>rename failed: %1</source>
+        <translation>échec du renommage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -371,128 +534,8 @@
         <translation>Passer aux tâches</translation>
     </message>
     <message>
-        <source>Save changes in &quot;%1&quot; ?</source>
-        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Delete the task &quot;%1&quot; ?</source>
-        <translation>Supprimer la tâche «&#xa0;%1&#xa0;»&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Delete the note &quot;%1&quot; ?</source>
-        <translation>Supprimer la note «&#xa0;%1&#xa0;»&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
-        <translation>Les modifications de %1 n&apos;ont pas pu être écrites. Fermer quand même et les perdre&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Close anyway and lose the change?</source>
-        <translation>Fermer quand même et perdre la modification&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
-
-No throws them away; Cancel asks again at the next start.</source>
-        <translation>Les modifications de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrées à l&apos;arrêt de Pindrel. Les afficher de nouveau&#xa0;?
-
-«&#xa0;Non&#xa0;» les abandonne&#xa0;; «&#xa0;Annuler&#xa0;» reposera la question au prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>votre modification de «&#xa0;%1&#xa0;» y est ensuite enregistrée.</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>il reçoit votre version de «&#xa0;%1&#xa0;» et perd les modifications de l&apos;autre programme.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>votre modification de «&#xa0;%1&#xa0;» reste affichée, pour être enregistrée à nouveau.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas encore ajouté&#xa0;; votre saisie reste affichée.</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>il reçoit «&#xa0;%1&#xa0;» et perd les modifications de l&apos;autre programme.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas supprimé.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>«&#xa0;%1&#xa0;» est supprimé et les modifications de l&apos;autre programme sont perdues.</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>le fichier choisi y est ensuite importé.</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>il reçoit les entrées importées et perd les modifications de l&apos;autre programme.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>%1 a été modifié par un autre programme depuis que Pindrel l&apos;a lu.
-«&#xa0;Oui&#xa0;» recharge le fichier&#xa0;: %2
-«&#xa0;Non&#xa0;» l&apos;écrase&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
-        <translation>La page de codes %1 ne contient pas ces caractères&#xa0;; ils sont collés sous la forme «&#xa0;?&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
-        <translation>La page de codes %1 ne contient pas ces caractères&#xa0;; ils sont enregistrés sous la forme «&#xa0;?&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
-        <translation>Impossible de lire %1&#xa0;: %2. Le fichier ne sera pas écrasé tant qu&apos;il ne pourra pas être lu.</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
-        <translation>%1 contient un octet NUL à la position %2&#xa0;; la suite n&apos;est pas affichée. Le fichier n&apos;est pas écrasé, donc rien de ce qui suit n&apos;est perdu.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>%1 a été modifié par un autre programme&#xa0;; il n&apos;est pas écrasé.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>La tâche «&#xa0;%1&#xa0;» existe déjà. Modifiez les mots-clés.</translation>
-    </message>
-    <message>
-        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>La note «&#xa0;%1&#xa0;» existe déjà. Modifiez les mots-clés.</translation>
-    </message>
-    <message>
-        <source>Keyword must contain at least two characters</source>
-        <translation>Un mot-clé doit contenir au moins deux caractères</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
-        <translation>%1 contient un octet NUL à la position %2. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. Nothing was imported.</source>
-        <translation>Impossible de lire %1&#xa0;: %2. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>No backups are made in %1: %2.</source>
-        <translation>Aucune sauvegarde n&apos;est faite dans %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>MessageTexts</name>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>「%1」の変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>タスク「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>メモ「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>%1 への変更を書き込めませんでした。変更を破棄して閉じますか?</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>変更を破棄して閉じますか?</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Pindrel の終了時に「%1」への変更が保存されていませんでした。画面に戻しますか?
+
+[いいえ] を押すと変更を破棄します。[キャンセル] を押すと次回の起動時にもう一度確認します。</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>その後、「%1」への変更がファイルに保存されます。</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>ファイルには編集中の「%1」が書き込まれ、別のプログラムによる変更は失われます。</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>「%1」への変更は画面に残り、あらためて保存できます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>「%1」はまだ追加されていません。入力した内容は画面に残ります。</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>ファイルには「%1」が書き込まれ、別のプログラムによる変更は失われます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>「%1」は削除されません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>「%1」は削除され、別のプログラムによる変更は失われます。</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>その後、選択したファイルがインポートされます。</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>ファイルにはインポートしたレコードが書き込まれ、別のプログラムによる変更は失われます。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>Pindrel が読み込んだ後に、%1 が別のプログラムによって変更されました。
+[はい] を押すとファイルを再読み込みします: %2
+[いいえ] を押すとファイルを上書きします: %3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>コードページ %1 には次の文字がないため、「?」として貼り付けられます: %2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>コードページ %1 には次の文字がないため、「?」として保存されます: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>%1 を読み込めません: %2。読み込めるようになるまで、このファイルは上書きされません。</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>%1 のオフセット %2 に NUL バイトがあります。それ以降の内容は表示されません。ファイルは上書きされないため、それ以降の内容が失われることはありません。</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>%1 は別のプログラムによって変更されました。上書きはしません。</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>タスク「%1」はすでに存在します。キーワードを変更してください。</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>メモ「%1」はすでに存在します。キーワードを変更してください。</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>キーワードは 2 文字以上にしてください</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>%1 のオフセット %2 に NUL バイトがあります。何もインポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>%1 を読み込めません: %2。何もインポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>%1 にはバックアップが作成されません: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を作成できません。%2</translation>
+    </message>
+</context>
+<context>
     <name>pindrel::DesktopNotifier</name>
     <message>
         <source>Show the tasks</source>
@@ -153,6 +280,42 @@
     <message>
         <source>it belongs to another user</source>
         <translation>別のユーザーの所有です</translation>
+    </message>
+    <message>
+        <source>a value may not hold a line break</source>
+        <translation>値に改行を含めることはできません</translation>
+    </message>
+    <message>
+        <source>holds a NUL byte at offset %1</source>
+        <translation>オフセット %1 に NUL バイトがあります</translation>
+    </message>
+    <message>
+        <source>broken at byte %1</source>
+        <translation>%1 バイト目で壊れています</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>%1 にファイルを作成できません: %2</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>書き込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>%1 をコピーできません: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush to disk: %1</source>
+        <translation>ディスクに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>閉じることができません: %1</translation>
+    </message>
+    <message>
+        <source>rename failed: %1</source>
+        <translation>名前を変更できません: %1</translation>
     </message>
 </context>
 <context>
@@ -367,128 +530,8 @@
         <translation>タスクに切り替えます</translation>
     </message>
     <message>
-        <source>Save changes in &quot;%1&quot; ?</source>
-        <translation>「%1」の変更を保存しますか?</translation>
-    </message>
-    <message>
-        <source>Delete the task &quot;%1&quot; ?</source>
-        <translation>タスク「%1」を削除しますか?</translation>
-    </message>
-    <message>
-        <source>Delete the note &quot;%1&quot; ?</source>
-        <translation>メモ「%1」を削除しますか?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
-        <translation>%1 への変更を書き込めませんでした。変更を破棄して閉じますか?</translation>
-    </message>
-    <message>
-        <source>Close anyway and lose the change?</source>
-        <translation>変更を破棄して閉じますか?</translation>
-    </message>
-    <message>
-        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
-
-No throws them away; Cancel asks again at the next start.</source>
-        <translation>Pindrel の終了時に「%1」への変更が保存されていませんでした。画面に戻しますか?
-
-[いいえ] を押すと変更を破棄します。[キャンセル] を押すと次回の起動時にもう一度確認します。</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>その後、「%1」への変更がファイルに保存されます。</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>ファイルには編集中の「%1」が書き込まれ、別のプログラムによる変更は失われます。</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>「%1」への変更は画面に残り、あらためて保存できます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>「%1」はまだ追加されていません。入力した内容は画面に残ります。</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>ファイルには「%1」が書き込まれ、別のプログラムによる変更は失われます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>「%1」は削除されません。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>「%1」は削除され、別のプログラムによる変更は失われます。</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>その後、選択したファイルがインポートされます。</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>ファイルにはインポートしたレコードが書き込まれ、別のプログラムによる変更は失われます。</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>Pindrel が読み込んだ後に、%1 が別のプログラムによって変更されました。
-[はい] を押すとファイルを再読み込みします: %2
-[いいえ] を押すとファイルを上書きします: %3</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
-        <translation>コードページ %1 には次の文字がないため、「?」として貼り付けられます: %2</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
-        <translation>コードページ %1 には次の文字がないため、「?」として保存されます: %2</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
-        <translation>%1 を読み込めません: %2。読み込めるようになるまで、このファイルは上書きされません。</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
-        <translation>%1 のオフセット %2 に NUL バイトがあります。それ以降の内容は表示されません。ファイルは上書きされないため、それ以降の内容が失われることはありません。</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>%1 に書き込めません</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>%1 は別のプログラムによって変更されました。上書きはしません。</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>タスク「%1」はすでに存在します。キーワードを変更してください。</translation>
-    </message>
-    <message>
-        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>メモ「%1」はすでに存在します。キーワードを変更してください。</translation>
-    </message>
-    <message>
-        <source>Keyword must contain at least two characters</source>
-        <translation>キーワードは 2 文字以上にしてください</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
-        <translation>%1 のオフセット %2 に NUL バイトがあります。何もインポートされませんでした。</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. Nothing was imported.</source>
-        <translation>%1 を読み込めません: %2。何もインポートされませんでした。</translation>
-    </message>
-    <message>
-        <source>No backups are made in %1: %2.</source>
-        <translation>%1 にはバックアップが作成されません: %2。</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>ファイル「%1」を作成できません。%2</translation>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>MessageTexts</name>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>Сохранить изменения в «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>Удалить задачу «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>Удалить заметку «%1»?</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>Не удалось записать изменения в %1. Всё равно закрыть и потерять их?</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>Всё равно закрыть и потерять изменение?</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Изменения в «%1» не были сохранены, когда Pindrel был остановлен. Вернуть их на экран?
+
+«Нет» — отбросить их; «Отмена» — спросить снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>затем в него будет записано ваше изменение «%1».</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>в него попадёт ваша запись «%1», а изменения другой программы будут потеряны.</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>ваше изменение «%1» останется на экране, чтобы сохранить его снова.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>запись «%1» пока не будет добавлена; введённое останется на экране.</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>в него попадёт «%1», а изменения другой программы будут потеряны.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>запись «%1» не будет удалена.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>запись «%1» будет удалена, а изменения другой программы потеряны.</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>затем в него будет импортирован выбранный файл.</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>в него попадут импортированные записи, а изменения другой программы будут потеряны.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>Файл %1 был изменён другой программой после того, как Pindrel его прочитал.
+«Да» — перечитать его: %2
+«Нет» — записать поверх него: %3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>Кодовая страница %1 не содержит этих символов; они вставлены как «?»: %2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>Кодовая страница %1 не содержит этих символов; они сохранены как «?»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>Не удаётся прочитать %1: %2. Файл не будет перезаписан, пока его не удастся прочитать.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>Файл %1 содержит байт NUL по смещению %2; всё, что идёт за ним, не показано. Файл не перезаписывается, поэтому ничего после этого байта не теряется.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>Файл %1 был изменён другой программой; он не перезаписывается.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>Задача «%1» уже существует. Измените ключевые слова.</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>Заметка «%1» уже существует. Измените ключевые слова.</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>Ключевое слово должно содержать не менее двух символов</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>Файл %1 содержит байт NUL по смещению %2. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>Не удаётся прочитать %1: %2. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>Резервные копии в %1 не создаются: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>pindrel::DesktopNotifier</name>
     <message>
         <source>Show the tasks</source>
@@ -157,6 +284,42 @@
     <message>
         <source>it belongs to another user</source>
         <translation>принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>a value may not hold a line break</source>
+        <translation>значение не может содержать перевод строки</translation>
+    </message>
+    <message>
+        <source>holds a NUL byte at offset %1</source>
+        <translation>содержит байт NUL в позиции %1</translation>
+    </message>
+    <message>
+        <source>broken at byte %1</source>
+        <translation>повреждён в байте %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>не удаётся создать файл в %1: %2</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>ошибка записи: %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>не удаётся скопировать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush to disk: %1</source>
+        <translation>не удаётся записать на диск: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>ошибка закрытия: %1</translation>
+    </message>
+    <message>
+        <source>rename failed: %1</source>
+        <translation>ошибка переименования: %1</translation>
     </message>
 </context>
 <context>
@@ -375,128 +538,8 @@
         <translation>Перейти к задачам</translation>
     </message>
     <message>
-        <source>Save changes in &quot;%1&quot; ?</source>
-        <translation>Сохранить изменения в «%1»?</translation>
-    </message>
-    <message>
-        <source>Delete the task &quot;%1&quot; ?</source>
-        <translation>Удалить задачу «%1»?</translation>
-    </message>
-    <message>
-        <source>Delete the note &quot;%1&quot; ?</source>
-        <translation>Удалить заметку «%1»?</translation>
-    </message>
-    <message>
-        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
-        <translation>Не удалось записать изменения в %1. Всё равно закрыть и потерять их?</translation>
-    </message>
-    <message>
-        <source>Close anyway and lose the change?</source>
-        <translation>Всё равно закрыть и потерять изменение?</translation>
-    </message>
-    <message>
-        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
-
-No throws them away; Cancel asks again at the next start.</source>
-        <translation>Изменения в «%1» не были сохранены, когда Pindrel был остановлен. Вернуть их на экран?
-
-«Нет» — отбросить их; «Отмена» — спросить снова при следующем запуске.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>затем в него будет записано ваше изменение «%1».</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>в него попадёт ваша запись «%1», а изменения другой программы будут потеряны.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>ваше изменение «%1» останется на экране, чтобы сохранить его снова.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>запись «%1» пока не будет добавлена; введённое останется на экране.</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>в него попадёт «%1», а изменения другой программы будут потеряны.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>запись «%1» не будет удалена.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>запись «%1» будет удалена, а изменения другой программы потеряны.</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>затем в него будет импортирован выбранный файл.</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>в него попадут импортированные записи, а изменения другой программы будут потеряны.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>Файл %1 был изменён другой программой после того, как Pindrel его прочитал.
-«Да» — перечитать его: %2
-«Нет» — записать поверх него: %3</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
-        <translation>Кодовая страница %1 не содержит этих символов; они вставлены как «?»: %2</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
-        <translation>Кодовая страница %1 не содержит этих символов; они сохранены как «?»: %2</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
-        <translation>Не удаётся прочитать %1: %2. Файл не будет перезаписан, пока его не удастся прочитать.</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
-        <translation>Файл %1 содержит байт NUL по смещению %2; всё, что идёт за ним, не показано. Файл не перезаписывается, поэтому ничего после этого байта не теряется.</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>Файл %1 был изменён другой программой; он не перезаписывается.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>Задача «%1» уже существует. Измените ключевые слова.</translation>
-    </message>
-    <message>
-        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>Заметка «%1» уже существует. Измените ключевые слова.</translation>
-    </message>
-    <message>
-        <source>Keyword must contain at least two characters</source>
-        <translation>Ключевое слово должно содержать не менее двух символов</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
-        <translation>Файл %1 содержит байт NUL по смещению %2. Ничего не импортировано.</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. Nothing was imported.</source>
-        <translation>Не удаётся прочитать %1: %2. Ничего не импортировано.</translation>
-    </message>
-    <message>
-        <source>No backups are made in %1: %2.</source>
-        <translation>Резервные копии в %1 не создаются: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся создать файл «%1». %2</translation>
+        <source>Unable to read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
     </message>
 </context>
 <context>

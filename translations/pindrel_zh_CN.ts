@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>MessageTexts</name>
+    <message>
+        <source>Save changes in &quot;%1&quot; ?</source>
+        <translation>是否保存对“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>Delete the task &quot;%1&quot; ?</source>
+        <translation>要删除任务“%1”吗？</translation>
+    </message>
+    <message>
+        <source>Delete the note &quot;%1&quot; ?</source>
+        <translation>要删除笔记“%1”吗？</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
+        <translation>无法写入对 %1 的更改。仍要关闭并丢弃这些更改吗？</translation>
+    </message>
+    <message>
+        <source>Close anyway and lose the change?</source>
+        <translation>仍要关闭并丢弃更改吗？</translation>
+    </message>
+    <message>
+        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Pindrel 停止时，对“%1”的更改尚未保存。要将其恢复到屏幕上吗？
+
+“否”将丢弃这些更改；“取消”将在下次启动时再次询问。</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; is then saved into it.</source>
+        <translation>随后将您对“%1”的更改保存到其中。</translation>
+    </message>
+    <message>
+        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>文件中将写入您的“%1”，其他程序所做的更改将丢失。</translation>
+    </message>
+    <message>
+        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
+        <translation>您对“%1”的更改仍保留在屏幕上，可再次保存。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
+        <translation>“%1”尚未添加；您输入的内容仍保留在屏幕上。</translation>
+    </message>
+    <message>
+        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
+        <translation>文件中将写入“%1”，其他程序所做的更改将丢失。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not deleted.</source>
+        <translation>“%1”不会被删除。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
+        <translation>“%1”将被删除，其他程序所做的更改将丢失。</translation>
+    </message>
+    <message>
+        <source>the chosen file is then imported into it.</source>
+        <translation>随后将所选文件导入其中。</translation>
+    </message>
+    <message>
+        <source>it gets the imported records and loses the other program&apos;s changes.</source>
+        <translation>文件中将写入导入的记录，其他程序所做的更改将丢失。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since Pindrel read it.
+Yes reloads it: %2
+No writes over it: %3</source>
+        <translation>Pindrel 读取 %1 之后，该文件已被其他程序修改。
+“是”将重新载入该文件：%2
+“否”将覆盖该文件：%3</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
+        <translation>代码页 %1 中没有以下字符的位置，它们被粘贴为“?”：%2</translation>
+    </message>
+    <message>
+        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
+        <translation>代码页 %1 中没有以下字符的位置，它们被存储为“?”：%2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
+        <translation>无法读取 %1：%2。在能够读取之前，不会覆盖该文件。</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
+        <translation>%1 在偏移量 %2 处含有 NUL 字节；其后的内容不会显示。该文件不会被覆盖，因此其后的内容不会丢失。</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; it is not written over.</source>
+        <translation>%1 已被其他程序修改；不会覆盖该文件。</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>任务“%1”已存在。请更改关键词。</translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
+        <translation>笔记“%1”已存在。请更改关键词。</translation>
+    </message>
+    <message>
+        <source>Keyword must contain at least two characters</source>
+        <translation>关键词至少需要包含两个字符</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
+        <translation>%1 在偏移量 %2 处含有 NUL 字节。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Nothing was imported.</source>
+        <translation>无法读取 %1：%2。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>No backups are made in %1: %2.</source>
+        <translation>不会在 %1 中创建备份：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件“%1”。%2</translation>
+    </message>
+</context>
+<context>
     <name>pindrel::DesktopNotifier</name>
     <message>
         <source>Show the tasks</source>
@@ -153,6 +280,42 @@
     <message>
         <source>it belongs to another user</source>
         <translation>它属于其他用户</translation>
+    </message>
+    <message>
+        <source>a value may not hold a line break</source>
+        <translation>值中不能包含换行符</translation>
+    </message>
+    <message>
+        <source>holds a NUL byte at offset %1</source>
+        <translation>在偏移量 %1 处含有 NUL 字节</translation>
+    </message>
+    <message>
+        <source>broken at byte %1</source>
+        <translation>在第 %1 字节处损坏</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>无法在 %1 中创建文件：%2</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>写入失败：%1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>无法复制 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot flush to disk: %1</source>
+        <translation>无法写入磁盘：%1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>关闭失败：%1</translation>
+    </message>
+    <message>
+        <source>rename failed: %1</source>
+        <translation>重命名失败：%1</translation>
     </message>
 </context>
 <context>
@@ -367,128 +530,8 @@
         <translation>切换到任务</translation>
     </message>
     <message>
-        <source>Save changes in &quot;%1&quot; ?</source>
-        <translation>是否保存对“%1”的更改？</translation>
-    </message>
-    <message>
-        <source>Delete the task &quot;%1&quot; ?</source>
-        <translation>要删除任务“%1”吗？</translation>
-    </message>
-    <message>
-        <source>Delete the note &quot;%1&quot; ?</source>
-        <translation>要删除笔记“%1”吗？</translation>
-    </message>
-    <message>
-        <source>The changes to %1 could not be written. Close anyway and lose them?</source>
-        <translation>无法写入对 %1 的更改。仍要关闭并丢弃这些更改吗？</translation>
-    </message>
-    <message>
-        <source>Close anyway and lose the change?</source>
-        <translation>仍要关闭并丢弃更改吗？</translation>
-    </message>
-    <message>
-        <source>Changes to &quot;%1&quot; were not saved when Pindrel was stopped. Put them back on screen?
-
-No throws them away; Cancel asks again at the next start.</source>
-        <translation>Pindrel 停止时，对“%1”的更改尚未保存。要将其恢复到屏幕上吗？
-
-“否”将丢弃这些更改；“取消”将在下次启动时再次询问。</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>随后将您对“%1”的更改保存到其中。</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>文件中将写入您的“%1”，其他程序所做的更改将丢失。</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>您对“%1”的更改仍保留在屏幕上，可再次保存。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>“%1”尚未添加；您输入的内容仍保留在屏幕上。</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>文件中将写入“%1”，其他程序所做的更改将丢失。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>“%1”不会被删除。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>“%1”将被删除，其他程序所做的更改将丢失。</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>随后将所选文件导入其中。</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>文件中将写入导入的记录，其他程序所做的更改将丢失。</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>Pindrel 读取 %1 之后，该文件已被其他程序修改。
-“是”将重新载入该文件：%2
-“否”将覆盖该文件：%3</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
-        <translation>代码页 %1 中没有以下字符的位置，它们被粘贴为“?”：%2</translation>
-    </message>
-    <message>
-        <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
-        <translation>代码页 %1 中没有以下字符的位置，它们被存储为“?”：%2</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. It is not written over until it can be read.</source>
-        <translation>无法读取 %1：%2。在能够读取之前，不会覆盖该文件。</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2; what follows is not shown. The file is not written over, so nothing after it is lost.</source>
-        <translation>%1 在偏移量 %2 处含有 NUL 字节；其后的内容不会显示。该文件不会被覆盖，因此其后的内容不会丢失。</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>无法写入 %1</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>%1 已被其他程序修改；不会覆盖该文件。</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>任务“%1”已存在。请更改关键词。</translation>
-    </message>
-    <message>
-        <source>The note &quot;%1&quot; is already exists. Change keywords.</source>
-        <translation>笔记“%1”已存在。请更改关键词。</translation>
-    </message>
-    <message>
-        <source>Keyword must contain at least two characters</source>
-        <translation>关键词至少需要包含两个字符</translation>
-    </message>
-    <message>
-        <source>%1 holds a NUL byte at offset %2. Nothing was imported.</source>
-        <translation>%1 在偏移量 %2 处含有 NUL 字节。未导入任何内容。</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2. Nothing was imported.</source>
-        <translation>无法读取 %1：%2。未导入任何内容。</translation>
-    </message>
-    <message>
-        <source>No backups are made in %1: %2.</source>
-        <translation>不会在 %1 中创建备份：%2。</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>无法创建文件“%1”。%2</translation>
+        <source>Unable to read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,5 @@
 #include "app/file_locations.h"
 
-#include <cstring>
-
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -56,22 +54,24 @@ Status create_folders(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir, ec))
-        return Status::error(dir, ec ? ec.message() : "not a folder");
+        return ec ? Status::system_error(dir, ec.value())
+                  : Status::error(dir, Reason::not_a_folder);
     return Status::ok();
 }
 
 Status own_private_folder(const std::string& dir) {
     std::string folder = dir;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) {
         if (Status s = create_folders(folder_of(folder)); !s) return s;
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return Status::error(dir, std::strerror(errno));
-        if (::lstat(folder.c_str(), &st) != 0) return Status::error(dir, std::strerror(errno));
+            return Status::system_error(dir, errno);
+        if (::lstat(folder.c_str(), &st) != 0) return Status::system_error(dir, errno);
     }
-    if (!S_ISDIR(st.st_mode)) return Status::error(dir, "it is not a folder");
-    if (st.st_uid != ::geteuid()) return Status::error(dir, "it belongs to another user");
+    if (!S_ISDIR(st.st_mode)) return Status::error(dir, Reason::not_a_folder);
+    if (st.st_uid != ::geteuid()) return Status::error(dir, Reason::foreign_owner);
     return Status::ok();
 }
 

@@ -177,7 +177,7 @@ Status IniFile::set_string(std::string_view section, std::string_view key, std::
     // The file has no escapes: a line break in a value would end the line and could add keys
     // of its own, so such a value is refused.
     if (value.find_first_of("\r\n") != std::string_view::npos)
-        return Status::error(path_, "a value may not hold a line break");
+        return Status::error(path_, Reason::line_break_in_value);
     std::erase_if(pending_, [&](const Pending& p) {
         return same_name(p.section, section) && same_name(p.key, key);
     });

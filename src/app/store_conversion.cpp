@@ -72,7 +72,7 @@ ConversionResult convert_store_file(const std::string& path, std::string_view fr
                                "\": use 874, 1250 to 1258, or 65001 (UTF-8)."};
     FileBytes bytes;
     if (Status s = read_text_file(path, bytes, access); !s)
-        return {false, "Unable to read " + s.path() + ": " + s.reason()};
+        return {false, "Unable to read " + s.path() + ": " + reason_words(s)};
     // The program reads a store only up to a NUL byte and never writes over one so cut.
     if (bytes.nul_at)
         return {false, path + " is unchanged: it holds a NUL byte at offset " +
@@ -85,7 +85,7 @@ ConversionResult convert_store_file(const std::string& path, std::string_view fr
     if (changed_since(path, bytes.stamp))
         return {false, path + " is unchanged: another program changed it meanwhile."};
     if (Status s = write_file_atomically(path, converted, access); !s)
-        return {false, "Unable to write to " + s.path() + ": " + s.reason()};
+        return {false, "Unable to write to " + s.path() + ": " + reason_words(s)};
     return {true, path + " is now in code page " + std::to_string(target->number()) + "."};
 }
 

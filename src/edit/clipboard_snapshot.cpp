@@ -208,7 +208,7 @@ SnapshotRead read_clipboard_snapshot(std::string_view bytes, const CodePage& cod
     if (in.failed()) {
         result.entries.clear();
         result.status =
-            Status::error("clipboard snapshot", "broken at byte " + std::to_string(in.failed_at()));
+            Status::error({}, Reason::broken_snapshot).at_offset(in.failed_at());
     }
     return result;
 }

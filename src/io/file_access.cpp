@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace pindrel {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 Status ask_system(const std::string& path, int mode) {
     if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0 || errno == ENOENT)
         return Status::ok();
-    return Status::error(path, std::strerror(errno));
+    return Status::system_error(path, errno);
 }
 
 }  // namespace

@@ -17,10 +17,6 @@ constexpr std::size_t kWriteBufferSize = 1 << 20;
 // so that removing leftovers never touches another program's files.
 constexpr std::string_view kNewVersionMark = ".pdl-new-";
 
-std::string errno_text(int error_number) {
-    return std::strerror(error_number);
-}
-
 bool write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -33,8 +29,6 @@ bool write_all(int fd, const char* data, std::size_t size) {
     }
     return true;
 }
-
-constexpr const char* kForeignLink = "a link on its way belongs to another user";
 
 }  // namespace
 
@@ -57,9 +51,9 @@ namespace {
 Status open_regular_file(const std::string& path, const FileAccess& access, int& fd,
                          struct stat& st) {
     if (Status s = access.may_read(path); !s) return s;
-    if (has_foreign_link(path)) return Status::error(path, kForeignLink);
+    if (has_foreign_link(path)) return Status::error(path, Reason::foreign_link);
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return Status::error(path, errno_text(errno));
+    if (fd < 0) return Status::system_error(path, errno);
     st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = errno;
@@ -67,8 +61,9 @@ Status open_regular_file(const std::string& path, const FileAccess& access, int&
         const bool stated = st.st_mode != 0;
         ::close(fd);
         fd = -1;
-        if (is_dir) return Status::error(path, errno_text(EISDIR));
-        return Status::error(path, stated ? "it is not a regular file" : errno_text(err));
+        if (is_dir) return Status::system_error(path, EISDIR);
+        if (stated) return Status::error(path, Reason::not_regular_file);
+        return Status::system_error(path, err);
     }
     return Status::ok();
 }
@@ -110,7 +105,7 @@ Status read_regular_file(const std::string& path, FileBytes& out, const FileAcce
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
-            return Status::error(path, errno_text(err));
+            return Status::system_error(path, err);
         }
         if (n == 0) break;
         if (stop_at_nul) {
@@ -196,9 +191,9 @@ void AtomicFileWriter::discard() {
     }
 }
 
-Status AtomicFileWriter::fail(const std::string& what, int error_number) {
+Status AtomicFileWriter::fail(Reason step, int error_number, std::string other) {
     discard();
-    status_ = Status::error(path_, what + ": " + errno_text(error_number));
+    status_ = Status::error(path_, step, error_number).about(std::move(other));
     return status_;
 }
 
@@ -208,18 +203,18 @@ Status AtomicFileWriter::open() {
     // own files are reached through the user's own links only.
     const bool own = own_mode_.has_value();
     if (!own && has_foreign_link(path_)) {
-        status_ = Status::error(path_, kForeignLink);
+        status_ = Status::error(path_, Reason::foreign_link);
         return status_;
     }
     target_ = own ? path_ : resolve_symlinks(path_);
     // A loop of links leads nowhere: replacing the last link would turn it into a file.
     if (struct stat st{}; !own && ::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        status_ = Status::error(path_, errno_text(ELOOP));
+        status_ = Status::system_error(path_, ELOOP);
         return status_;
     }
     // The rename would replace a read-only file in a writable folder: ask as the user first.
     if (Status s = access_.may_write(target_); !s) {
-        status_ = Status::error(path_, s.reason());
+        status_ = s.for_path(path_);
         return status_;
     }
     const std::string dir = folder_of(target_);
@@ -227,7 +222,7 @@ Status AtomicFileWriter::open() {
     std::string pattern =
         dir + "." + file_name_of(target_) + std::string(kNewVersionMark) + "XXXXXX";
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return fail("cannot create a file in " + dir, errno);
+    if (fd < 0) return fail(Reason::cannot_create_in, errno, dir);
     fd_ = fd;
     temp_path_ = pattern;
     ::fcntl(fd_, F_SETFD, FD_CLOEXEC);
@@ -236,10 +231,10 @@ Status AtomicFileWriter::open() {
     struct stat old {};
     if (own) {
         if (::lstat(target_.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
-            return fail("is a directory", EISDIR);
+            return fail(Reason::system, EISDIR);
         ::fchmod(fd_, static_cast<mode_t>(*own_mode_));
     } else if (::stat(target_.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) return fail("is a directory", EISDIR);
+        if (S_ISDIR(old.st_mode)) return fail(Reason::system, EISDIR);
         // Keep who owns the file and who may read it; the owner change only works for root.
         if (::fchown(fd_, old.st_uid, old.st_gid) != 0) { /* not root: keep our own owner */
         }
@@ -252,7 +247,8 @@ Status AtomicFileWriter::open() {
 
 Status AtomicFileWriter::flush_buffer() {
     if (!buffer_.empty()) {
-        if (!write_all(fd_, buffer_.data(), buffer_.size())) return fail("write failed", errno);
+        if (!write_all(fd_, buffer_.data(), buffer_.size()))
+            return fail(Reason::write_failed, errno);
         buffer_.clear();
     }
     return status_;
@@ -263,7 +259,8 @@ Status AtomicFileWriter::write(std::string_view bytes) {
     if (buffer_.size() + bytes.size() > kWriteBufferSize) {
         if (!flush_buffer()) return status_;
         if (bytes.size() >= kWriteBufferSize) {
-            if (!write_all(fd_, bytes.data(), bytes.size())) return fail("write failed", errno);
+            if (!write_all(fd_, bytes.data(), bytes.size()))
+                return fail(Reason::write_failed, errno);
             return status_;
         }
     }
@@ -333,23 +330,24 @@ Status AtomicFileWriter::copy_bytes_of(const std::string& from) {
     }
     const int err = errno;
     ::close(in);
-    if (!copied) return fail("cannot copy " + from, err);
+    if (!copied) return fail(Reason::cannot_copy, err, from);
     if (::ftruncate(fd_, end) != 0 || ::lseek(fd_, end, SEEK_SET) < 0)
-        return fail("write failed", errno);
+        return fail(Reason::write_failed, errno);
     return status_;
 }
 
 Status AtomicFileWriter::commit() {
     if (!status_ || fd_ < 0) return status_;
     if (!flush_buffer()) return status_;
-    if (::fsync(fd_) != 0) return fail("cannot flush to disk", errno);
+    if (::fsync(fd_) != 0) return fail(Reason::cannot_flush, errno);
     const FileStamp before_rename = stamp_of_open_file(fd_);
     if (::close(fd_) != 0) {
         fd_ = -1;
-        return fail("close failed", errno);
+        return fail(Reason::close_failed, errno);
     }
     fd_ = -1;
-    if (::rename(temp_path_.c_str(), target_.c_str()) != 0) return fail("rename failed", errno);
+    if (::rename(temp_path_.c_str(), target_.c_str()) != 0)
+        return fail(Reason::rename_failed, errno);
     temp_path_.clear();
     // The rename changes the file's change time: the stamp is taken after it, from the file
     // this writer made (another file there already is another program's version).

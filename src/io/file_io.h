@@ -85,7 +85,7 @@ class AtomicFileWriter {
     const FileStamp& written_stamp() const { return written_; }
 
   private:
-    Status fail(const std::string& what, int error_number);
+    Status fail(Reason step, int error_number, std::string other = {});
     Status flush_buffer();
     void discard();
 

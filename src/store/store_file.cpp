@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "io/file_io.h"
@@ -15,13 +14,13 @@ StoreRead read_store(const std::string& path, Store& store, const FileAccess& ac
     if (struct stat st{}; ::stat(path.c_str(), &st) != 0) {
         // A loop of links is no missing file: what the user named cannot be reached.
         if (errno == ELOOP) read.outcome = StoreRead::Outcome::unreadable;
-        read.reason = std::strerror(errno == ELOOP ? ELOOP : ENOENT);
+        read.failure = Status::system_error(path, errno == ELOOP ? ELOOP : ENOENT);
         return read;
     }
     std::optional<std::size_t> nul_at;
     if (Status s = Store::read_file(path, access, store, &read.stamp, &nul_at); !s) {
         read.outcome = StoreRead::Outcome::unreadable;
-        read.reason = s.reason();
+        read.failure = s;
         read.stamp = stamp_of(path);
         return read;
     }
@@ -69,10 +68,9 @@ Status save_store(const std::string& path, const StoreRead& read, const Store& s
                   const FileAccess& access, FileStamp* written) {
     switch (read.outcome) {
         case StoreRead::Outcome::unreadable:
-            return Status::error(path, read.reason);
+            return read.failure.for_path(path);
         case StoreRead::Outcome::cut:
-            return Status::error(path,
-                                 "holds a NUL byte at offset " + std::to_string(read.nul_offset));
+            return Status::error(path, Reason::nul_byte).at_offset(read.nul_offset);
         default:
             return save_store(path, store, access, written);
     }

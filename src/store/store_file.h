@@ -17,7 +17,7 @@ namespace pindrel {
 struct StoreRead {
     enum class Outcome { missing, whole, unreadable, cut };
     Outcome outcome = Outcome::missing;
-    std::string reason;          // missing or unreadable: why, in the system's words
+    Status failure;              // missing or unreadable: why
     std::size_t nul_offset = 0;  // cut: where the NUL byte that ends the text stands
     // The file as it was read (or last written): another stamp on disk means another program
     // changed it since.

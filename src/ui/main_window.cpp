@@ -18,6 +18,7 @@
 #include "ui/clipboard.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
+#include "ui/message_texts.h"
 #include "ui/notifier.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
@@ -204,14 +205,14 @@ bool TForm1::run(Reply reply) {
         // Nothing modal is shown over panels that name rows of an index changed under them.
         fill_panels();
         for (const Notice& notice : reply.notices)
-            setup_.prompts->message(this, notice_text(notice));
+            setup_.prompts->message(this, MessageTexts::notice(notice, workspace_.code_page()));
         // What the desktop answers is not looked at.
         if (!reply.open_with_desktop.empty())
             (void)setup_.desktop->open(shown_path(reply.open_with_desktop));
         if (reply.question) {
             const Question& q = *reply.question;
-            reply = workspace_.answer(
-                setup_.prompts->question(this, question_text(q), q.with_cancel, q.escape));
+            reply = workspace_.answer(setup_.prompts->question(
+                this, MessageTexts::question(q, workspace_.code_page()), q.with_cancel, q.escape));
         } else if (reply.file_question) {
             reply = workspace_.answer_file(choose_file(*reply.file_question));
         } else {

@@ -2,7 +2,7 @@
 // search panel, the record editor and the task panel), over the workspace that holds the running
 // program. Each handler reads the panels, makes one workspace call, asks what the workspace asks
 // and fills the panels from it. main_window_layout.cpp builds the window, main_window.cpp holds
-// the handlers and the filling, main_window_texts.cpp the texts of questions and messages,
+// the handlers and the filling, message_texts.cpp the texts of questions and messages,
 // main_window_disk.cpp the file watcher, main_window_paste.cpp the paste command and the links,
 // main_window_options.cpp the options dialog, the about box and the help.
 #pragma once
@@ -139,12 +139,6 @@ class TForm1 : public QMainWindow {
     void show_save_state();
     void set_caption();
     void show_task_controls();
-
-    // Texts (main_window_texts.cpp).
-    QString question_text(const Question& question) const;
-    QString notice_text(const Notice& notice) const;
-    // "Code page … has no place for these characters; they are <becoming> as "?": …".
-    QString lacking_text(const QString& lacking, bool pasted) const;
 
     // Files shared with other programs (main_window_disk.cpp).
     void start_watching_files();

@@ -11,6 +11,7 @@
 #include "ui/clipboard.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
+#include "ui/message_texts.h"
 #include "ui/record_editor.h"
 #include "ui/text_codec.h"
 
@@ -42,13 +43,13 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
         Notice failure;
         failure.kind = Notice::Kind::cannot_create;
         failure.path = path;
-        failure.reason = written.reason();
-        return setup_.prompts->message(this, notice_text(failure));
+        failure.failure = written;
+        return setup_.prompts->message(this, MessageTexts::notice(failure, workspace_.code_page()));
     }
     const QString text = clipboard.text();
     if (const QString lacking = characters_lacking(text, workspace_.code_page());
         !lacking.isEmpty())
-        setup_.prompts->message(this, lacking_text(lacking, true));
+        setup_.prompts->message(this, MessageTexts::lacking(lacking, true, workspace_.code_page()));
     // The editor takes the plain text directly; the clipboard is not changed on the way. (A
     // Wayland compositor takes one selection per input event: had the plain text been put on
     // the clipboard first, the restored formats would have been refused after it.)
@@ -59,13 +60,15 @@ void TForm1::SpeedButtonPasteFromClipboardClick() {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     if (!read) {
-        setup_.prompts->message(this, QString::fromStdString(read.message()));
+        setup_.prompts->message(
+            this, tr("Unable to read %1: %2").arg(shown_path(path), MessageTexts::reason_of(read)));
         return;
     }
     const SnapshotRead entries = read_clipboard_snapshot(snapshot.view(), workspace_.code_page());
     if (!entries.status) {
-        setup_.prompts->message(this,
-                                QString::fromStdString(path + ": " + entries.status.reason()));
+        setup_.prompts->message(
+            this, tr("Unable to read %1: %2")
+                      .arg(shown_path(path), MessageTexts::reason_of(entries.status)));
         return;
     }
     clipboard.setItems(restored_items(entries.entries, workspace_.code_page()));

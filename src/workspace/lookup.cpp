@@ -45,7 +45,7 @@ Lookup::Loaded& Lookup::loaded(Mode mode, std::vector<std::string>& problems) {
     // The settings name the stores and their code page; they are read each time, being small.
     const IniFile ini(setup_.files.ini_path, access);
     if (const Status& s = ini.read_status(); !s)
-        problems.push_back("Unable to read " + s.path() + ": " + s.reason());
+        problems.push_back("Unable to read " + s.path() + ": " + reason_words(s));
     const Settings settings = read_settings(ini, default_settings({}, setup_.files.data_dir));
     code_page_ = choose_code_page(settings.code_page, setup_.locale_name);
     remind_ = settings.remind == 1;
@@ -65,7 +65,7 @@ Lookup::Loaded& Lookup::loaded(Mode mode, std::vector<std::string>& problems) {
                                                   today, access);
     const StoreRead& read = mode == Mode::tasks ? stores.tasks_read : stores.notes_read;
     if (read.outcome == StoreRead::Outcome::unreadable)
-        problems.push_back("Unable to read " + path + ": " + read.reason);
+        problems.push_back("Unable to read " + path + ": " + reason_words(read.failure));
     l.path = path;
     l.stamp = read.outcome == StoreRead::Outcome::missing ? FileStamp{} : read.stamp;
     l.read = true;

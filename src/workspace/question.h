@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "io/status.h"
+
 namespace pindrel {
 
 enum class Answer { yes, no, cancel };
@@ -53,7 +55,7 @@ struct FileQuestion {
 // Something the user is told, with the facts its message names.
 struct Notice {
     enum class Kind {
-        // The file could not be read whole (reason and nul_offset say how); it is never
+        // The file could not be read whole (failure and nul_offset say how); it is never
         // written over.
         unable_to_read,
         // cut: a NUL byte ends the store's text at nul_offset.
@@ -66,15 +68,15 @@ struct Notice {
         // The code page has no place for these characters (text, UTF-8): stored as "?".
         characters_lacking,
         cannot_create,
-        // The file chosen for Import could not be read whole (reason, or a NUL byte at
+        // The file chosen for Import could not be read whole (failure, or a NUL byte at
         // nul_offset): nothing was imported and nothing written.
         not_imported,
-        // The backup folder (path) cannot be used (reason): no backups are made.
+        // The backup folder (path) cannot be used (failure): no backups are made.
         no_backups,
     };
     Kind kind = Kind::unable_to_read;
     std::string path;
-    std::string reason;
+    Status failure;  // why, where the notice says
     std::string keys;
     std::string text;
     std::size_t nul_offset = 0;

@@ -29,7 +29,7 @@ Reply Workspace::start() {
     // Settings that cannot be read are not written over at close either.
     if (const Status& s = ini_.read_status(); !s)
         tell_unable_to_read(setup_.files.ini_path,
-                            {StoreRead::Outcome::unreadable, s.reason(), 0, {}});
+                            {StoreRead::Outcome::unreadable, s, 0, {}});
     ScreenArea area = setup_.available;
     if (area.width <= 0 || area.height <= 0)
         area = {0, 0, setup_.screen.width, setup_.screen.height};
@@ -134,7 +134,7 @@ void Workspace::tell_unable_to_read(const std::string& path, const StoreRead& re
     notice.kind = read.outcome == StoreRead::Outcome::cut ? Notice::Kind::cut_at_nul
                                                           : Notice::Kind::unable_to_read;
     notice.path = path;
-    notice.reason = read.reason;
+    notice.failure = read.failure;
     notice.nul_offset = read.nul_offset;
     tell(std::move(notice));
 }

@@ -18,7 +18,7 @@ void Workspace::make_days_backups() {
     Notice notice;
     notice.kind = Notice::Kind::no_backups;
     notice.path = backed_up.path();
-    notice.reason = backed_up.reason();
+    notice.failure = backed_up;
     tell(std::move(notice));
 }
 

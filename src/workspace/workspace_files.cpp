@@ -152,7 +152,7 @@ void Workspace::import_chosen(const std::string& path) {
         Notice notice;
         notice.kind = Notice::Kind::not_imported;
         notice.path = path;
-        notice.reason = read.reason;  // empty when a NUL byte cut it
+        notice.failure = read.failure;  // ok when a NUL byte cut it
         notice.nul_offset = read.nul_offset;
         tell(std::move(notice));
         return;
@@ -183,7 +183,7 @@ Reply Workspace::export_listed() {
         Notice notice;
         notice.kind = Notice::Kind::cannot_create;
         notice.path = path;
-        notice.reason = written.reason();
+        notice.failure = written;
         tell(std::move(notice));
     }
     return reply();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -58,12 +59,14 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNoRegularFile) {
     fs::create_symlink(dir.file("loop-a"), dir.file("loop-b"));
     const struct {
         const char* name;
-        const char* reason;
+        Reason reason;
+        int error_number;
+        const char* words;
     } cases[] = {
-        {"pipe", "it is not a regular file"},
-        {"zero", "it is not a regular file"},
-        {"folder", "Is a directory"},
-        {"loop-a", "Too many levels of symbolic links"},
+        {"pipe", Reason::not_regular_file, 0, "it is not a regular file"},
+        {"zero", Reason::not_regular_file, 0, "it is not a regular file"},
+        {"folder", Reason::system, EISDIR, "Is a directory"},
+        {"loop-a", Reason::system, ELOOP, "Too many levels of symbolic links"},
     };
     for (const auto& c : cases) {
         const auto started = std::chrono::steady_clock::now();
@@ -71,6 +74,8 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNoRegularFile) {
         const Status read = read_whole_file(dir.file(c.name), got);
         EXPECT_FALSE(read) << c.name;
         EXPECT_EQ(read.reason(), c.reason) << c.name;
+        EXPECT_EQ(read.error_number(), c.error_number) << c.name;
+        EXPECT_EQ(reason_words(read), c.words) << c.name;
         EXPECT_EQ(got.size, 0u) << c.name;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.name;
     }
@@ -279,7 +284,8 @@ TEST(AtomicWrite, ALinkAnotherUserPlantedIsNeitherReadNorWrittenThrough) {
     FileBytes got;
     const Status read = read_whole_file(link, got);
     EXPECT_FALSE(read);
-    EXPECT_EQ(read.reason(), "a link on its way belongs to another user");
+    EXPECT_EQ(read.reason(), Reason::foreign_link);
+    EXPECT_EQ(reason_words(read), "a link on its way belongs to another user");
     EXPECT_FALSE(write_file_atomically(link, "mine"));
     EXPECT_EQ(read_bytes(target), "theirs");
     EXPECT_TRUE(fs::is_symlink(link));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -102,7 +103,8 @@ TEST(StoreFile, OnlyAStoreReadWholeIsWrittenBackOverItsFile) {
 
     const StoreRead locked = read_store(dir.file("locked.pdln"), store, access);
     EXPECT_EQ(locked.outcome, Outcome::unreadable);
-    EXPECT_EQ(locked.reason, "Permission denied");
+    EXPECT_EQ(locked.failure.error_number(), EACCES);
+    EXPECT_EQ(reason_words(locked.failure), "Permission denied");
     EXPECT_EQ(lines_of(store), Lines{"before"});
 
     const StoreRead cut = read_store(dir.file("nul.pdln"), store, access);
@@ -112,7 +114,8 @@ TEST(StoreFile, OnlyAStoreReadWholeIsWrittenBackOverItsFile) {
 
     const Status refused_cut = save_store(dir.file("nul.pdln"), cut, store, access);
     EXPECT_FALSE(refused_cut);
-    EXPECT_EQ(refused_cut.reason(), "holds a NUL byte at offset 14");
+    EXPECT_EQ(refused_cut.reason(), Reason::nul_byte);
+    EXPECT_EQ(reason_words(refused_cut), "holds a NUL byte at offset 14");
     EXPECT_FALSE(save_store(dir.file("locked.pdln"), locked, store, access));
     EXPECT_EQ(read_bytes(dir.file("nul.pdln")), with_nul);
     EXPECT_EQ(read_bytes(dir.file("locked.pdln")), "~^~^~^~locked\r\n");
@@ -143,7 +146,7 @@ TEST(StoreFile, TheSystemsPermissionsAreHeldForAUserWithoutRootsRights) {
         Store store;
         const StoreRead read = read_store(read_only, store);
         const Status s = save_store(read_only, read, Store{"~^~^~^~replaced"});
-        return read.outcome == StoreRead::Outcome::whole && !s && s.reason() == "Permission denied";
+        return read.outcome == StoreRead::Outcome::whole && !s && s.error_number() == EACCES;
     }));
     EXPECT_EQ(read_bytes(read_only), "~^~^~^~read-only\r\n");
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,11 +20,11 @@ class DeniedAccess : public FileAccess {
     std::set<std::string> unreadable, unwritable;
 
     Status may_read(const std::string& path) const override {
-        if (unreadable.count(path)) return Status::error(path, "Permission denied");
+        if (unreadable.count(path)) return Status::system_error(path, EACCES);
         return FileAccess::may_read(path);
     }
     Status may_write(const std::string& path) const override {
-        if (unwritable.count(path)) return Status::error(path, "Permission denied");
+        if (unwritable.count(path)) return Status::system_error(path, EACCES);
         return FileAccess::may_write(path);
     }
 };

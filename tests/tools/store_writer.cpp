@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     if (command == "save" && argc == 4) {
         const Status s = save_store(store_path, read, loaded(argv[3]));
         if (s) return 0;
-        std::fprintf(stderr, "%s: %s\n", s.path().c_str(), s.reason().c_str());
+        std::fprintf(stderr, "%s: %s\n", s.path().c_str(), reason_words(s).c_str());
         return 1;
     }
     if (command == "loop" && argc == 5) {

@@ -1,8 +1,8 @@
 // Files that are no regular files, handed to every reader of the workspace: start-up (the notes
 // store and the settings), Open, Import and the reload after another program's change. Each ends
 // at once with a message and writes nothing over what is there.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,7 +85,8 @@ std::string read_bytes_upto(const std::string& p, std::size_t n) {
 
 // What stands at a path, to see that nothing was written there or through it.
 struct Standing {
-    struct stat at {}, through {};
+    struct stat at {
+    }, through{};
     bool operator==(const Standing& o) const {
         auto same = [](const struct stat& a, const struct stat& b) {
             return a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_size == b.st_size &&
@@ -291,9 +292,9 @@ class PrivateCopies : public HostileFiles {
         struct stat st {};
         return ::lstat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0u;
     }
-    bool told_no_backups(const Reply& r, const char* reason) const {
+    bool told_no_backups(const Reply& r, Reason reason) const {
         for (const Notice& n : r.notices)
-            if (n.kind == Notice::Kind::no_backups && n.reason == reason) return true;
+            if (n.kind == Notice::Kind::no_backups && n.failure.reason() == reason) return true;
         return false;
     }
 };
@@ -347,7 +348,8 @@ TEST_F(PrivateCopies, AnotherUserReadsNoCopyOfAPrivateStoreAndTheirLinksChangeNo
     const std::vector<std::string> copies = {path("notes.pdln"), path("Backup/15_notes.pdln"),
                                              path("Backup/10__notes.pdln"), path("pdltmp.txt"),
                                              path("pdl.ini")};
-    for (const std::string& copy : copies) EXPECT_TRUE(fs::is_regular_file(copy)) << copy;
+    for (const std::string& copy : copies)
+        EXPECT_TRUE(fs::is_regular_file(copy)) << copy;
     EXPECT_NE(read_bytes(path("pdltmp.txt")).find("the PIN is 1234"), std::string::npos);
     // In a child process as the user nobody: every one of them refused, the folder not.
     EXPECT_TRUE(test::as_another_user([&] {
@@ -373,7 +375,7 @@ TEST_F(PrivateCopies, ANewBackupFolderIsTheUsersAloneAndNewStoresAndSettingsToo)
 TEST_F(PrivateCopies, ABackupPathThatIsNoFolderOfTheUsersOwnIsToldAndGetsNothing) {
     write_bytes(path("notes.pdln"), kNotes);
     write_bytes(path("Backup"), "a plain file");
-    EXPECT_TRUE(told_no_backups(start(), "it is not a folder"));
+    EXPECT_TRUE(told_no_backups(start(), Reason::not_a_folder));
     EXPECT_EQ(read_bytes(path("Backup")), "a plain file");
 
     fresh_folder();
@@ -381,7 +383,7 @@ TEST_F(PrivateCopies, ABackupPathThatIsNoFolderOfTheUsersOwnIsToldAndGetsNothing
     fs::create_directory(path("Backup"));
     if (::chown(path("Backup").c_str(), 65534, 65534) != 0)
         GTEST_SKIP() << "needs root to give the folder to another user";
-    EXPECT_TRUE(told_no_backups(start(), "it belongs to another user"));
+    EXPECT_TRUE(told_no_backups(start(), Reason::foreign_owner));
     EXPECT_TRUE(fs::is_empty(path("Backup")));
 }
 

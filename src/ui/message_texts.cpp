@@ -1,9 +1,12 @@
 // The texts of the workspace's questions and messages, as the user reads them. Each is one
-// sentence with its places (%1, %2) so that a translation may order its words freely.
+// sentence with its places (%1, %2) so that a translation may order its words freely. They are
+// the main window's texts to the translations.
+#include "ui/message_texts.h"
+
 #include <QCoreApplication>
+#include <cstring>
 #include <string_view>
 
-#include "ui/main_window.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -13,25 +16,61 @@ bool is_task(const char* noun) {
     return std::string_view(noun) == "task";
 }
 
-// The reasons the program words itself; the system's own (strerror) come in the user's
-// language already.
-const char* const kReasons[] = {
-    QT_TRANSLATE_NOOP("pindrel::Reason", "it is not a regular file"),
-    QT_TRANSLATE_NOOP("pindrel::Reason", "a link on its way belongs to another user"),
-    QT_TRANSLATE_NOOP("pindrel::Reason", "it is not a folder"),
-    QT_TRANSLATE_NOOP("pindrel::Reason", "it belongs to another user"),
-};
-
-QString reason_text(const std::string& reason) {
-    for (const char* known : kReasons)
-        if (reason == known) return QCoreApplication::translate("pindrel::Reason", known);
-    return QString::fromStdString(reason);
+QString reason(const char* text) {
+    return QCoreApplication::translate("pindrel::Reason", text);
 }
 
 }  // namespace
 
-QString TForm1::question_text(const Question& q) const {
-    const QString record = text_of(q.keys);
+QString MessageTexts::reason_of(const Status& s) {
+    // The system's own words (strerror) come in the user's language already.
+    const QString system =
+        s.error_number() ? QString::fromLocal8Bit(std::strerror(s.error_number())) : QString();
+    const QString other = shown_path(s.other());
+    switch (s.reason()) {
+        case Reason::none:
+            return {};
+        case Reason::system:
+            return system;
+        case Reason::not_regular_file:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "it is not a regular file"));
+        case Reason::foreign_link:
+            return reason(
+                QT_TRANSLATE_NOOP("pindrel::Reason", "a link on its way belongs to another user"));
+        case Reason::not_a_folder:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "it is not a folder"));
+        case Reason::foreign_owner:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "it belongs to another user"));
+        case Reason::line_break_in_value:
+            return reason(
+                QT_TRANSLATE_NOOP("pindrel::Reason", "a value may not hold a line break"));
+        case Reason::nul_byte:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "holds a NUL byte at offset %1"))
+                .arg(s.offset());
+        case Reason::broken_snapshot:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "broken at byte %1"))
+                .arg(s.offset());
+        case Reason::cannot_create_in:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "cannot create a file in %1: %2"))
+                .arg(other, system);
+        case Reason::write_failed:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "write failed: %1")).arg(system);
+        case Reason::cannot_copy:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "cannot copy %1: %2"))
+                .arg(other, system);
+        case Reason::cannot_flush:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "cannot flush to disk: %1"))
+                .arg(system);
+        case Reason::close_failed:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "close failed: %1")).arg(system);
+        case Reason::rename_failed:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "rename failed: %1")).arg(system);
+    }
+    return system;
+}
+
+QString MessageTexts::question(const Question& q, const CodePage& code_page) {
+    const QString record = to_qstring(q.keys, code_page);
     const QString file = shown_path(q.path);
     switch (q.kind) {
         case Question::Kind::save_changes:
@@ -84,8 +123,8 @@ QString TForm1::question_text(const Question& q) const {
         .arg(file, if_reloaded, if_written_over);
 }
 
-QString TForm1::lacking_text(const QString& lacking, bool pasted) const {
-    const QString page = QString::number(workspace_.code_page().number());
+QString MessageTexts::lacking(const QString& lacking, bool pasted, const CodePage& code_page) {
+    const QString page = QString::number(code_page.number());
     return (pasted ? tr("Code page %1 has no place for these characters; they are pasted as "
                         "\"?\": %2")
                    : tr("Code page %1 has no place for these characters; they are stored as "
@@ -93,9 +132,9 @@ QString TForm1::lacking_text(const QString& lacking, bool pasted) const {
         .arg(page, lacking);
 }
 
-QString TForm1::notice_text(const Notice& n) const {
+QString MessageTexts::notice(const Notice& n, const CodePage& code_page) {
     const QString file = shown_path(n.path);
-    const QString reason = reason_text(n.reason);
+    const QString reason = reason_of(n.failure);
     const QString offset = QString::number(n.nul_offset);
     switch (n.kind) {
         case Notice::Kind::unable_to_read:
@@ -112,13 +151,13 @@ QString TForm1::notice_text(const Notice& n) const {
         case Notice::Kind::duplicate_keys:
             return (is_task(n.noun) ? tr("The task \"%1\" is already exists. Change keywords.")
                                     : tr("The note \"%1\" is already exists. Change keywords."))
-                .arg(text_of(n.keys));
+                .arg(to_qstring(n.keys, code_page));
         case Notice::Kind::short_keys:
             return tr("Keyword must contain at least two characters");
         case Notice::Kind::characters_lacking:
-            return lacking_text(QString::fromStdString(n.text), false);
+            return lacking(QString::fromStdString(n.text), false, code_page);
         case Notice::Kind::not_imported:
-            if (n.reason.empty())
+            if (n.failure)
                 return tr("%1 holds a NUL byte at offset %2. Nothing was imported.")
                     .arg(file, offset);
             return tr("Unable to read %1: %2. Nothing was imported.").arg(file, reason);

@@ -1,0 +1,25 @@
+// The words of what the workspace asks and tells, and of the reasons a file could not be read or
+// written, in the user's language.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "io/status.h"
+#include "text/code_page.h"
+#include "workspace/question.h"
+
+namespace pindrel {
+
+class MessageTexts {
+    Q_DECLARE_TR_FUNCTIONS(MessageTexts)
+  public:
+    static QString question(const Question& question, const CodePage& code_page);
+    static QString notice(const Notice& notice, const CodePage& code_page);
+    // "Code page … has no place for these characters; they are <pasted or stored> as "?": …".
+    static QString lacking(const QString& lacking, bool pasted, const CodePage& code_page);
+    // Why a file operation failed, as the message boxes name it.
+    static QString reason_of(const Status& status);
+};
+
+}  // namespace pindrel
