@@ -34,7 +34,7 @@ struct Settings {
     std::int32_t Col2W = 0;    // days-left column width
     std::int32_t task_mode = 0;
     std::int32_t autosave = 0;
-    std::int32_t remind = 1;  // the desktop's notification of tasks that need attention
+    std::int32_t remind = 1;       // the desktop's notification of tasks that need attention
     std::string filtern, filtert;  // written at close, never read back into the window
     std::string daybak, decbak;    // day and decade of the last backups
     std::string pdln_path, pdlt_path;
@@ -42,6 +42,15 @@ struct Settings {
     FontSetting editor_font;  // the record's text and its keywords field
     std::int32_t editor_bg_color = 0;
     std::int32_t code_page = 0;  // 0: the code page of the user's locale
+};
+
+// The choices of Service > Options, which take effect at once.
+struct WindowOptions {
+    int autosave = 0;
+    FontSetting search_font;
+    FontSetting editor_font;
+    std::int32_t editor_background = 0;  // 0x00BBGGRR, or a system colour
+    int remind = 1;
 };
 
 // The defaults: some follow the primary screen's size; the store paths lie in data_dir (which

@@ -206,4 +206,9 @@ std::string readable_utf8(const CodePage& page, std::string_view bytes) {
     return out;
 }
 
+std::string store_bytes_of_utf8(const CodePage& page, std::string_view utf8) {
+    if (page.is_utf8()) return std::string(utf8);
+    return page.encode(utf8_to_utf16_keeping_bytes(utf8));
+}
+
 }  // namespace pindrel

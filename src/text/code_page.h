@@ -75,6 +75,9 @@ CodePage choose_code_page(int setting, std::string_view locale_name);
 // Store bytes as UTF-8 for the world outside the window (the terminal, the desktop): a byte that
 // is no character of the page, or no UTF-8 in a UTF-8 store, shows as U+FFFD.
 std::string readable_utf8(const CodePage& page, std::string_view bytes);
+// The other way: UTF-8 from outside (an argument, the desktop's search) as store bytes; a
+// character the page lacks becomes "?".
+std::string store_bytes_of_utf8(const CodePage& page, std::string_view utf8);
 
 // Whether a CodePage setting names UTF-8 by name ("UTF-8", in any case, or "UTF8") rather than
 // by its number 65001.

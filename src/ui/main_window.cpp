@@ -270,7 +270,7 @@ void TForm1::fill_panels() {
     }
     if (now.shown != filled_.shown) {
         if (const std::optional<ShownRecord> record = ws.shown()) {
-            if (tasks) PanelTaskOpt->fill(task_panel_fill(record->task_options, setup_.clock()));
+            if (tasks) PanelTaskOpt->fill(record->task);
             PanelArticle->showRecord(record->keys, record->text, record->marks);
         } else {
             PanelArticle->clearRecord();

@@ -32,20 +32,14 @@ void TForm1::apply_fonts() {
 }
 
 void TForm1::apply_options(const WindowOptions& values) {
-    // Fonts and colours are no change of the shown record: the change marks stay as they are.
-    workspace_.set_autosave(values.autosave == 1 ? Autosave::on : Autosave::off);
-    workspace_.set_fonts(values.search_font, values.editor_font, values.editor_background);
+    run(workspace_.apply_options(values));
     apply_fonts();
-    if ((values.remind == 1) != workspace_.reminds()) {
-        run(workspace_.set_remind(values.remind == 1));
-        remind();
-    }
+    // Turned on, the reminder is looked for today.
+    remind();
 }
 
 void TForm1::MenuOptionsClick() {
-    const Settings& s = workspace_.settings();
-    FormOptions->FormShow({static_cast<int>(workspace_.autosave()), s.search_font, s.editor_font,
-                           s.editor_bg_color, workspace_.reminds() ? 1 : 0});
+    FormOptions->FormShow(workspace_.options());
     setup_.prompts->show_modal(FormOptions);
 }
 

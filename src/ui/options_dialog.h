@@ -20,15 +20,6 @@ namespace pindrel {
 
 class Prompts;
 
-// The main window's values the dialog edits.
-struct WindowOptions {
-    int autosave = 0;
-    FontSetting search_font;
-    FontSetting editor_font;
-    std::int32_t editor_background = 0;  // 0x00BBGGRR, or a system colour
-    int remind = 1;
-};
-
 class TFormOptions : public QDialog {
     Q_OBJECT
   public:

@@ -31,7 +31,7 @@ struct Lookup::Loaded {
     FileStamp stamp;
     bool read = false;
     Store store;
-    std::shared_ptr<const RecordIndex> index;
+    Listing listing;
 };
 
 Lookup::Lookup(Setup setup) : setup_(std::move(setup)), code_page_(CodePage::latin1()) {
@@ -60,9 +60,9 @@ Lookup::Loaded& Lookup::loaded(Mode mode, std::vector<std::string>& problems) {
     ++reads_;
     const Now today = setup_.clock();
     // Both paths are given; only this mode's store is taken.
-    StartupStores stores = load_stores_at_startup(mode == Mode::notes ? path : std::string(),
-                                                  mode == Mode::tasks ? path : std::string(),
-                                                  today, access);
+    StartupStores stores =
+        load_stores_at_startup(mode == Mode::notes ? path : std::string(),
+                               mode == Mode::tasks ? path : std::string(), today, access);
     const StoreRead& read = mode == Mode::tasks ? stores.tasks_read : stores.notes_read;
     if (read.outcome == StoreRead::Outcome::unreadable)
         problems.push_back("Unable to read " + path + ": " + reason_words(read.failure));
@@ -71,26 +71,17 @@ Lookup::Loaded& Lookup::loaded(Mode mode, std::vector<std::string>& problems) {
     l.read = true;
     l.store = std::move(mode == Mode::tasks ? stores.tasks : stores.notes);
     add_trailing_empty_line(l.store);
-    l.index = std::make_shared<const RecordIndex>(
-        mode == Mode::tasks
-            ? RecordIndex::build(l.store, code_page_.folding(), {}, shift_one_task_hook(today))
-            : RecordIndex::build(l.store, code_page_.folding()));
+    l.listing.index_store(l.store, code_page_.folding(),
+                          mode == Mode::tasks ? shift_one_task_hook(today) : ShiftOneTask{});
     return l;
 }
 
 std::vector<FoundRow> Lookup::find(const LookupQuery& query, std::vector<std::string>& problems) {
-    const Loaded& l = loaded(query.mode, problems);
+    Loaded& l = loaded(query.mode, problems);
+    // The search box's rules and the window's listing.
     const SearchBoxText box = search_box_text(store_bytes(query.search_text));
-    const std::vector<std::string> words = in_keys_to_SFin_keys(box.text);
-    RatingRequest request;
-    request.index = l.index;
-    request.words = &words;
-    request.task_mode = query.mode == Mode::tasks;
-    request.filter_color = query.mode == Mode::tasks ? static_cast<int>(query.filter) : kAllColours;
-    request.search_text = query.text;
-    request.store = &l.store;
-    request.folding = &code_page_.folding();
-    const HeadlineRows rows = rate_records(request, nullptr);
+    l.listing.list(box.text, {query.mode == Mode::tasks, query.filter, query.text});
+    const HeadlineRows& rows = *l.listing.rows();
 
     std::vector<FoundRow> found;
     for (std::size_t i = 0; i < rows.size() && found.size() < query.limit; ++i)
@@ -101,12 +92,13 @@ std::vector<FoundRow> Lookup::find(const LookupQuery& query, std::vector<std::st
 FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) const {
     const HeadlineRow row{entry};
     FoundRow f;
-    f.keys = terminal_text(row_keywords(*l.index, row));
+    const RecordIndex& index = *l.listing.index();
+    f.keys = terminal_text(row_keywords(index, row));
     if (mode == Mode::tasks) {
-        f.days_left = terminal_text(row_days_text(*l.index, row));
-        f.colour = status_colour_of_options(row_task_options(*l.index, row));
+        f.days_left = terminal_text(row_days_text(index, row));
+        f.colour = status_colour_of_options(row_task_options(index, row));
     }
-    const auto lines = record_text_lines(l.store, row_header_line(*l.index, row));
+    const auto lines = record_text_lines(l.store, row_header_line(index, row));
     if (!lines.empty()) f.first_line = terminal_text(lines.front());
     return f;
 }
@@ -114,7 +106,7 @@ FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) cons
 std::optional<FoundRow> Lookup::row_of(Mode mode, const std::string& keys,
                                        std::vector<std::string>& problems) {
     const Loaded& l = loaded(mode, problems);
-    const std::optional<std::size_t> entry = duplicate_entry(*l.index, store_bytes(keys));
+    const std::optional<std::size_t> entry = duplicate_entry(*l.listing.index(), store_bytes(keys));
     if (!entry) return std::nullopt;
     return found_row(l, mode, static_cast<std::uint32_t>(*entry));
 }
@@ -122,7 +114,8 @@ std::optional<FoundRow> Lookup::row_of(Mode mode, const std::string& keys,
 std::optional<std::string> Lookup::show(Mode mode, const std::string& keys,
                                         std::vector<std::string>& problems) {
     const Loaded& l = loaded(mode, problems);
-    const std::optional<std::size_t> header = header_line_of_keys(*l.index, store_bytes(keys));
+    const std::optional<std::size_t> header =
+        header_line_of_keys(*l.listing.index(), store_bytes(keys));
     if (!header) return std::nullopt;
     return terminal_text(
         join_editor_lines(record_text_lines(l.store, static_cast<std::int64_t>(*header))));
@@ -136,8 +129,7 @@ std::optional<Reminder> Lookup::reminder_due(std::vector<std::string>& problems)
 }
 
 std::string Lookup::store_bytes(const std::string& utf8) const {
-    if (code_page_.is_utf8()) return utf8;
-    return code_page_.encode(utf8_to_utf16_keeping_bytes(utf8));
+    return store_bytes_of_utf8(code_page_, utf8);
 }
 
 std::string Lookup::terminal_text(std::string_view bytes) const {

@@ -21,8 +21,9 @@
 #include "tasks/calendar.h"
 #include "tasks/task_status.h"
 #include "text/code_page.h"
+#include "workspace/listing.h"
 #include "workspace/reminder.h"
-#include "workspace/workspace.h"
+#include "workspace/stores.h"
 
 namespace pindrel {
 

@@ -34,7 +34,7 @@ struct Question {
     enum class Action { save_staying, save_moving_on, add, remove, import };
 
     Kind kind = Kind::save_changes;
-    bool with_cancel = false;   // Yes, No and Cancel; otherwise Yes and No
+    bool with_cancel = false;    // Yes, No and Cancel; otherwise Yes and No
     Answer escape = Answer::no;  // what Escape and the close box answer
     Action action = Action::save_staying;
     std::string keys;  // the record's keyword text, as stored bytes
@@ -48,7 +48,7 @@ struct Question {
 struct FileQuestion {
     enum class Kind { new_store, open_store, save_store_as, import_store };
     Kind kind = Kind::open_store;
-    std::string folder;  // where it starts; empty for the chooser's own choice
+    std::string folder;       // where it starts; empty for the chooser's own choice
     const char* suffix = "";  // "pdln" or "pdlt"
 };
 

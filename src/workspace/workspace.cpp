@@ -1,149 +1,75 @@
-// The workspace's start-up, its questions, and the commands that only list and show records.
+// The workspace's start-up, its answers, what it shows, and the commands that only list and show
+// records.
 #include "workspace/workspace.h"
 
 #include <ctime>
 
-#include "io/file_io.h"
 #include "search/search_box.h"
 #include "store/header_line.h"
+#include "workspace/desktop_search.h"
 
 namespace pindrel {
 
 Workspace::Workspace(Setup setup)
     : setup_(std::move(setup)),
-      ini_(setup_.files.ini_path, access()),
+      stores_(
+          {setup_.files, setup_.file_access, setup_.background_write_from, setup_.write_finished},
+          talk_),
       code_page_(CodePage::latin1()) {}
 
-Workspace::~Workspace() {
-    // A write still running ends before the workspace it reports to.
-    for (StoreSlot& slot : stores_)
-        if (slot.writing.running()) (void)slot.writing.wait();
-}
+// The stores' writes end before the conversation they tell goes.
+Workspace::~Workspace() = default;
 
-const FileAccess& Workspace::access() const {
-    return setup_.file_access ? *setup_.file_access : system_file_access();
+Reply Workspace::run(Command command) {
+    return talk_.run(std::move(command));
 }
 
 Reply Workspace::start() {
-    defaults_ = default_settings(setup_.screen, setup_.files.data_dir);
-    // Settings that cannot be read are not written over at close either.
-    if (const Status& s = ini_.read_status(); !s)
-        tell_unable_to_read(setup_.files.ini_path,
-                            {StoreRead::Outcome::unreadable, s, 0, {}});
-    ScreenArea area = setup_.available;
-    if (area.width <= 0 || area.height <= 0)
-        area = {0, 0, setup_.screen.width, setup_.screen.height};
-    settings_ = read_settings(ini_, defaults_);
-    settings_ = fitted_to_screen(settings_, area, settings_.task_mode);
-    code_page_ = choose_code_page(settings_.code_page, setup_.locale_name);
-    mode_ = settings_.task_mode == 0 ? Mode::notes : Mode::tasks;
-    autosave_ = settings_.autosave == 1 ? Autosave::on : Autosave::off;
+    return run(start_up());
+}
 
-    StoreSlot& notes = slot(Mode::notes);
-    StoreSlot& tasks = slot(Mode::tasks);
-    notes.path = settings_.pdln_path;
-    tasks.path = settings_.pdlt_path;
-    // Saves killed mid-write leave their new versions beside the files; no writer of these
-    // files runs now.
-    const std::int64_t started = std::time(nullptr);
-    for (const std::string& path :
-         {notes.path, tasks.path, setup_.files.ini_path, setup_.files.export_path,
-          recovery_path(notes.path), recovery_path(tasks.path)})
-        remove_stale_new_versions(path, started);
-    remove_stale_new_versions_in(setup_.files.backup_dir, started);
-    StartupStores loaded = load_stores_at_startup(notes.path, tasks.path, setup_.clock(), access());
-    notes.store = std::move(loaded.notes);
-    tasks.store = std::move(loaded.tasks);
-    notes.read = loaded.notes_read;
-    tasks.read = loaded.tasks_read;
-    today_text_ = std::move(loaded.today_text);
-    // A store that holds less than its file is shown, and never written over that file.
-    for (const StoreSlot& s : stores_)
-        if (!s.read.may_write_back()) tell_unable_to_read(s.path, s.read);
+Command Workspace::start_up() {
+    stores_.read_settings(setup_.screen, setup_.available);
+    const Settings& settings = stores_.settings();
+    code_page_ = choose_code_page(settings.code_page, setup_.locale_name);
+    set_mode(settings.task_mode == 0 ? Mode::notes : Mode::tasks);
+    autosave_ = settings.autosave == 1 ? Autosave::on : Autosave::off;
+    // No writer of these files runs now: what killed saves left is older than this.
+    today_text_ = stores_.load(setup_.clock(), std::time(nullptr));
 
     // The settings file holds no other mode; one written by hand gets the tasks layout and an
     // empty list.
-    ++versions_.mode;
+    const bool known_mode = settings.task_mode == 0 || settings.task_mode == 1;
     set_search_text({});
-    if (settings_.task_mode == 0 || settings_.task_mode == 1) {
-        rebuild_index();
+    if (known_mode) {
+        reindex();
         relist({});
         show_keys({}, true);
     }
-
     day_ = setup_.clock().today;
-    make_days_backups();
-    if (settings_.task_mode == 0 || settings_.task_mode == 1) offer_kept_typing();
-    completed_ = true;
-    return reply();
+    stores_.make_backups(today_text_);
+    if (known_mode) {
+        co_await offer_kept_typing();
+    }
+    co_return Ending::done;
 }
 
-// Questions.
+// Answers.
 
-Reply Workspace::reply() {
-    Reply r;
-    r.notices = std::move(notices_);
-    notices_.clear();
-    r.question = question_;
-    r.file_question = file_question_;
-    r.completed = completed_ && !asking();
-    r.open_with_desktop = std::move(open_with_desktop_);
-    open_with_desktop_.clear();
-    if (!asking()) completed_ = false;
+Reply Workspace::answer(Answer answer) {
+    const bool offered = talk_.asking();
+    Reply r = talk_.answer(answer);
+    // A command the answer stopped leaves the search box and its tick box as the listing has
+    // them, not as the user last set them.
+    if (offered && !r.completed && !talk_.asking()) {
+        ++search_version_;
+        ++mode_version_;
+    }
     return r;
 }
 
-void Workspace::ask(Question question, std::function<void(Answer)> then) {
-    question_ = std::move(question);
-    on_answer_ = std::move(then);
-}
-
-void Workspace::ask_file(FileQuestion question,
-                         std::function<void(std::optional<std::string>)> then) {
-    file_question_ = std::move(question);
-    on_file_ = std::move(then);
-}
-
-Reply Workspace::answer(Answer answer) {
-    // Only the open question's own buttons answer it.
-    if (!question_ || !question_->offers(answer)) return reply();
-    question_.reset();
-    auto then = std::move(on_answer_);
-    on_answer_ = nullptr;
-    then(answer);
-    // A command the answer stopped leaves the search box and its tick box as the listing has
-    // them, not as the user last set them.
-    if (!completed_ && !asking()) {
-        ++versions_.search;
-        ++versions_.mode;
-    }
-    return reply();
-}
-
 Reply Workspace::answer_file(std::optional<std::string> path) {
-    if (!file_question_) return reply();
-    file_question_.reset();
-    auto then = std::move(on_file_);
-    on_file_ = nullptr;
-    then(std::move(path));
-    return reply();
-}
-
-void Workspace::tell_unable_to_read(const std::string& path, const StoreRead& read) {
-    Notice notice;
-    notice.kind = read.outcome == StoreRead::Outcome::cut ? Notice::Kind::cut_at_nul
-                                                          : Notice::Kind::unable_to_read;
-    notice.path = path;
-    notice.failure = read.failure;
-    notice.nul_offset = read.nul_offset;
-    tell(std::move(notice));
-}
-
-void Workspace::tell_unable_to_write(const std::string& path) {
-    Notice notice;
-    notice.kind = Notice::Kind::unable_to_write;
-    notice.path = path;
-    tell(std::move(notice));
+    return talk_.answer_file(std::move(path));
 }
 
 Question Workspace::file_changed_question(Question::Action action, const std::string& keys) const {
@@ -160,111 +86,187 @@ Question Workspace::file_changed_question(Question::Action action, const std::st
     return q;
 }
 
-// The shown record.
+// What the window shows.
 
-std::optional<std::size_t> Workspace::shown_row() const {
-    if (!shown_) return std::nullopt;
-    return row_of_keys(*rows_, *index_, *shown_);
+Versions Workspace::versions() const {
+    Versions v;
+    v.listing = listing_.rows_version();
+    v.shown = listing_.shown_version();
+    v.search = search_version_;
+    // The caption names the current file: moving a store to another file counts too.
+    v.mode = mode_version_;
+    v.mode += stores_.slot(Mode::notes).moves + stores_.slot(Mode::tasks).moves;
+    return v;
 }
 
 std::optional<ShownRecord> Workspace::shown() const {
-    if (!shown_) return std::nullopt;
+    if (!listing_.shown_keys()) return std::nullopt;
     // Typing put back is what is shown until it is saved or dropped.
-    if (typed_back_ && edited_) return typed_back_;
+    if (edited() && typing_->typed_back) return typing_->typed_back;
     const std::optional<std::size_t> row = shown_row();
     if (!row) return std::nullopt;
-    const HeadlineRow listed = (*rows_)[*row];
+    const RecordIndex& index = *listing_.index();
+    const HeadlineRow listed = (*listing_.rows())[*row];
     ShownRecord record;
-    record.keys = std::string(row_keywords(*index_, listed));
+    record.keys = std::string(row_keywords(index, listed));
     record.text =
-        join_editor_lines(record_text_lines(current().store, row_header_line(*index_, listed)));
-    if (text_search_) record.marks = highlight_ranges(record.text, words_, code_page_.folding());
-    if (tasks()) record.task_options = std::string(row_task_options(*index_, listed));
+        join_editor_lines(record_text_lines(current().store, row_header_line(index, listed)));
+    if (text_search_)
+        record.marks = highlight_ranges(record.text, listing_.words(), code_page_.folding());
+    if (tasks()) {
+        record.task_options = std::string(row_task_options(index, listed));
+        record.task = task_panel_fill(record.task_options, setup_.clock());
+    }
     return record;
+}
+
+WindowOptions Workspace::options() const {
+    const Settings& s = settings();
+    return {static_cast<int>(autosave_), s.search_font, s.editor_font, s.editor_bg_color,
+            reminds() ? 1 : 0};
 }
 
 void Workspace::mark_edited() {
     // With no record shown (an empty list, or after a re-rating) there is nothing to change.
-    if (!shown_ || asking()) return;
-    if (!edited_) typed_back_.reset();  // dropped before: the stored record was typed into
-    edited_ = true;
-}
-
-void Workspace::set_fonts(const FontSetting& search, const FontSetting& editor,
-                          std::int32_t background) {
-    settings_.search_font = search;
-    settings_.editor_font = editor;
-    settings_.editor_bg_color = background;
+    if (!editing() || asking()) return;
+    // Typing put back and dropped before: the stored record is typed into.
+    if (!edited()) typing_ = Typing{listing_.shown_version(), {}};
 }
 
 // Commands that list and show.
 
 Reply Workspace::type_search(const std::string& box_text, const Draft& draft) {
-    if (asking()) return {};
+    return run(search_command(box_text, draft));
+}
+
+Command Workspace::search_command(std::string box_text, Draft draft) {
+    const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
+    if (!left) co_return Ending::stopped;
     const SearchBoxText box = search_box_text(box_text);
-    leave_shown(draft, OnRefusal::drop_and_go_on, [this, box] {
-        // A comma typed has no visible effect: the box gets the text without it.
-        if (box.comma_removed) ++versions_.search;
+    // A comma typed has no visible effect: the box gets the text without it.
+    if (box.comma_removed)
+        set_search_text(box.text);
+    else
         current().search_text = box.text;
-        relist(box.text);
-        show_keys({}, true);
-        completed_ = true;
-    });
-    // Cancelled: the box gets back the search the listing is for.
-    if (!completed_ && !asking()) ++versions_.search;
-    return reply();
+    relist(box.text);
+    show_keys({}, true);
+    co_return Ending::done;
 }
 
 Reply Workspace::tick_text_search(bool ticked, const Draft& draft) {
-    if (asking()) return {};
-    leave_shown(draft, OnRefusal::drop_and_go_on, [this, ticked] {
-        text_search_ = ticked;
-        relist(current().search_text);
-        show_keys({}, true);
-        completed_ = true;
-    });
-    if (!completed_ && !asking()) ++versions_.mode;  // the box shows the search as it is
-    return reply();
+    return run(text_search_command(ticked, draft));
+}
+
+Command Workspace::text_search_command(bool ticked, Draft draft) {
+    const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
+    if (!left) co_return Ending::stopped;
+    text_search_ = ticked;  // the box shows it so already
+    relist(current().search_text);
+    show_keys({}, true);
+    co_return Ending::done;
 }
 
 Reply Workspace::choose_filter(Filter filter, const Draft& draft) {
-    if (asking()) return {};
-    leave_shown(draft, OnRefusal::drop_and_go_on, [this, filter] {
-        filter_ = filter;
-        ++versions_.mode;
-        relist(current().search_text);
-        show_keys({}, true);
-        completed_ = true;
-    });
-    return reply();
+    return run(filter_command(filter, draft));
+}
+
+Command Workspace::filter_command(Filter filter, Draft draft) {
+    const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
+    if (!left) co_return Ending::stopped;
+    set_filter(filter);
+    relist(current().search_text);
+    show_keys({}, true);
+    co_return Ending::done;
 }
 
 Reply Workspace::show_row(std::size_t row, const Draft& draft) {
-    if (asking() || row >= rows_->size()) return {};
+    return run(show_row_command(row, draft));
+}
+
+Command Workspace::show_row_command(std::size_t row, Draft draft) {
+    if (row >= listing_.rows()->size()) co_return Ending::stopped;
     // Taken before the ask-or-autosave step, whose save may move the rows.
-    const std::string keys(row_keywords(*index_, (*rows_)[row]));
-    leave_shown(draft, OnRefusal::drop_and_go_on, [this, keys] {
-        show_keys(keys, true);
-        completed_ = true;
-    });
-    return reply();
+    const std::string keys(row_keywords(*listing_.index(), (*listing_.rows())[row]));
+    const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
+    if (!left) co_return Ending::stopped;
+    show_keys(keys, true);
+    co_return Ending::done;
 }
 
 Reply Workspace::switch_mode(const Draft& draft) {
-    if (asking()) return {};
-    leave_shown(draft, OnRefusal::drop_and_go_on, [this] {
-        mode_ = tasks() ? Mode::notes : Mode::tasks;
-        ++versions_.mode;
-        // The search box gets back the search last used with this store.
-        ++versions_.search;
-        rebuild_index();
-        relist(current().search_text);
-        show_keys({}, true);
-        // The other store's file may have changed while it was not shown.
+    return run(switch_mode_command(draft));
+}
+
+Command Workspace::switch_mode_command(Draft draft) {
+    const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
+    if (!left) co_return Ending::stopped;
+    set_mode(tasks() ? Mode::notes : Mode::tasks);
+    // The search box gets back the search last used with this store.
+    set_search_text(current().search_text);
+    reindex();
+    relist(current().search_text);
+    show_keys({}, true);
+    // The other store's file may have changed while it was not shown.
+    check_disk();
+    co_return Ending::done;
+}
+
+// What the desktop asks for.
+
+Reply Workspace::show_red_tasks(const Draft& draft) {
+    return run(red_tasks_command(draft));
+}
+
+Command Workspace::red_tasks_command(Draft draft) {
+    const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
+    if (!left) co_return Ending::stopped;
+    if (!tasks()) {
+        set_mode(Mode::tasks);
+        reindex();
+        // The tasks file may have changed while it was not shown.
         check_disk();
-        completed_ = true;
-    });
-    return reply();
+    }
+    set_search_text({});
+    set_filter(Filter::red);
+    relist({});
+    show_keys({}, true);
+    co_return Ending::done;
+}
+
+Reply Workspace::search_for(const std::string& text, const Draft& draft) {
+    return run(search_for_command(text, draft));
+}
+
+Command Workspace::search_for_command(std::string text, Draft draft) {
+    const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
+    if (!left) co_return Ending::stopped;
+    const SearchBoxText box = search_box_text(text);
+    set_search_text(box.text);
+    relist(box.text);
+    show_keys({}, true);
+    co_return Ending::done;
+}
+
+Reply Workspace::show_result(const std::string& result_id, const Draft& draft) {
+    return run(show_result_command(result_id, draft));
+}
+
+Command Workspace::show_result_command(std::string result_id, Draft draft) {
+    const std::optional<ResultTarget> target = result_target(result_id);
+    if (!target) co_return Ending::stopped;
+    const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
+    if (!left) co_return Ending::stopped;
+    if (mode_ != target->mode) {
+        set_mode(target->mode);
+        reindex();
+        check_disk();
+    }
+    set_search_text({});
+    set_filter(Filter::all);
+    relist({});
+    // The id names the keywords in UTF-8; the store holds them in its code page.
+    show_keys(store_bytes_of_utf8(code_page_, target->keys), true);
+    co_return Ending::done;
 }
 
 }  // namespace pindrel

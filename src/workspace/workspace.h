@@ -1,10 +1,11 @@
-// The running program without its window: the two stores with their files, the index, the search
-// and its listing, the shown record, the mode, the filter and the settings, and the user's
-// commands as calls that return values. A command that needs the user's decision stops at a
-// question (a Reply holding it); the next call, answer() or answer_file(), carries the decision
-// and the command goes on. While a question is open every other command is refused, so that one
-// user action asks at most once. The workspace never calls into a window: the window reads the
-// listing and the shown record after each reply, and fills its panels from them.
+// The running program without its window: the two stores with their files (Stores), the
+// listing of the current one and the record shown (Listing), the mode, the filter and the
+// user's typing, and the user's commands on top of them, as calls that return values. A command
+// that needs the user's decision stops at a question (a Reply holding it); the next call,
+// answer() or answer_file(), carries the decision and the command goes on. While a question is
+// open every other command is refused, so that one user action asks at most once. The workspace
+// never calls into a window: the window reads the listing and the shown record after each reply,
+// and fills its panels from them.
 #pragma once
 
 #include <cstdint>
@@ -15,27 +16,24 @@
 #include <vector>
 
 #include "app/file_locations.h"
-#include "app/ini_file.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "io/file_access.h"
 #include "search/headline_rows.h"
-#include "search/rating.h"
 #include "search/record_display.h"
-#include "store/record_edit.h"
 #include "store/record_index.h"
 #include "tasks/calendar.h"
+#include "tasks/task_panel_fill.h"
 #include "tasks/task_status.h"
 #include "text/code_page.h"
+#include "workspace/conversation.h"
+#include "workspace/listing.h"
 #include "workspace/question.h"
 #include "workspace/reminder.h"
-#include "workspace/store_slot.h"
+#include "workspace/stores.h"
 
 namespace pindrel {
 
-enum class Mode { notes = 0, tasks = 1 };
-// The colour filter of the task list; the values are the task statuses, and all.
-enum class Filter { white = 0, yellow = 1, red = 2, green = 3, all = kAllColours };
 enum class Autosave { off = 0, on = 1 };
 
 // What the user typed for the shown record, read from the panels: the keyword text and the lines
@@ -50,23 +48,13 @@ struct Draft {
     std::string lacking;
 };
 
-// What one call gave: what to tell the user, in order, and then the question the command waits
-// on, if any. completed says the command ran to its end (it was not cancelled or refused).
-struct Reply {
-    std::vector<Notice> notices;
-    std::optional<Question> question;
-    std::optional<FileQuestion> file_question;
-    bool completed = false;
-    // Export: the file to hand to the desktop.
-    std::string open_with_desktop;
-};
-
 // The record on screen, for the record editor and the task panel.
 struct ShownRecord {
     std::string keys;
-    std::string text;  // the lines joined by "\n"
+    std::string text;              // the lines joined by "\n"
     std::vector<TextRange> marks;  // the search words found, with Search Text ticked
-    std::string task_options;  // the options text of a task
+    std::string task_options;      // the options text of a task
+    TaskPanelFill task;            // what the task panel shows of them today
 };
 
 // Counters that move when the window has something to show again.
@@ -74,7 +62,7 @@ struct Versions {
     std::uint64_t listing = 0;  // the rows (a new index or rating)
     std::uint64_t shown = 0;    // the record in the editor, or none
     std::uint64_t search = 0;   // the search box's text (set by the program, not typed)
-    std::uint64_t mode = 0;     // the mode, the filter and the current file
+    std::uint64_t mode = 0;     // the mode, the filter, Search Text and the current file
     bool operator==(const Versions&) const = default;
 };
 
@@ -114,30 +102,30 @@ class Workspace {
     Mode mode() const { return mode_; }
     Filter filter() const { return filter_; }
     Autosave autosave() const { return autosave_; }
-    const Settings& settings() const { return settings_; }
+    const Settings& settings() const { return stores_.settings(); }
     const CodePage& code_page() const { return code_page_; }
     const StoreKind& kind() const { return current().kind; }
     const std::string& path() const { return current().path; }
     const std::string& search_text() const { return current().search_text; }
     bool text_search() const { return text_search_; }
-    std::shared_ptr<const RecordIndex> index() const { return index_; }
-    std::shared_ptr<const HeadlineRows> rows() const { return rows_; }
+    std::shared_ptr<const RecordIndex> index() const { return listing_.index(); }
+    std::shared_ptr<const HeadlineRows> rows() const { return listing_.rows(); }
     // The listed row of the shown record; nothing when none is shown or it is not listed.
-    std::optional<std::size_t> shown_row() const;
+    std::optional<std::size_t> shown_row() const { return listing_.shown_row(); }
     // The shown record as stored; nothing when the editor is empty. While the user's typing is
     // kept over a reload, the window keeps what it shows.
     std::optional<ShownRecord> shown() const;
     // A record is shown, or typing is kept for one: the user's edits count.
-    bool editing() const { return shown_.has_value(); }
-    bool edited() const { return edited_; }
+    bool editing() const { return listing_.shown_keys().has_value(); }
+    bool edited() const { return typing_ && typing_->showing == listing_.shown_version(); }
     // The shown record's edits, or changes of the current store that did not reach its file.
-    bool unsaved() const { return edited_ || current().unwritten; }
-    const Versions& versions() const { return versions_; }
+    bool unsaved() const { return edited() || current().unwritten; }
+    Versions versions() const;
     const std::string& today_text() const { return today_text_; }
-    bool asking() const { return question_.has_value() || file_question_.has_value(); }
-    // Where typing that could not be saved when the session ended is kept for the store at path.
-    static std::string recovery_path(const std::string& store_path);
-    const Store& store(Mode mode) const { return slot(mode).store; }
+    bool asking() const { return talk_.asking(); }
+    const Store& store(Mode mode) const { return stores_.slot(mode).store; }
+    // The options as the options dialog shows them.
+    WindowOptions options() const;
 
     // The user's commands. Each one that leaves the shown record takes what is typed, to be
     // saved first (asked, or at once with autosave).
@@ -160,6 +148,19 @@ class Workspace {
     Reply save_store_as();
     Reply import_store(const Draft& draft);
     Reply export_listed();
+    // The options chosen take effect: autosave, the fonts and colours (kept at close) and the
+    // reminders (written at once, for the reminder at login).
+    Reply apply_options(const WindowOptions& options);
+
+    // What the desktop asks for. Each leaves the shown record first, as a click would.
+    // The red tasks (the reminder chosen): the tasks, an empty search and the red filter.
+    Reply show_red_tasks(const Draft& draft);
+    // The search box gets this text, as if typed (its store bytes).
+    Reply search_for(const std::string& text, const Draft& draft);
+    // One record shown, by the id the desktop's search gave it (its mode and keywords), with
+    // every record listed; an id that is no record's changes nothing.
+    Reply show_result(const std::string& result_id, const Draft& draft);
+
     // Closing: the shown record's change and the stores' unwritten changes are saved or let go;
     // completed when the window may close.
     Reply close(const Draft& draft);
@@ -198,63 +199,62 @@ class Workspace {
 
     // Options.
     void set_autosave(Autosave autosave) { autosave_ = autosave; }
-    bool reminds() const { return settings_.remind == 1; }
-    // Written to the settings at once: the reminder at login reads it there.
-    Reply set_remind(bool on);
-    void set_fonts(const FontSetting& search, const FontSetting& editor, std::int32_t background);
+    bool reminds() const { return settings().remind == 1; }
 
   private:
-    using Then = std::function<void()>;
-
-    StoreSlot& slot(Mode mode) { return stores_[mode == Mode::tasks ? 1 : 0]; }
-    const StoreSlot& slot(Mode mode) const { return stores_[mode == Mode::tasks ? 1 : 0]; }
-    StoreSlot& current() { return slot(mode_); }
-    const StoreSlot& current() const { return slot(mode_); }
+    StoreSlot& current() { return stores_.slot(mode_); }
+    const StoreSlot& current() const { return stores_.slot(mode_); }
     bool tasks() const { return mode_ == Mode::tasks; }
-    const FileAccess& access() const;
+    Reply run(Command command);
 
-    // Questions.
-    Reply reply();
-    void ask(Question question, std::function<void(Answer)> then);
-    void ask_file(FileQuestion question, std::function<void(std::optional<std::string>)> then);
-    void tell(Notice notice) { notices_.push_back(std::move(notice)); }
-    void tell_unable_to_read(const std::string& path, const StoreRead& read);
-    void tell_unable_to_write(const std::string& path);
-    Question file_changed_question(Question::Action action, const std::string& keys) const;
+    // The commands, each from its first step to its last.
+    Command start_up();
+    Command search_command(std::string box_text, Draft draft);
+    Command text_search_command(bool ticked, Draft draft);
+    Command filter_command(Filter filter, Draft draft);
+    Command show_row_command(std::size_t row, Draft draft);
+    Command save_command(Draft draft);
+    Command add_command(Draft draft);
+    Command remove_command();
+    Command switch_mode_command(Draft draft);
+    Command new_store_command(Draft draft);
+    Command open_store_command(Draft draft);
+    Command save_store_as_command();
+    Command import_command(Draft draft);
+    Command export_command();
+    Command options_command(WindowOptions options);
+    Command red_tasks_command(Draft draft);
+    Command search_for_command(std::string text, Draft draft);
+    Command show_result_command(std::string result_id, Draft draft);
+    Command close_command(Draft draft);
+    Command save_unasked_command(Draft draft);
+    Command day_command();
+    Command settings_command(WindowGeometry geometry);
+    Command disk_change_command();
 
-    // The day (workspace_day.cpp).
-    void make_days_backups();
-
-    // Recovery (workspace_recovery.cpp).
-    bool keep_typing_for_next_start(const Draft& draft);
-    void offer_kept_typing();
-    void drop_question();
-
-    // Listing (workspace_listing.cpp).
-    void rebuild_index(const std::string& shift_header = {});
-    struct StoreEdit {
-        std::optional<LineRange> removed;
-        std::size_t appended_from = 0;
-    };
-    void pass_edit_to_index(const StoreEdit& edit, const std::string& shift_header);
-    // Rates the current store for the search text. Every caller then chooses the record shown.
-    void relist(const std::string& search_text);
-    void show_keys(const std::string& keys, bool first_otherwise);
-    void show_listed(std::size_t row);
-    void show_nothing();
-    void set_search_text(const std::string& text);
-    void add_default_record(Store& store) const;
-
-    // Saving (workspace_save.cpp).
+    // The steps commands share (workspace_save.cpp).
     // What a refused save of the shown record leads to: leaving it drops the change (the user
     // was told), Save keeps it on screen, closing asks whether to close and lose it.
     enum class OnRefusal { drop_and_go_on, stop, ask_to_lose };
     // Before the shown record leaves the screen: its change is saved (asked first, unless
-    // autosave), or dropped when the user says so; then `then`. Cancel stops here.
-    void leave_shown(const Draft& draft, OnRefusal on_refusal, Then then);
-    // Saves the shown record; `then` runs after a save that was done or could not reach the
-    // file (told), with moving_on; a refused save runs it only for drop_and_go_on.
-    void save_shown(const Draft& draft, bool moving_on, OnRefusal on_refusal, Then then);
+    // autosave), or dropped when the user says so. False when the user cancelled.
+    Step<bool> leave_shown(Draft draft, OnRefusal on_refusal);
+    // Saves the shown record (moved to the end of its store, and shown no more). True after a
+    // save that was done or could not reach the file (told), and, with drop_and_go_on, after a
+    // refused one.
+    Step<bool> save_shown(Draft draft, bool moving_on, OnRefusal on_refusal);
+    // What the check before writing the current store decided.
+    enum class BeforeWrite { write, reloaded, cancelled };
+    // Another program's change of the current store's file is reloaded (Yes: the typed record
+    // kept), written over (No) or the command cancelled.
+    Step<BeforeWrite> check_disk_before_write(Question::Action action, std::string keys);
+    // Closing: either store's changes a write failed to keep are written now, or the user
+    // agrees to lose them.
+    Step<bool> let_unwritten_go();
+    // Typing kept from a stopped session is offered back (workspace_recovery.cpp).
+    Step<void> offer_kept_typing();
+
+    // Rules the commands share.
     // The header line a save of the draft stores.
     struct TypedHeader {
         std::string line;
@@ -264,63 +264,70 @@ class Workspace {
     TypedHeader typed_header(const Draft& draft) const;
     bool refuse_keys(const std::string& keys, bool duplicates_except_shown);
     void tell_lacking(const Draft& draft);
-    // Before the current store is written: another program's change is reloaded (Yes), written
-    // over (No) or the command cancelled. Runs `write` when the store may be written,
-    // `reloaded` after a reload (the typed record kept).
-    void check_disk_before_write(Question::Action action, const std::string& keys, Then write,
-                                 Then reloaded);
-    [[nodiscard]] bool write_current_store();
-    void finish_write(StoreSlot& slot);
-    void finish_all_writes();
-    bool file_changed_on_disk();
-    void reload_current_store(bool keep_typing);
-    void take_loaded_store(Store loaded, const StoreRead& read);
-    void set_current_path(const std::string& path, const FileStamp& written);
+    Question file_changed_question(Question::Action action, const std::string& keys) const;
+
+    // The listing of the current store (workspace_listing.cpp).
+    void reindex(const std::string& shift_header = {});
+    void pass_edit(const StoreEdit& edit, const std::string& shift_header = {});
+    void relist(const std::string& search_text);
+    // The search box is given the text (the user did not type it).
+    void set_search_text(const std::string& text);
+    void set_mode(Mode mode);
+    void set_filter(Filter filter);
+    // The record shown; the typing of the one before is let go.
+    void show_keys(const std::string& keys, bool first_otherwise) {
+        listing_.show_keys(keys, first_otherwise);
+    }
+    void show_nothing() { listing_.show_nothing(); }
+    // The user's typing is let go: the record shows as stored.
+    void drop_typing() { typing_.reset(); }
     // A store new in the current slot (New, Open, Import) is listed with no search, its first
     // record shown.
     void list_afresh();
-    bool write_store_to_new_file(const std::string& path, const Store& store, FileStamp& written);
-    void let_unwritten_go(std::size_t from, Then then);
-    // Reloads the current store's file when another program changed it and nothing is pending.
+    void add_default_record(Store& store) const;
+
+    // The files (workspace_files.cpp).
+    bool read_chosen_store(const std::string& path);
+    bool import_chosen(const std::string& path);
+    // The current store's file is reloaded when another program changed it and nothing is
+    // pending.
     void check_disk();
-    void read_chosen_store(const std::string& path);
-    void import_chosen(const std::string& path);
+    void reload_current_store(bool keep_typing);
+    // The slot's new store from its file: an empty one gets its default record, and tasks move
+    // on.
+    void take_store(Store loaded, const StoreRead& read);
+
+    // The day (workspace_day.cpp).
+    void bring_tasks_to_today();
+
+    // Recovery (workspace_recovery.cpp).
+    bool keep_typing_for_next_start(const Draft& draft);
 
     Setup setup_;
-    IniFile ini_;
-    Settings defaults_;
-    Settings settings_;
+    Conversation talk_;
+    Stores stores_;
+    Listing listing_;
     CodePage code_page_;
 
     Mode mode_ = Mode::notes;
     Filter filter_ = Filter::all;
     Autosave autosave_ = Autosave::off;
     bool text_search_ = false;
-    StoreSlot stores_[2] = {StoreSlot(kNotesKind), StoreSlot(kTasksKind)};
-    // Shared with the headline list's model, which keeps a listing for as long as it shows it.
-    std::shared_ptr<RecordIndex> index_ = std::make_shared<RecordIndex>();
-    std::vector<std::string> words_;
-    std::shared_ptr<const HeadlineRows> rows_ = std::make_shared<HeadlineRows>();
-    RatingMemory rating_memory_;
-    // The shown record by identity: its keyword text as stored. It may have left the listing or
-    // the store (another program's change) while the user's typing is kept for it.
-    std::optional<std::string> shown_;
-    bool edited_ = false;
-    // Typing put back from a recovery file: on screen instead of the shown record's stored text.
-    std::optional<ShownRecord> typed_back_;
+    // The user's change of the shown record, for as long as that record stays shown (as of the
+    // listing's shown version), and the typing put back from a recovery file, which is shown
+    // instead of the stored text until it is saved or dropped.
+    struct Typing {
+        std::uint64_t showing = 0;
+        std::optional<ShownRecord> typed_back;
+    };
+    std::optional<Typing> typing_;
     bool done_clicked_ = false;
     std::string today_text_;
     Date day_{};
     std::optional<Date> reminder_looked_for_;
-    Versions versions_;
-
-    std::vector<Notice> notices_;
-    std::optional<Question> question_;
-    std::function<void(Answer)> on_answer_;
-    std::optional<FileQuestion> file_question_;
-    std::function<void(std::optional<std::string>)> on_file_;
-    bool completed_ = false;
-    std::string open_with_desktop_;
+    // What the window shows of the mode and of the search box, besides the listing.
+    std::uint64_t mode_version_ = 0;
+    std::uint64_t search_version_ = 0;
 };
 
 }  // namespace pindrel

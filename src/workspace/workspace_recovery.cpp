@@ -3,123 +3,75 @@
 // file beside the store, and the next start offers to put it back on screen.
 #include <unistd.h>
 
-#include "io/file_io.h"
 #include "store/header_line.h"
-#include "text/text_bytes.h"
+#include "workspace/recovery_file.h"
 #include "workspace/workspace.h"
 
 namespace pindrel {
-namespace {
-
-// The first line of a recovery file; then the keyword text of the record that was shown, the
-// typed keyword text, the typed task options (empty for a note) and the typed lines.
-constexpr std::string_view kRecoveryMark = "Pindrel: typing kept when the program was stopped";
-
-struct KeptTyping {
-    std::string shown_keys;
-    ShownRecord typed;
-};
-
-std::optional<KeptTyping> read_kept_typing(const std::string& path, const FileAccess& access) {
-    FileBytes bytes;
-    if (!read_text_file(path, bytes, access)) return std::nullopt;
-    const Store lines = Store::from_file_bytes(std::move(bytes));
-    if (lines.size() < 4 || lines[0] != kRecoveryMark) return std::nullopt;
-    KeptTyping kept;
-    kept.shown_keys = std::string(lines[1]);
-    kept.typed.keys = std::string(lines[2]);
-    kept.typed.task_options = std::string(lines[3]);
-    for (std::size_t i = 4; i < lines.size(); ++i) {
-        if (i > 4) kept.typed.text += '\n';
-        kept.typed.text += lines[i];
-    }
-    return kept;
-}
-
-}  // namespace
-
-std::string Workspace::recovery_path(const std::string& store_path) {
-    return store_path + ".recovery";
-}
-
-void Workspace::drop_question() {
-    // Every question's Escape answer writes nothing; dropping it is that answer.
-    question_.reset();
-    file_question_.reset();
-    on_answer_ = {};
-    on_file_ = {};
-}
 
 bool Workspace::end_session(const Draft& draft) {
-    drop_question();
-    const std::optional<std::string> identity = shown_;
+    talk_.drop();
+    const std::optional<std::string> identity = listing_.shown_keys();
     bool saved_into_store = false;
-    if (edited_ && autosave_ == Autosave::on) {
-        save_shown(draft, true, OnRefusal::stop, [] {});
+    if (edited() && autosave_ == Autosave::on) {
+        (void)run(save_unasked_command(draft));
         // Another program's change is not written over unasked: the question goes unanswered.
-        drop_question();
-        saved_into_store = !edited_;
+        talk_.drop();
+        saved_into_store = !edited();
     }
     // Changes a write failed to keep are tried once more, over files nobody changed.
-    finish_all_writes();
+    stores_.finish_writes();
     for (StoreSlot& s : stores_)
-        if (s.unwritten && !changed_since(s.path, s.read.stamp) &&
-            save_store(s.path, s.read, s.store, access(), &s.read.stamp))
-            s.unwritten = false;
+        (void)stores_.write_again_unasked(s);
     // Saved into the store, but the file did not take it: the typing is kept all the same.
     if (saved_into_store && current().unwritten) {
-        shown_ = identity;
-        edited_ = true;
+        listing_.keep_shown(identity.value_or(std::string()));
+        typing_ = Typing{listing_.shown_version(), {}};
     }
-    const bool kept = !edited_ || keep_typing_for_next_start(draft);
-    notices_.clear();
+    const bool kept = !edited() || keep_typing_for_next_start(draft);
+    (void)talk_.told();  // nobody reads it now
     return kept;
+}
+
+Command Workspace::save_unasked_command(Draft draft) {
+    const bool saved = co_await save_shown(std::move(draft), true, OnRefusal::stop);
+    co_return saved ? Ending::done : Ending::stopped;
 }
 
 bool Workspace::keep_typing_for_next_start(const Draft& draft) {
-    std::string bytes(kRecoveryMark);
-    const std::string header = typed_header(draft).line;
     std::string options;
     if (tasks()) {
+        const std::string header = typed_header(draft).line;
         const TaskHeaderSplit split = split_task_header(header);
         if (split.has_options) options = std::string(split.options_text);
     }
-    const std::string shown = shown_.value_or(std::string());
-    for (const std::string_view line : {std::string_view(shown), std::string_view(draft.keys),
-                                        std::string_view(options)}) {
-        bytes += "\r\n";
-        bytes += line;
-    }
-    for (const std::string& line : draft.lines) {
-        bytes += "\r\n";
-        bytes += line;
-    }
-    bytes += "\r\n";
-    return static_cast<bool>(
-        write_private_file_atomically(recovery_path(current().path), bytes, access()));
+    return static_cast<bool>(write_recovery_file(
+        recovery_path(current().path), listing_.shown_keys().value_or(std::string()), draft.keys,
+        options, draft.lines, stores_.access()));
 }
 
-void Workspace::offer_kept_typing() {
+Step<void> Workspace::offer_kept_typing() {
     const std::string path = recovery_path(current().path);
-    if (!file_exists(path)) return;
-    std::optional<KeptTyping> kept = read_kept_typing(path, access());
-    if (!kept) return;  // not one of ours: left alone
+    std::optional<KeptTyping> kept = read_recovery_file(path, stores_.access());
+    if (!kept) co_return;  // none, or not one of ours: left alone
     Question q;
     q.kind = Question::Kind::restore_typing;
     q.with_cancel = true;
     q.escape = Answer::cancel;
-    q.keys = kept->typed.keys;
+    q.keys = kept->keys;
     q.path = current().path;
-    ask(std::move(q), [this, path, kept = std::move(*kept)](Answer answer) {
-        if (answer == Answer::cancel) return;  // asked again at the next start
-        ::unlink(path.c_str());
-        if (answer != Answer::yes) return;
-        // On screen as typed and unsaved; saving it replaces the record it was typed over.
-        shown_ = kept.shown_keys.empty() ? kept.typed.keys : kept.shown_keys;
-        typed_back_ = kept.typed;
-        edited_ = true;
-        ++versions_.shown;
-    });
+    const Answer answer = co_await talk_.ask(std::move(q));
+    if (answer == Answer::cancel) co_return;  // asked again at the next start
+    ::unlink(path.c_str());
+    if (answer != Answer::yes) co_return;
+    // On screen as typed and unsaved; saving it replaces the record it was typed over.
+    ShownRecord typed;
+    typed.keys = kept->keys;
+    typed.text = kept->text;
+    typed.task_options = kept->task_options;
+    if (tasks()) typed.task = task_panel_fill(typed.task_options, setup_.clock());
+    listing_.keep_shown(kept->shown_keys.empty() ? kept->keys : kept->shown_keys);
+    typing_ = Typing{listing_.shown_version(), std::move(typed)};
 }
 
 }  // namespace pindrel

@@ -22,8 +22,12 @@ using test::TempDir;
 using test::write_bytes;
 using Names = std::vector<std::string>;
 
-AttentionTask red(std::string keys) { return {std::move(keys), TaskStatus::red, 0}; }
-AttentionTask yellow(std::string keys) { return {std::move(keys), TaskStatus::yellow, 9}; }
+AttentionTask red(std::string keys) {
+    return {std::move(keys), TaskStatus::red, 0};
+}
+AttentionTask yellow(std::string keys) {
+    return {std::move(keys), TaskStatus::yellow, 9};
+}
 
 TEST(ReminderText, NamesTheFirstFewAndCountsTheRest) {
     const Date day = make_date(2024, 5, 15);
@@ -35,15 +39,15 @@ TEST(ReminderText, NamesTheFirstFewAndCountsTheRest) {
     EXPECT_EQ(one->count, 1u);
     EXPECT_EQ(one->names, Names{"pay rent"});
 
-    const auto seven = reminder_for({red("a"), red("b"), red("c"), red("d"), yellow("e"),
-                                     yellow("f"), yellow("g")},
-                                    day, utf8);
+    const auto seven = reminder_for(
+        {red("a"), red("b"), red("c"), red("d"), yellow("e"), yellow("f"), yellow("g")}, day, utf8);
     ASSERT_TRUE(seven);
     EXPECT_EQ(seven->count, 7u);
     EXPECT_EQ(seven->names, (Names{"a", "b", "c", "d", "e"}));
 
     // A store in the user's code page is shown in UTF-8.
-    const auto cyrillic = reminder_for({red("\xEF\xEB\xE0\xF2\xE0")}, day, choose_code_page(1251, ""));
+    const auto cyrillic =
+        reminder_for({red("\xEF\xEB\xE0\xF2\xE0")}, day, choose_code_page(1251, ""));
     ASSERT_TRUE(cyrillic);
     EXPECT_EQ(cyrillic->names, Names{"плата"});
 }
@@ -162,13 +166,18 @@ TEST_F(Reminders, TheReminderAtLoginIsTheWindowsAndWritesNothing) {
 TEST_F(Reminders, TheSettingTurnsThemOffAndIsWrittenAtOnceForTheReminderAtLogin) {
     std::unique_ptr<Workspace> ws = window();
     EXPECT_TRUE(ws->reminds());
-    EXPECT_TRUE(ws->set_remind(false).notices.empty());
+    const auto remind = [&](bool on) {
+        WindowOptions options = ws->options();
+        options.remind = on ? 1 : 0;
+        return ws->apply_options(options);
+    };
+    EXPECT_TRUE(remind(false).notices.empty());
     EXPECT_EQ(IniFile(dir.file("pdl.ini")).read_integer("Misc", "remind", 1), 0);
     EXPECT_FALSE(ws->reminder_due());
     EXPECT_FALSE(at_login());
     EXPECT_FALSE(window()->reminder_due());
     // Turned on again, the day's reminder comes.
-    ws->set_remind(true);
+    (void)remind(true);
     EXPECT_TRUE(ws->reminder_due());
     EXPECT_TRUE(at_login());
 }

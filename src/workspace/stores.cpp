@@ -1,0 +1,201 @@
+// The store files and the settings file, read and written for the workspace.
+#include "workspace/stores.h"
+
+#include <filesystem>
+
+#include "app/backups.h"
+#include "io/file_io.h"
+#include "workspace/recovery_file.h"
+
+namespace pindrel {
+
+Stores::Stores(Setup setup, Conversation& talk)
+    : setup_(std::move(setup)), talk_(talk), ini_(setup_.files.ini_path, access()) {}
+
+Stores::~Stores() {
+    for (StoreSlot& s : slots_)
+        if (s.writing.running()) (void)s.writing.wait();
+}
+
+const FileAccess& Stores::access() const {
+    return setup_.file_access ? *setup_.file_access : system_file_access();
+}
+
+void Stores::read_settings(ScreenSize screen, ScreenArea available) {
+    defaults_ = default_settings(screen, setup_.files.data_dir);
+    // Settings that cannot be read are not written over at close either.
+    if (const Status& s = ini_.read_status(); !s)
+        tell_unable_to_read(setup_.files.ini_path, {StoreRead::Outcome::unreadable, s, 0, {}});
+    if (available.width <= 0 || available.height <= 0)
+        available = {0, 0, screen.width, screen.height};
+    settings_ = pindrel::read_settings(ini_, defaults_);
+    settings_ = fitted_to_screen(settings_, available, settings_.task_mode);
+}
+
+std::string Stores::load(const Now& now, std::int64_t started) {
+    StoreSlot& notes = slot(Mode::notes);
+    StoreSlot& tasks = slot(Mode::tasks);
+    notes.path = settings_.pdln_path;
+    tasks.path = settings_.pdlt_path;
+    // Saves killed mid-write leave their new versions beside the files.
+    for (const std::string& path :
+         {notes.path, tasks.path, setup_.files.ini_path, setup_.files.export_path,
+          recovery_path(notes.path), recovery_path(tasks.path)})
+        remove_stale_new_versions(path, started);
+    remove_stale_new_versions_in(setup_.files.backup_dir, started);
+    StartupStores loaded = load_stores_at_startup(notes.path, tasks.path, now, access());
+    notes.store = std::move(loaded.notes);
+    tasks.store = std::move(loaded.tasks);
+    notes.read = loaded.notes_read;
+    tasks.read = loaded.tasks_read;
+    // A store that holds less than its file is shown, and never written over that file.
+    for (const StoreSlot& s : slots_)
+        if (!s.read.may_write_back()) tell_unable_to_read(s.path, s.read);
+    return std::move(loaded.today_text);
+}
+
+bool Stores::write(StoreSlot& s) {
+    // Writes reach the file in order, each checked against the stamp the last one left.
+    finish_write(s);
+    if (!s.read.may_write_back()) {
+        tell_unable_to_read(s.path, s.read);
+    } else if (changed_on_disk(s)) {
+        // Changed again after the user was asked: asked anew at the next save.
+        Notice notice;
+        notice.kind = Notice::Kind::changed_not_written_over;
+        notice.path = s.path;
+        talk_.tell(std::move(notice));
+    } else {
+        StoreSnapshot snapshot = s.store.snapshot();
+        const bool in_background = snapshot.file_size >= setup_.background_write_from;
+        s.unwritten = true;  // until the file has it
+        s.writing.start(s.path, std::move(snapshot), access(), setup_.write_finished);
+        if (in_background) return true;
+        finish_write(s);
+        return !s.unwritten;
+    }
+    // The store in memory keeps the change, marked unsaved until it reaches the file; the file
+    // keeps its previous content.
+    s.unwritten = true;
+    return false;
+}
+
+void Stores::finish_write(StoreSlot& s) {
+    if (!s.writing.running()) return;
+    const StoreWriteJob::Outcome outcome = s.writing.wait();
+    if (outcome.status) {
+        s.unwritten = false;
+        s.read = {StoreRead::Outcome::whole, {}, 0, outcome.written};
+    } else {
+        s.unwritten = true;
+        tell_unable_to_write(s.path);
+    }
+}
+
+void Stores::finish_writes() {
+    for (StoreSlot& s : slots_)
+        finish_write(s);
+}
+
+bool Stores::changed_on_disk(StoreSlot& s) {
+    finish_write(s);
+    return changed_since(s.path, s.read.stamp);
+}
+
+bool Stores::write_again_unasked(StoreSlot& s) {
+    if (!s.unwritten) return true;
+    // A file another program changed since is not written over unasked.
+    if (changed_since(s.path, s.read.stamp) ||
+        !save_store(s.path, s.read, s.store, access(), &s.read.stamp))
+        return false;
+    s.unwritten = false;
+    return true;
+}
+
+bool Stores::write_to_new_file(StoreSlot& s, const std::string& path, const Store& store,
+                               FileStamp& written) {
+    finish_write(s);  // the same file may be the one being written
+    // Save as onto the file the store came from must not write a store that holds less than it.
+    std::error_code ec;
+    if (!s.read.may_write_back() && std::filesystem::equivalent(path, s.path, ec)) {
+        tell_unable_to_read(s.path, s.read);
+        return false;
+    }
+    if (save_store(path, store, access(), &written)) return true;
+    tell_unable_to_write(path);
+    return false;
+}
+
+void Stores::move_to(StoreSlot& s, const std::string& path, const FileStamp& stamp) {
+    finish_write(s);  // its outcome belongs to the path it was started for
+    s.path = path;
+    s.read = {StoreRead::Outcome::whole, {}, 0, stamp};
+    s.unwritten = false;
+    ++s.moves;
+    // The next start opens the same file.
+    write_setting(s.kind.path_key, path);
+}
+
+StoreRead Stores::read(const std::string& path, Store& store) const {
+    return read_store(path, store, access());
+}
+
+void Stores::take(StoreSlot& s, Store store, const StoreRead& read) {
+    finish_write(s);
+    s.store = std::move(store);
+    s.read = read;
+    s.unwritten = false;
+    if (!read.may_write_back()) tell_unable_to_read(s.path, read);
+}
+
+void Stores::make_backups(const std::string& today_text) {
+    const StoreSlot& notes = slot(Mode::notes);
+    const StoreSlot& tasks = slot(Mode::tasks);
+    const BackupSources sources{{&notes.store, notes.path, notes.read.may_write_back()},
+                                {&tasks.store, tasks.path, tasks.read.may_write_back()}};
+    const Status backed_up = pindrel::make_backups(setup_.files.backup_dir, today_text, sources,
+                                                   ini_, defaults_, access());
+    if (backed_up) return;
+    if (backed_up.path() == setup_.files.ini_path) return tell_unable_to_write(backed_up.path());
+    Notice notice;
+    notice.kind = Notice::Kind::no_backups;
+    notice.path = backed_up.path();
+    notice.failure = backed_up;
+    talk_.tell(std::move(notice));
+}
+
+void Stores::write_setting(std::string Settings::*member, const std::string& value) {
+    if (!pindrel::write_setting(ini_, member, value)) tell_unable_to_write(setup_.files.ini_path);
+}
+
+void Stores::write_setting(std::int32_t Settings::*member, std::int32_t value) {
+    if (!pindrel::write_setting(ini_, member, value)) tell_unable_to_write(setup_.files.ini_path);
+}
+
+void Stores::write_settings_at_close(Settings values) {
+    for (const StoreSlot& s : slots_) {
+        values.*s.kind.path_key = s.path;
+        values.*s.kind.search_key = s.search_text;
+    }
+    if (!pindrel::write_settings_at_close(ini_, values))
+        tell_unable_to_write(setup_.files.ini_path);
+}
+
+void Stores::tell_unable_to_read(const std::string& path, const StoreRead& read) {
+    Notice notice;
+    notice.kind = read.outcome == StoreRead::Outcome::cut ? Notice::Kind::cut_at_nul
+                                                          : Notice::Kind::unable_to_read;
+    notice.path = path;
+    notice.failure = read.failure;
+    notice.nul_offset = read.nul_offset;
+    talk_.tell(std::move(notice));
+}
+
+void Stores::tell_unable_to_write(const std::string& path) {
+    Notice notice;
+    notice.kind = Notice::Kind::unable_to_write;
+    notice.path = path;
+    talk_.tell(std::move(notice));
+}
+
+}  // namespace pindrel

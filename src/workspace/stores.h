@@ -1,0 +1,137 @@
+// The two stores, notes and tasks, with their files and the settings file: reading them, writing
+// them back (in order, a large store on a thread of its own), and the stamps that tell when
+// another program changed a file since the program read or wrote it. Whatever fails is told
+// through the conversation; a store whose file did not get its changes stays marked unwritten.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "app/file_locations.h"
+#include "app/ini_file.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "io/file_access.h"
+#include "store/store.h"
+#include "store/store_file.h"
+#include "store/store_write_job.h"
+#include "workspace/conversation.h"
+
+namespace pindrel {
+
+enum class Mode { notes = 0, tasks = 1 };
+
+// The fixed part: what tells a notes store from a tasks store.
+struct StoreKind {
+    bool tasks = false;
+    const char* noun = "";    // "note" or "task", in messages and hints
+    const char* suffix = "";  // the file suffix, without the dot
+    std::string Settings::*path_key = nullptr;
+    std::string Settings::*search_key = nullptr;
+};
+
+inline constexpr StoreKind kNotesKind{false, "note", "pdln", &Settings::pdln_path,
+                                      &Settings::filtern};
+inline constexpr StoreKind kTasksKind{true, "task", "pdlt", &Settings::pdlt_path,
+                                      &Settings::filtert};
+
+// What belongs to one of the two stores.
+struct StoreSlot {
+    explicit StoreSlot(const StoreKind& k) : kind(k) {}
+
+    StoreKind kind;
+    Store store;       // SFdb_notes or SFdb_tasks
+    std::string path;  // notes_path or tasks_path
+    // What reading the file gave (whether the store may be written back, and the version seen).
+    StoreRead read;
+    // The store holds changes that did not reach its file (a write still running included).
+    bool unwritten = false;
+    // The write of the store's file on its own thread, when one is running.
+    StoreWriteJob writing;
+    // The search text last used with this store (filtern or filtert).
+    std::string search_text;
+    // How many times the store moved to another file (New, Open, Save as).
+    std::uint64_t moves = 0;
+};
+
+class Stores {
+  public:
+    struct Setup {
+        FileLocations files;
+        const FileAccess* file_access = nullptr;  // the system's when not given
+        // A store whose file is this large or larger is written on a thread of its own.
+        std::size_t background_write_from = std::size_t{1} << 20;
+        // Called on the writing thread when a background write ends.
+        std::function<void()> write_finished;
+    };
+
+    Stores(Setup setup, Conversation& talk);
+    // A write still running ends before the stores it reports to.
+    ~Stores();
+    Stores(const Stores&) = delete;
+    Stores& operator=(const Stores&) = delete;
+
+    // Start-up: the settings, fitted to the screen (told when the file cannot be read, and then
+    // never written over).
+    void read_settings(ScreenSize screen, ScreenArea available);
+    // Both stores from the files the settings name, once the new versions that killed saves left
+    // beside them are removed (started: seconds since 1970, when no writer of them runs); a
+    // store read only in part is told. Gives the day text the recurrence pass brought the tasks
+    // to.
+    std::string load(const Now& now, std::int64_t started);
+
+    StoreSlot& slot(Mode mode) { return slots_[mode == Mode::tasks ? 1 : 0]; }
+    const StoreSlot& slot(Mode mode) const { return slots_[mode == Mode::tasks ? 1 : 0]; }
+    StoreSlot* begin() { return slots_; }
+    StoreSlot* end() { return slots_ + 2; }
+    const Settings& settings() const { return settings_; }
+    Settings& settings() { return settings_; }
+    const Settings& defaults() const { return defaults_; }
+    const FileLocations& files() const { return setup_.files; }
+    const FileAccess& access() const;
+
+    // Writes the store to its file, after the write before it: a file not read whole, or
+    // changed by another program since, is not written (told). True when the file has it, or
+    // is being written on its own thread; the slot stays unwritten until the file has it.
+    [[nodiscard]] bool write(StoreSlot& slot);
+    // A write still running ends, and its outcome is taken (a failure told).
+    void finish_write(StoreSlot& slot);
+    void finish_writes();
+    // Another program changed the file since it was read or written (a write running ends
+    // first, so that the file is not between two versions).
+    bool changed_on_disk(StoreSlot& slot);
+    // Changes a write failed to keep are written once more, when nobody changed the file since.
+    bool write_again_unasked(StoreSlot& slot);
+    // Writes a store to another file (New, Save as). Refused onto the slot's own file when that
+    // was not read whole. The stamp the file then has goes to written.
+    bool write_to_new_file(StoreSlot& slot, const std::string& path, const Store& store,
+                           FileStamp& written);
+    // The slot's store is now the one at path, as just written or read (kept in the settings for
+    // the next start).
+    void move_to(StoreSlot& slot, const std::string& path, const FileStamp& stamp);
+    // Reads a store file (the slot's own, or one to open or import).
+    StoreRead read(const std::string& path, Store& store) const;
+    // The slot takes a store just read from its own file (told when only part of it was read).
+    void take(StoreSlot& slot, Store store, const StoreRead& read);
+    // The day's backups of both stores, made once a day.
+    void make_backups(const std::string& today_text);
+
+    void write_setting(std::string Settings::*member, const std::string& value);
+    void write_setting(std::int32_t Settings::*member, std::int32_t value);
+    // The settings at close, with what the slots hold (their paths and searches).
+    void write_settings_at_close(Settings values);
+
+    void tell_unable_to_read(const std::string& path, const StoreRead& read);
+    void tell_unable_to_write(const std::string& path);
+
+  private:
+    Setup setup_;
+    Conversation& talk_;
+    IniFile ini_;
+    Settings defaults_;
+    Settings settings_;
+    StoreSlot slots_[2] = {StoreSlot(kNotesKind), StoreSlot(kTasksKind)};
+};
+
+}  // namespace pindrel
