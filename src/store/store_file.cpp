@@ -12,9 +12,12 @@ namespace pindrel {
 StoreRead read_store(const std::string& path, Store& store, const FileAccess& access) {
     StoreRead read;
     if (struct stat st{}; ::stat(path.c_str(), &st) != 0) {
-        // A loop of links is no missing file: what the user named cannot be reached.
-        if (errno == ELOOP) read.outcome = StoreRead::Outcome::unreadable;
-        read.failure = Status::system_error(path, errno == ELOOP ? ELOOP : ENOENT);
+        // Only a path that leads to nothing is a missing file. A loop of links, or a folder this
+        // user may not look into, may hide one: what the user named cannot be reached.
+        const int error = errno;
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        if (!missing) read.outcome = StoreRead::Outcome::unreadable;
+        read.failure = Status::system_error(path, missing ? ENOENT : error);
         return read;
     }
     std::optional<std::size_t> nul_at;
@@ -30,7 +33,11 @@ StoreRead read_store(const std::string& path, Store& store, const FileAccess& ac
 }
 
 Status load_store(const std::string& path, Store& store) {
-    return Store::read_file(path, system_file_access(), store);
+    std::optional<std::size_t> nul_at;
+    if (Status s = Store::read_file(path, system_file_access(), store, nullptr, &nul_at); !s)
+        return s;
+    if (nul_at) return Status::error(path, Reason::nul_byte).at_offset(*nul_at);
+    return Status::ok();
 }
 
 Status save_store(const std::string& path, const Store& store, const FileAccess& access,

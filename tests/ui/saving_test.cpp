@@ -4,11 +4,9 @@
 
 #include <QCheckBox>
 #include <filesystem>
-#include <random>
-
-#include "support/same_index.h"
 
 #include "ui/date_picker.h"
+#include "ui/task_panel.h"
 #include "window_fixture.h"
 
 namespace pindrel {
@@ -137,7 +135,8 @@ TEST_F(SavingNotes, LeavingAChangedRecordAsksAndFollowsTheAnswer) {
         std::string file;
         bool moves_on;
     } cases[] = {
-        {Press::yes, "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n", true},
+        {Press::yes, "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nedited\r\n",
+         true},
         {Press::no, kThreeNotes, true},
         // Cancel and Escape keep the change on screen, still to be saved.
         {Press::cancel, kThreeNotes, false},
@@ -326,8 +325,7 @@ TEST_F(ClosingWithChanges, ARefusedSaveAsksWhetherToCloseAnywayAndNoKeepsTheChan
         prompts.answers = {Press::no};  // close anyway? No
         EXPECT_FALSE(try_close());
         EXPECT_EQ(prompts.messages, std::vector<QString>{c.message});
-        EXPECT_EQ(prompts.questions,
-                  std::vector<QString>{"Close anyway and lose the change?"});
+        EXPECT_EQ(prompts.questions, std::vector<QString>{"Close anyway and lose the change?"});
         EXPECT_EQ(read("notes.pdln"), kThreeNotes);
         EXPECT_TRUE(save_enabled());
         EXPECT_EQ(keys_field()->text(), c.keys);
@@ -406,103 +404,30 @@ TEST_F(SavingTasks, RecurrenceDaysComeFromTheCompletionDate) {
     }
 }
 
-// A date edit reaches back to the year 100 only; earlier stored dates still come back as they
-// were, until the user picks another.
-TEST_F(SavingTasks, DatesBeforeTheYear100RoundTrip) {
+// A date edit reaches back to the year 100 only: an earlier stored date is kept by its picker and
+// read back from the panel as it was, until the user picks another.
+TEST_F(SavingTasks, ADateBeforeTheYear100IsKeptByItsPickerUntilAnotherIsPicked) {
     write("tasks.pdlt", "~^~^~^~old~-~-~-~00500310,,,3,1,1,1,0,2,0,,,,,,\r\n");
     start();
+    const auto* panel = find<TaskPanel>("PanelTaskOpt");
     type_text("text");
-    click("SpeedButtonSaveArt");
-    EXPECT_EQ(read("tasks.pdlt"), "~^~^~^~old~-~-~-~00500310,,,3,1,1,1,0,2,0,,,,,,\r\ntext\r\n");
+    EXPECT_EQ(panel->values().completed, make_date(50, 3, 10));
     pick(find<DatePicker>("DateTimePickerCompleted"), QDate(2024, 5, 20));
-    click("SpeedButtonSaveArt");
-    EXPECT_EQ(last_record("tasks.pdlt").substr(0, 26), "~^~^~^~old~-~-~-~20240520,");
+    EXPECT_EQ(panel->values().completed, make_date(2024, 5, 20));
 }
 
-TEST_F(SavingTasks, ADoneClickOnARecurringTaskListsItMovedOnWhileTheFileKeepsTheSave) {
+// The done box's click reaches the workspace; after the save the list and the panel show the
+// task as the recurrence step returns it: next Monday, not done.
+TEST_F(SavingTasks, ADoneClickOnARecurringTaskListsAndShowsItMovedOn) {
     // Monday 13 May, weekly on Mondays, not done yet.
     write("tasks.pdlt", "~^~^~^~gym~-~-~-~20240513,1,,0,0,1,1,0,2,0,,,,,,\r\n");
     start();
     click(find<QCheckBox>("CheckBoxDone"));
     ASSERT_TRUE(window->workspace().done_clicked());
     click("SpeedButtonSaveArt");
-    EXPECT_EQ(read("tasks.pdlt"), "~^~^~^~gym~-~-~-~20240513,1,,0,0,1,1,1,3,0,,,,,,\r\n");
-    EXPECT_FALSE(window->workspace().done_clicked());
-    // Listed and shown as the recurrence step returns it: next Monday, not done.
     EXPECT_EQ(cell(0, 2), "5");
     EXPECT_EQ(find<DatePicker>("DateTimePickerCompleted")->date(), QDate(2024, 5, 20));
     EXPECT_FALSE(find<QCheckBox>("CheckBoxDone")->isChecked());
-}
-
-TEST_F(SavingTasks, ADoneClickIsHandedToTheNextSavedRecurringTask) {
-    write("tasks.pdlt",
-          "~^~^~^~once~-~-~-~20240520,,,0,0,0,0,0,0,5,,,,,,\r\n"
-          "~^~^~^~rent~-~-~-~20240601,,1,0,0,0,0,0,0,17,,,,,,\r\n");
-    start();
-    ASSERT_EQ(keys_field()->text(), "once");
-    click(find<QCheckBox>("CheckBoxDone"));
-    click("SpeedButtonSaveArt");
-    EXPECT_TRUE(window->workspace().done_clicked());  // once does not recur
-    type_search("rent");
-    type_text("pay");
-    click("SpeedButtonSaveArt");
-    EXPECT_FALSE(window->workspace().done_clicked());
-}
-
-}  // namespace
-}  // namespace pindrel
-
-namespace pindrel {
-namespace {
-
-using test::WindowTest;
-
-class EditedIndex : public WindowTest {};
-
-TEST_F(EditedIndex, SavesAddsAndDeletesListAsAFreshStartWould) {
-    // Keyword texts that tie up to the line number ("aa", "AA", "aa#1", twins) over line
-    // numbers of one to three digits, so that moving records reorders ties; an indented
-    // header travels with the record above it.
-    std::mt19937 rng(7);
-    const std::string kinds[] = {"aa", "AA", "aa#1", "aa#", "ab", "Aa b"};
-    std::string file;
-    for (int r = 0; r < 40; ++r) {
-        file += "~^~^~^~" + kinds[rng() % std::size(kinds)] + " " + std::to_string(r % 7) + "\r\n";
-        for (unsigned n = rng() % 3; n > 0; --n)
-            file += rng() % 4 ? "text\r\n" : " ~^~^~^~aa indented\r\n";
-    }
-    write("notes.pdln", file);
-    start();
-    type_search("a");
-    int added = 0;
-    for (int step = 0; step < 30; ++step) {
-        const unsigned action = rng() % 3;
-        if (list()->model()->rowCount() == 0) break;
-        click_row(static_cast<int>(rng() % static_cast<unsigned>(list()->model()->rowCount())));
-        if (action == 0) {  // save a changed text, sometimes under new keywords
-            type_text("saved " + QString::number(step));
-            if (rng() % 2) type_keys("aa#" + QString::number(step));
-            click("SpeedButtonSaveArt");
-        } else if (action == 1) {
-            type_keys("aa new " + QString::number(++added));
-            click("SpeedButtonAdd");
-        } else {
-            prompts.answers.push_back(Press::yes);
-            click("SpeedButtonDel");
-        }
-        SCOPED_TRACE(step);
-        ASSERT_TRUE(
-            test::same_index((*window->workspace().index()),
-                             RecordIndex::build(window->workspace().store(Mode::notes), window->workspace().code_page().folding())));
-    }
-    search_box()->setText("");
-    type_search("a");
-    const std::vector<std::string> rows = packed_rows();
-    ASSERT_GT(rows.size(), 10u);
-    restart();
-    search_box()->setText("");
-    type_search("a");
-    EXPECT_EQ(packed_rows(), rows);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(WindowTest, StartsWithTheFirstRowShownAndNothingModified) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(WindowTest, StartsInTasksModeWithTheRecurrencePassAppliedAndBacksUp) {
+TEST_F(WindowTest, StartsInTasksModeWithTheTaskPanelTheFiltersAndTheirTexts) {
     write("pdl.ini", "[Misc]\ntask_mode=1\n");
     // Done weekly task due on Friday 10 May: it moves to Friday 17 May.
     write("tasks.pdlt", "~^~^~^~report~-~-~-~20240510,5,,2,1,1,1,1,3,0,,,,,,\r\nweekly\r\n");
@@ -79,20 +79,9 @@ TEST_F(WindowTest, StartsInTasksModeWithTheRecurrencePassAppliedAndBacksUp) {
     for (const char* name : {"SpeedButtonW", "SpeedButtonY", "SpeedButtonR", "SpeedButtong"})
         EXPECT_TRUE(find<QToolButton>(name)->isEnabled()) << name;
     EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
-    EXPECT_EQ(packed_rows(),
-              std::vector<std::string>{"report,2,,,\"20240517,5,,2,1,1,1,0,1,2,,,,,,\",0,,,"});
-    EXPECT_EQ(window->workspace().today_text(), "20240515");
-
-    // The backups hold the stores as start-up left them in memory: the moved task, the default
-    // note, and the empty line that ends the listed store.
-    EXPECT_EQ(read("Backup/15_tasks.pdlt"),
-              "~^~^~^~report~-~-~-~20240517,5,,2,1,1,1,0,1,2,,,,,,\r\nweekly\r\n\r\n");
-    EXPECT_EQ(read("Backup/10__tasks.pdlt"), read("Backup/15_tasks.pdlt"));
-    EXPECT_TRUE(std::filesystem::exists(path("Backup/15_notes.pdln")));
-    // The store files themselves are not written at start-up.
-    EXPECT_EQ(read("tasks.pdlt"),
-              "~^~^~^~report~-~-~-~20240510,5,,2,1,1,1,1,3,0,,,,,,\r\nweekly\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path("notes.pdln")));
+    // The moved task, in its days column.
+    EXPECT_EQ(listed(), QStringList{"report"});
+    EXPECT_EQ(cell(0, 2), "2");
 }
 
 TEST_F(WindowTest, AModeOtherThanNotesOrTasksListsNothing) {

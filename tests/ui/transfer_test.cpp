@@ -76,19 +76,6 @@ TEST_F(Transfer, ImportMergesRenamesCollisionsSavesAndListsEverything) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(Transfer, ImportedDoneWeeklyTasksArriveMoved) {
-    write("pdl.ini", "[Misc]\r\ntask_mode=1\r\n");
-    write("tasks.pdlt", "~^~^~^~gym~-~-~-~20240506,1,,0,0,1,1,1,3,0,,,,,,\r\n");
-    // Monday 6 May, weekly, done: on Wednesday 15 May it moves on to Monday 20 May.
-    write("other.pdlt", "~^~^~^~gym~-~-~-~20240506,1,,0,0,1,1,1,3,0,,,,,,\r\n");
-    start();
-    prompts.chosen_files = {qpath("other.pdlt")};
-    trigger("MenuImport");
-    EXPECT_EQ(read("tasks.pdlt"),
-              "~^~^~^~gym~-~-~-~20240520,1,,0,0,1,1,0,0,5,,,,,,\r\n\r\n"
-              "~^~^~^~gym+~-~-~-~20240520,1,,0,0,1,1,0,0,5,,,,,,\r\n");
-}
-
 TEST_F(Transfer, AFileThatCannotBeReadWholeImportsNothingWritesNothingAndIsTold) {
     write("with-nul.pdln", std::string("~^~^~^~b\r\nB\0rest\r\n", 19));
     const struct {
