@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool wmctrl openbox xclip xdg-utils x11-utils dbus-daemon libglib2.0-bin
-  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian groff-base
   at-spi2-core python3-gi gir1.2-atspi-2.0 weston qt6-wayland wl-clipboard
   clang libclang-rt-dev
 )

@@ -1,17 +1,32 @@
+// The desktop's search served on the session bus: the answers GNOME Shell and KRunner ask for,
+// and the process that serves them until it has gone a minute without a call.
 #include "ui/search_provider.h"
 
 #include <QCoreApplication>
+#include <QDBusError>
 #include <QDBusMetaType>
+#include <QProcess>
+#include <QTimer>
+#include <cstdio>
 
 #include "store/record_index.h"
+#include "workspace/command_line.h"
 
 namespace pindrel {
 namespace {
 
 std::vector<std::string> utf8_terms(const QStringList& terms) {
     std::vector<std::string> out;
-    for (const QString& t : terms) out.push_back(t.toStdString());
+    for (const QString& t : terms)
+        out.push_back(t.toStdString());
     return out;
+}
+
+QStringList arguments_of(const WindowRequest& request) {
+    QStringList arguments;
+    for (const std::string& a : request.arguments())
+        arguments << QString::fromStdString(a);
+    return arguments;
 }
 
 // KRunner's match types: a possible match, or the exact keywords.
@@ -105,7 +120,8 @@ QStringList SearchProviderService::initial_results(const QStringList& terms) {
 QList<QVariantMap> SearchProviderService::result_metas(const QStringList& ids) {
     touched();
     std::vector<std::string> wanted;
-    for (const QString& id : ids) wanted.push_back(id.toStdString());
+    for (const QString& id : ids)
+        wanted.push_back(id.toStdString());
     QList<QVariantMap> metas;
     for (const DesktopResult& r : search_.describe(wanted)) {
         QVariantMap meta;
@@ -120,12 +136,14 @@ QList<QVariantMap> SearchProviderService::result_metas(const QStringList& ids) {
 
 void SearchProviderService::activate(const QString& id) {
     touched();
-    if (result_target(id.toStdString())) open_({"--show-record", id});
+    if (result_target(id.toStdString()))
+        open_(arguments_of({WindowRequest::Kind::show_record, id.toStdString()}));
 }
 
 void SearchProviderService::launch_search(const QStringList& terms) {
     touched();
-    open_({"--search", QString::fromStdString(DesktopSearch::search_text(utf8_terms(terms)))});
+    open_(
+        arguments_of({WindowRequest::Kind::search, DesktopSearch::search_text(utf8_terms(terms))}));
 }
 
 QList<RunnerMatch> SearchProviderService::match(const QString& query) {
@@ -155,6 +173,31 @@ bool SearchProviderService::serve(QDBusConnection bus, const QString& service_na
            bus.registerService(service_name);
 }
 
+void quit_when_idle(SearchProviderService& service, std::chrono::milliseconds idle) {
+    auto* timer = new QTimer(&service);
+    timer->setSingleShot(true);
+    timer->setInterval(idle);
+    QObject::connect(timer, &QTimer::timeout, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
+    QObject::connect(&service, &SearchProviderService::used, timer, qOverload<>(&QTimer::start));
+    timer->start();
+}
+
+int serve_desktop_search(Lookup& lookup, const QString& app_id) {
+    DesktopSearch search(lookup);
+    SearchProviderService service(search, app_id, [](const QStringList& arguments) {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+    });
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!service.serve(bus, app_id + ".SearchProvider")) {
+        std::fprintf(stderr, "Pindrel: the session bus refused the search provider: %s\n",
+                     qPrintable(bus.lastError().message()));
+        return 1;
+    }
+    quit_when_idle(service, std::chrono::minutes(1));
+    return QCoreApplication::exec();
+}
+
 GnomeSearchAdaptor::GnomeSearchAdaptor(QObject* object, SearchProviderService& service)
     : QDBusAbstractAdaptor(object), service_(service) {}
 
@@ -162,7 +205,8 @@ QStringList GnomeSearchAdaptor::GetInitialResultSet(const QStringList& terms) {
     return service_.initial_results(terms);
 }
 
-QStringList GnomeSearchAdaptor::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {
+QStringList GnomeSearchAdaptor::GetSubsearchResultSet(const QStringList&,
+                                                      const QStringList& terms) {
     // A new search over stores kept in memory costs no more than narrowing the old results.
     return service_.initial_results(terms);
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <chrono>
 #include <functional>
 
 #include "workspace/desktop_search.h"
@@ -75,6 +76,14 @@ class SearchProviderService : public QObject {
     QString icon_;
     OpenPindrel open_;
 };
+
+// Ends the event loop once `idle` passes without a call to the service.
+void quit_when_idle(SearchProviderService& service, std::chrono::milliseconds idle);
+
+// `pindrel --search-provider`: the service on the session bus under the name APP_ID.SearchProvider,
+// until a minute passes without a call; a chosen result starts this program with it. The exit
+// status: 1 when the bus refuses the service.
+int serve_desktop_search(Lookup& lookup, const QString& app_id);
 
 class GnomeSearchAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT

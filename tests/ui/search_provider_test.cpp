@@ -3,6 +3,9 @@
 // asks for the program with what to show.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
 
 #include "support/temp_dir.h"
@@ -42,8 +45,7 @@ class SearchProvider : public ::testing::Test {
 
 TEST_F(SearchProvider, GnomeShellGetsIdsAndMetasInTheWindowsOrder) {
     EXPECT_EQ(service->initial_results({"lin"}), QStringList({"n:linux shell", "n:linux kernel"}));
-    EXPECT_EQ(service->initial_results({"re"}),
-              QStringList({"n:rent receipts", "t:pay rent"}));
+    EXPECT_EQ(service->initial_results({"re"}), QStringList({"n:rent receipts", "t:pay rent"}));
     EXPECT_TRUE(service->initial_results({}).isEmpty());
 
     const QList<QVariantMap> metas = service->result_metas({"t:pay rent", "n:linux kernel", "n:x"});
@@ -74,6 +76,34 @@ TEST_F(SearchProvider, ChoosingAResultOrASearchOpensPindrelWithIt) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QStringList({"--show-record", "t:pay rent"}));
     EXPECT_EQ(opened[1], QStringList({"--search", "re nt"}));
+}
+
+// The process ends a while after the last call, not after the first.
+TEST_F(SearchProvider, TheProcessEndsAWhileAfterTheLastCall) {
+    quit_when_idle(*service, std::chrono::milliseconds(300));
+    QElapsedTimer clock;
+    clock.start();
+    qint64 called_at = -1;
+    QTimer call;
+    call.setSingleShot(true);
+    QObject::connect(&call, &QTimer::timeout, [&] {
+        service->initial_results({"lin"});
+        called_at = clock.elapsed();
+    });
+    call.start(200);
+    QTimer guard;
+    guard.setSingleShot(true);
+    bool waited_too_long = false;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        waited_too_long = true;
+        QCoreApplication::quit();
+    });
+    guard.start(5000);
+    QCoreApplication::exec();
+    EXPECT_FALSE(waited_too_long);
+    ASSERT_GE(called_at, 0);
+    // A coarse timer may fire a little early.
+    EXPECT_GE(clock.elapsed(), called_at + 250);
 }
 
 // A task's days and colour in words, English's one and many; a days text that is no number as

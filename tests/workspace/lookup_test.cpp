@@ -82,9 +82,15 @@ class LookupTest : public ::testing::Test {
         for (const FoundRow& f : rows) out.push_back(f.keys + (mode == Mode::tasks ? "|" + f.days_left : ""));
         return out;
     }
+    // As the program runs it: the arguments parsed, then the command.
     int run(std::vector<std::string> args, std::string& out, std::string& err) {
+        const auto parsed = parse_command_line(args);
+        if (const auto* mistake = std::get_if<CommandLineMistake>(&parsed)) {
+            err += mistake->text();
+            return kWrongArguments;
+        }
         Lookup l = lookup();
-        return run_lookup_command(args, l, out, err);
+        return run_lookup_command(std::get<CommandLine>(parsed).lookup, l, out, err);
     }
 };
 

@@ -1,0 +1,709 @@
+// The declaration of the program's commands and options, the parser that reads argv by it, and
+// the help, usage lines and manual page sections written from it.
+#include "workspace/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "app/version.h"
+
+namespace pindrel {
+
+const std::vector<SectionDeclaration>& section_declarations() {
+    static const std::vector<SectionDeclaration> sections = {
+        {.section = Section::window, .title = "The window", .alternatives = true},
+        {.section = Section::lookup,
+         .title = "Finding records without the window",
+         .note = "Both read the files the window uses, even while it runs, change nothing, and "
+                 "print UTF-8 whatever the files' code page; they end with 0 when something was "
+                 "found, 1 when nothing was, and 2 for wrong arguments."},
+        {.section = Section::desktop, .title = "The desktop"},
+        {.section = Section::files, .title = "Files"},
+        {.section = Section::help, .title = "Help", .alternatives = true},
+        {.section = Section::toolkit,
+         .title = "Qt's window options",
+         .note = "Qt reads these for the window; *--help-all* lists them."},
+    };
+    return sections;
+}
+
+const std::vector<CommandDeclaration>& command_declarations() {
+    static const std::vector<CommandDeclaration> commands = {
+        {.command = RunMode::window, .section = Section::window},
+        {.command = RunMode::find,
+         .names = {"--find"},
+         .operands = {{.name = "WORDS...", .many = true, .required = false}},
+         .section = Section::lookup,
+         .help = "lists the records the window would list for that search, best first: their "
+                 "keywords (and a task's days left and colour)"},
+        {.command = RunMode::show,
+         .names = {"--show"},
+         .operands = {{.name = "KEYWORDS", .many = true}},
+         .section = Section::lookup,
+         .help = "prints the text of the record with these keywords",
+         .needs = "the keywords of a record"},
+        {.command = RunMode::remind,
+         .names = {"--remind"},
+         .section = Section::desktop,
+         .help = "tells the desktop of today's tasks that need attention (red, or turned yellow "
+                 "today), at most once a day for the same tasks and never with *remind=0* in "
+                 "*[Misc]* of _pdl.ini_; choosing the notification opens the window on them",
+         .more = "It waits while the notification is shown. The desktop runs it at login from "
+                 "its autostart entry."},
+        {.command = RunMode::search_provider,
+         .names = {"--search-provider"},
+         .section = Section::desktop,
+         .help = "answers the desktop's search (GNOME Shell, KRunner) on the session bus, which "
+                 "starts it when a search needs it",
+         .more = "It ends after a minute without a search."},
+        {.command = RunMode::convert,
+         .names = {"--convert"},
+         .operands = {{.name = "FROM"}, {.name = "TO"}, {.name = "FILE"}},
+         .section = Section::files,
+         .help = "rewrites a store from one code page to another (874, 1250 to 1258, 65001 or "
+                 "UTF-8), and changes nothing when a character has no place in _TO_",
+         .more = "Nor is anything changed when the file holds a NUL byte.",
+         .needs = "FROM, TO and FILE: two code pages (874, 1250 to 1258, 65001 or UTF-8) and a "
+                  "store"},
+        {.command = RunMode::help,
+         .names = {"-h", "-?", "--help"},
+         .section = Section::help,
+         .help = "prints the commands and options"},
+        {.command = RunMode::help_all,
+         .names = {"--help-all"},
+         .section = Section::help,
+         .help = "prints them with Qt's window options too"},
+        {.command = RunMode::version,
+         .names = {"-v", "--version"},
+         .section = Section::help,
+         .help = "prints the version and the licence"},
+    };
+    return commands;
+}
+
+namespace {
+
+// One of Qt's options of the window.
+OptionDeclaration qt(std::string_view name, std::string_view value, std::string_view help) {
+    return {.id = OptionId::toolkit,
+            .names = {name},
+            .value = value,
+            .commands = {RunMode::window},
+            .section = Section::toolkit,
+            .help = help};
+}
+
+}  // namespace
+
+const std::vector<OptionDeclaration>& option_declarations() {
+    using C = RunMode;
+    using S = Section;
+    static const std::vector<OptionDeclaration> options = {
+        {.id = OptionId::red_tasks,
+         .names = {"--red-tasks"},
+         .commands = {C::window},
+         .section = S::window,
+         .help = "opens the window (or brings the running one forward) on the red tasks",
+         .more = "It shows the tasks with the red filter and an empty search."},
+        {.id = OptionId::search,
+         .names = {"--search"},
+         .value = "TEXT",
+         .commands = {C::window},
+         .section = S::window,
+         .help = "opens the window with _TEXT_ typed into its search box"},
+        {.id = OptionId::show_record,
+         .names = {"--show-record"},
+         .value = "ID",
+         .commands = {C::window},
+         .section = S::window,
+         .help = "opens the window with one record shown: an id the desktop's search gave, *n:* "
+                 "or *t:* and a note's or a task's keywords"},
+        {.id = OptionId::tasks,
+         .names = {"--tasks"},
+         .commands = {C::find, C::show},
+         .section = S::lookup,
+         .help = "looks in the tasks file instead of the notes file"},
+        {.id = OptionId::text,
+         .names = {"--text"},
+         .commands = {C::find},
+         .section = S::lookup,
+         .help = "searches the records' text too, as Search Text does"},
+        {.id = OptionId::filter,
+         .names = {"--filter"},
+         .value = "COLOUR",
+         .choices = {"white", "yellow", "red", "green"},  // in Filter's order
+         .commands = {C::find},
+         .section = S::lookup,
+         .help = "lists the tasks of one colour"},
+        {.id = OptionId::limit,
+         .names = {"--limit"},
+         .value = "N",
+         .takes = "a number of rows above 0",
+         .commands = {C::find},
+         .section = S::lookup,
+         .help = "prints at most _N_ rows"},
+        {.id = OptionId::format,
+         .names = {"--format"},
+         .value = "FORMAT",
+         .choices = {"text", "json"},
+         .commands = {C::find},
+         .section = S::lookup,
+         .help = "the rows' form",
+         .more = "*text*, the default, separates a row's fields by tabs; *json* prints one JSON "
+                 "object a row."},
+        qt("-platform", "NAME[:OPTIONS]", "the platform plugin: xcb, wayland, offscreen..."),
+        qt("-platformpluginpath", "PATH", "a folder to look for platform plugins in"),
+        qt("-platformtheme", "NAME", "the platform theme"),
+        qt("-plugin", "NAME", "loads one more plugin, such as an input device's"),
+        qt("-qmljsdebugger", "VALUE", "starts the QML/JS debugger: port:1234[,block]"),
+        qt("-qwindowgeometry", "GEOMETRY",
+           "the first window's place and size, as WIDTHxHEIGHT+X+Y"),
+        qt("-qwindowicon", "ICON", "the windows' icon"),
+        qt("-qwindowtitle", "TITLE", "the first window's title"),
+        qt("-reverse", "", "lays the window out from right to left"),
+        qt("-session", "ID", "the desktop session to restore"),
+        qt("-display", "DISPLAY", "the X display (X11)"),
+        qt("-geometry", "GEOMETRY", "as *-qwindowgeometry* (X11)"),
+        qt("-style", "STYLE", "the widgets' style, such as Fusion"),
+        qt("-stylesheet", "FILE", "a style sheet for the widgets"),
+        qt("-widgetcount", "", "tells at the end how many widgets were left"),
+    };
+    return options;
+}
+
+namespace {
+
+constexpr std::string_view kProgram = "pindrel";
+constexpr std::string_view kAbout =
+    "Short notes and dated tasks in two plain-text files, found again by a few letters of their "
+    "keywords. Without a command, pindrel opens its window; a second start with the same files "
+    "brings the running one forward instead.";
+
+bool takes(const OptionDeclaration& o, RunMode c) {
+    return std::find(o.commands.begin(), o.commands.end(), c) != o.commands.end();
+}
+bool named(const std::vector<std::string_view>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+const CommandDeclaration& declaration_of(RunMode c) {
+    for (const CommandDeclaration& d : command_declarations())
+        if (d.command == c) return d;
+    return command_declarations().front();
+}
+const SectionDeclaration& declaration_of(Section s) {
+    for (const SectionDeclaration& d : section_declarations())
+        if (d.section == s) return d;
+    return section_declarations().front();
+}
+const CommandDeclaration* command_named(std::string_view name) {
+    for (const CommandDeclaration& d : command_declarations())
+        if (named(d.names, name)) return &d;
+    return nullptr;
+}
+// Qt takes its options with one dash or two.
+const OptionDeclaration* option_named(std::string_view name, RunMode c) {
+    for (const OptionDeclaration& o : option_declarations()) {
+        if (!takes(o, c)) continue;
+        if (named(o.names, name)) return &o;
+        if (o.id == OptionId::toolkit && name.starts_with("--") && named(o.names, name.substr(1)))
+            return &o;
+    }
+    return nullptr;
+}
+
+std::string joined(const std::vector<std::string>& words, std::string_view between) {
+    std::string text;
+    for (const std::string& w : words) {
+        if (!text.empty()) text += between;
+        text += w;
+    }
+    return text;
+}
+
+// "a, b, c or d", each word between the marks.
+std::string in_words(const std::vector<std::string_view>& choices, std::string_view mark = "") {
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) text += i + 1 == choices.size() ? " or " : ", ";
+        text += std::string(mark) + std::string(choices[i]) + std::string(mark);
+    }
+    return text;
+}
+
+// The help's line of an option: with its choices, when it has some.
+std::string help_of(const OptionDeclaration& o) {
+    if (o.choices.empty()) return std::string(o.help);
+    return std::string(o.help) + ": " + in_words(o.choices, "*");
+}
+
+// A piece of a usage line: what is typed as it stands, what names an argument, or punctuation.
+struct Piece {
+    enum class Kind { literal, argument, plain } kind;
+    std::string text;
+};
+using Line = std::vector<Piece>;
+
+void add_value(Line& line, const OptionDeclaration& o) {
+    if (o.value.empty()) return;
+    line.push_back({Piece::Kind::plain, " "});
+    if (o.choices.empty()) {
+        line.push_back({Piece::Kind::argument, std::string(o.value)});
+        return;
+    }
+    std::string choices;
+    for (const std::string_view c : o.choices)
+        choices += (choices.empty() ? "" : "|") + std::string(c);
+    line.push_back({Piece::Kind::literal, choices});
+}
+
+// The options listed at the top of a section: the window's, which no command's name asks for.
+std::vector<const OptionDeclaration*> loose_options(Section s) {
+    std::vector<const OptionDeclaration*> loose;
+    for (const OptionDeclaration& o : option_declarations()) {
+        if (o.section != s) continue;
+        const bool under_a_command =
+            std::any_of(o.commands.begin(), o.commands.end(),
+                        [](RunMode c) { return !declaration_of(c).names.empty(); });
+        if (!under_a_command) loose.push_back(&o);
+    }
+    return loose;
+}
+
+std::vector<Line> usage_lines(Section s) {
+    std::vector<Line> lines;
+    if (declaration_of(s).alternatives) {
+        Line line = {{Piece::Kind::literal, std::string(kProgram)}, {Piece::Kind::plain, " ["}};
+        const auto bar = [&] {
+            if (line.size() > 2) line.push_back({Piece::Kind::plain, " | "});
+        };
+        for (const OptionDeclaration* o : loose_options(s)) {
+            bar();
+            line.push_back({Piece::Kind::literal, std::string(o->names.front())});
+            add_value(line, *o);
+        }
+        for (const CommandDeclaration& c : command_declarations()) {
+            if (c.section != s) continue;
+            for (const std::string_view name : c.names) {
+                bar();
+                line.push_back({Piece::Kind::literal, std::string(name)});
+            }
+        }
+        line.push_back({Piece::Kind::plain, "]"});
+        return {line};
+    }
+    for (const CommandDeclaration& c : command_declarations()) {
+        if (c.section != s || c.names.empty()) continue;
+        Line line = {{Piece::Kind::literal, std::string(kProgram)},
+                     {Piece::Kind::plain, " "},
+                     {Piece::Kind::literal, std::string(c.names.front())}};
+        for (const OptionDeclaration& o : option_declarations()) {
+            if (!takes(o, c.command)) continue;
+            line.push_back({Piece::Kind::plain, " ["});
+            line.push_back({Piece::Kind::literal, std::string(o.names.front())});
+            add_value(line, o);
+            line.push_back({Piece::Kind::plain, "]"});
+        }
+        for (const Operand& operand : c.operands) {
+            line.push_back({Piece::Kind::plain, " "});
+            line.push_back({Piece::Kind::argument, std::string(operand.name)});
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<Line> all_usage_lines() {
+    std::vector<Line> lines;
+    for (const SectionDeclaration& s : section_declarations())
+        for (Line& line : usage_lines(s.section))
+            lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string usage_text(const std::vector<Line>& lines) {
+    std::string text;
+    for (const Line& line : lines) {
+        text += text.empty() ? "Usage: " : "       ";
+        for (const Piece& p : line)
+            text += p.text;
+        text += '\n';
+    }
+    return text;
+}
+
+// A text of the declaration as the terminal shows it: without the manual page's font marks.
+std::string plain(std::string_view marked) {
+    std::string text;
+    for (const char c : marked)
+        if (c != '*' && c != '_') text += c;
+    return text;
+}
+
+// Roff's own characters escaped: a hyphen is a minus sign in an option's name.
+std::string roff_escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '-')
+            out += "\\-";
+        else if (c == '\\')
+            out += "\\e";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Lines of the page, a sentence each (roff spaces sentences by their line ends); a line that
+// began with a dot or a quote would be read as a request.
+std::string roff_line(std::string_view text) {
+    std::string lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(". "), text.size() - 1);
+        if (text[0] == '.' || text[0] == '\'') lines += "\\&";
+        lines += std::string(text.substr(0, end + 1)) + '\n';
+        text.remove_prefix(std::min(end + 2, text.size()));
+    }
+    return lines;
+}
+
+std::string roff(std::string_view marked) {
+    std::string out;
+    bool bold = false, italic = false;
+    for (const char c : marked) {
+        if (c == '*')
+            out += (bold = !bold) ? "\\fB" : "\\fR";
+        else if (c == '_')
+            out += (italic = !italic) ? "\\fI" : "\\fR";
+        else
+            out += roff_escaped(std::string_view(&c, 1));
+    }
+    return out;
+}
+
+std::string roff(const Line& line) {
+    std::string out;
+    for (const Piece& p : line) {
+        if (p.kind == Piece::Kind::literal)
+            out += "\\fB" + roff_escaped(p.text) + "\\fR";
+        else if (p.kind == Piece::Kind::argument)
+            out += "\\fI" + roff_escaped(p.text) + "\\fR";
+        else
+            out += roff_escaped(p.text);
+    }
+    return out;
+}
+
+// The help's line as a sentence of the manual page.
+std::string sentence(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
+}
+
+// An entry of the listing: its names and arguments, and its help.
+struct Entry {
+    Line heading;
+    std::string help;
+    std::string more;
+    bool nested = false;
+};
+
+Line heading_of(const std::vector<std::string_view>& names, std::string_view value,
+                const std::vector<Operand>& operands) {
+    Line line;
+    for (const std::string_view name : names) {
+        if (!line.empty()) line.push_back({Piece::Kind::plain, ", "});
+        line.push_back({Piece::Kind::literal, std::string(name)});
+    }
+    if (!value.empty()) {
+        line.push_back({Piece::Kind::plain, " "});
+        line.push_back({Piece::Kind::argument, std::string(value)});
+    }
+    for (const Operand& o : operands) {
+        line.push_back({Piece::Kind::plain, " "});
+        line.push_back({Piece::Kind::argument, std::string(o.name)});
+    }
+    return line;
+}
+
+std::vector<Entry> entries_of(Section s) {
+    std::vector<Entry> entries;
+    const auto add_option = [&](const OptionDeclaration& o, bool nested) {
+        entries.push_back(
+            {heading_of(o.names, o.value, {}), help_of(o), std::string(o.more), nested});
+    };
+    for (const OptionDeclaration* o : loose_options(s))
+        add_option(*o, false);
+    for (const CommandDeclaration& c : command_declarations()) {
+        if (c.section != s || c.names.empty()) continue;
+        entries.push_back(
+            {heading_of(c.names, "", c.operands), std::string(c.help), std::string(c.more), false});
+        for (const OptionDeclaration& o : option_declarations())
+            if (takes(o, c.command)) add_option(o, true);
+    }
+    return entries;
+}
+
+constexpr std::size_t kWidth = 80;
+
+// The words of a text that starts at `column`, wrapped at kWidth and indented to `column`.
+std::string wrapped(std::string_view text, std::size_t column) {
+    std::string out;
+    std::size_t x = column;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        const std::string_view word = text.substr(i, end - i);
+        if (x > column && x + 1 + word.size() > kWidth) {
+            out += '\n' + std::string(column, ' ');
+            x = column;
+        } else if (x > column) {
+            out += ' ';
+            ++x;
+        }
+        out += word;
+        x += word.size();
+        i = end + 1;
+    }
+    return out;
+}
+
+std::string text_of(const Line& line) {
+    std::string text;
+    for (const Piece& p : line)
+        text += p.text;
+    return text;
+}
+
+std::string mistake_usage(RunMode c) {
+    const Section s = declaration_of(c).section;
+    // Arguments that start no command may have meant any: every usage line.
+    if (s == Section::window || s == Section::help) return usage_text(all_usage_lines());
+    return usage_text(usage_lines(s));
+}
+
+// Among a command's arguments one dash makes an option only of a name the command knows:
+// "--find -5" looks for "-5".
+bool option_like(std::string_view arg, const CommandDeclaration& c) {
+    if (arg.size() < 2 || arg[0] != '-') return false;
+    if (arg.starts_with("--") || c.operands.empty()) return true;
+    const std::string_view name = arg.substr(0, arg.find('='));
+    const CommandDeclaration* other = command_named(name);
+    return (other && other->section == Section::help) || option_named(name, c.command);
+}
+
+}  // namespace
+
+std::vector<std::string> WindowRequest::arguments() const {
+    const auto named_by = [](OptionId id) {
+        for (const OptionDeclaration& o : option_declarations())
+            if (o.id == id) return std::string(o.names.front());
+        return std::string();
+    };
+    switch (kind) {
+        case Kind::none:
+            break;
+        case Kind::red_tasks:
+            return {named_by(OptionId::red_tasks)};
+        case Kind::search:
+            return {named_by(OptionId::search), value};
+        case Kind::show_record:
+            return {named_by(OptionId::show_record), value};
+    }
+    return {};
+}
+
+std::variant<CommandLine, CommandLineMistake> parse_command_line(
+    const std::vector<std::string>& args) {
+    CommandLine line;
+    const CommandDeclaration* command = &declaration_of(RunMode::window);
+    std::size_t i = 0;
+    const auto mistake = [&](std::string message) {
+        return CommandLineMistake{std::move(message) + "\n", mistake_usage(command->command)};
+    };
+    if (!args.empty()) {
+        const std::string_view first = args[0];
+        if (const CommandDeclaration* c = command_named(first.substr(0, first.find('=')))) {
+            command = c;
+            line.command = c->command;
+            i = 1;
+            if (first.find('=') != std::string_view::npos)
+                return mistake("Unexpected value after '" +
+                               std::string(first.substr(0, first.find('='))) + "'.");
+        }
+    }
+    if (command->section == Section::help) return line;
+
+    std::vector<std::string> operands;
+    bool only_operands = false;
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!only_operands && arg == "--") {
+            only_operands = true;
+            continue;
+        }
+        if (only_operands || !option_like(arg, *command)) {
+            operands.push_back(arg);
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        // Help is answered from wherever it is asked.
+        if (const CommandDeclaration* c = command_named(name); c && c->section == Section::help) {
+            if (equals != std::string::npos)
+                return mistake("Unexpected value after '" + name + "'.");
+            line.command = c->command;
+            return line;
+        }
+        const OptionDeclaration* option = option_named(name, command->command);
+        if (!option) return mistake("Unknown option " + name + ".");
+        std::string value;
+        if (option->value.empty()) {
+            if (equals != std::string::npos)
+                return mistake("Unexpected value after '" + name + "'.");
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return mistake(name + " needs a value.");
+        }
+        std::size_t choice = 0;
+        if (!option->choices.empty()) {
+            while (choice < option->choices.size() && option->choices[choice] != value)
+                ++choice;
+            if (choice == option->choices.size())
+                return mistake(name + " takes " + in_words(option->choices) + ", not \"" + value +
+                               "\".");
+        }
+        const auto request = [&](WindowRequest::Kind kind) -> std::optional<CommandLineMistake> {
+            if (line.window.kind != WindowRequest::Kind::none)
+                return mistake(name + " cannot go with " + line.window.arguments().front() + ".");
+            line.window = {kind, value};
+            return std::nullopt;
+        };
+        LookupQuery& query = line.lookup.query;
+        switch (option->id) {
+            case OptionId::red_tasks:
+                if (auto m = request(WindowRequest::Kind::red_tasks)) return *m;
+                break;
+            case OptionId::search:
+                if (auto m = request(WindowRequest::Kind::search)) return *m;
+                break;
+            case OptionId::show_record:
+                if (auto m = request(WindowRequest::Kind::show_record)) return *m;
+                break;
+            case OptionId::tasks:
+                query.mode = Mode::tasks;
+                break;
+            case OptionId::text:
+                query.text = true;
+                break;
+            case OptionId::filter:
+                query.filter = static_cast<Filter>(choice);
+                query.mode = Mode::tasks;  // the colours are the tasks'
+                break;
+            case OptionId::limit: {
+                std::size_t n = 0;
+                const auto [end, ec] =
+                    std::from_chars(value.data(), value.data() + value.size(), n);
+                if (ec != std::errc() || end != value.data() + value.size() || n == 0)
+                    return mistake(name + " takes " + std::string(option->takes) + ", not \"" +
+                                   value + "\".");
+                query.limit = n;
+                break;
+            }
+            case OptionId::format:
+                line.lookup.json = value == "json";
+                break;
+            case OptionId::toolkit:
+                break;  // QApplication takes it
+        }
+    }
+
+    std::size_t fewest = 0;
+    bool many = false;
+    for (const Operand& o : command->operands) {
+        fewest += o.required ? 1 : 0;
+        many = many || o.many;
+    }
+    if (operands.size() < fewest)
+        return mistake(std::string(command->names.front()) + " needs " +
+                       std::string(command->needs) + ".");
+    if (!many && operands.size() > command->operands.size())
+        return mistake("Unexpected argument \"" + operands[command->operands.size()] + "\".");
+    switch (line.command) {
+        case RunMode::find:
+        case RunMode::show:
+            line.lookup.find = line.command == RunMode::find;
+            line.lookup.query.search_text = joined(operands, " ");
+            break;
+        case RunMode::convert:
+            line.convert = {operands[0], operands[1], operands[2]};
+            break;
+        default:
+            break;
+    }
+    return line;
+}
+
+std::string command_line_help(bool with_toolkit) {
+    std::string text = usage_text(all_usage_lines()) + '\n' + wrapped(kAbout, 0) + '\n';
+    std::size_t column = 0;
+    std::vector<std::pair<const SectionDeclaration*, std::vector<Entry>>> sections;
+    for (const SectionDeclaration& s : section_declarations()) {
+        if (s.section == Section::toolkit && !with_toolkit) continue;
+        sections.push_back({&s, entries_of(s.section)});
+        for (const Entry& e : sections.back().second)
+            column = std::max(column, (e.nested ? 6 : 2) + text_of(e.heading).size() + 2);
+    }
+    column = std::min<std::size_t>(column, 30);
+    for (const auto& [section, entries] : sections) {
+        text += '\n' + std::string(section->title) + ":\n";
+        for (const Entry& e : entries) {
+            std::string head = std::string(e.nested ? 6 : 2, ' ') + text_of(e.heading);
+            if (head.size() + 2 > column)
+                head += '\n' + std::string(column, ' ');
+            else
+                head += std::string(column - head.size(), ' ');
+            text += head + wrapped(plain(e.help), column) + '\n';
+        }
+        if (!section->note.empty() && section->section != Section::toolkit)
+            text += "  " + wrapped(plain(section->note), 2) + '\n';
+    }
+    return text;
+}
+
+std::string command_line_version() {
+    return std::string("Pindrel ") + kProgramVersion + '\n' + kLicenseLine + '\n';
+}
+
+std::string manual_synopsis() {
+    std::string out;
+    for (const Line& line : all_usage_lines()) {
+        if (!out.empty()) out += ".br\n";
+        out += roff_line(roff(line));
+    }
+    return out;
+}
+
+std::string manual_options() {
+    std::string out;
+    for (const SectionDeclaration& s : section_declarations()) {
+        out += ".SS " + roff(s.title) + '\n';
+        bool inside = false;
+        for (const Entry& e : entries_of(s.section)) {
+            if (e.nested != inside) out += e.nested ? ".RS\n" : ".RE\n";
+            inside = e.nested;
+            out += ".TP\n" + roff_line(roff(e.heading)) + roff_line(roff(sentence(e.help)));
+            if (!e.more.empty()) out += roff_line(roff(e.more));
+        }
+        if (inside) out += ".RE\n";
+        if (!s.note.empty()) out += ".PP\n" + roff_line(roff(s.note));
+    }
+    return out;
+}
+
+}  // namespace pindrel

@@ -1,0 +1,79 @@
+// The reminder at login: it sends what the window would send at its start, keeps its memory once
+// the desktop took it, and ends when the notification is chosen (asking for the window on the
+// red tasks, with the desktop's token), goes away, or was taken by no service.
+#include <QElapsedTimer>
+#include <QTimer>
+#include <filesystem>
+
+#include "ui/login_reminder.h"
+#include "window_fixture.h"
+
+namespace pindrel {
+namespace {
+
+using test::kFixedNow;
+using test::RecordingNotifier;
+using test::TempDir;
+using test::write_bytes;
+
+constexpr const char* kOverdue = "~^~^~^~overdue~-~-~-~20240510,,,3,1,0,0,0,0,0,,,,,,\r\nlate\r\n";
+constexpr const char* kLater = "~^~^~^~later~-~-~-~20240601,,,5,1,0,0,0,0,0,,,,,,\r\nx\r\n";
+
+TEST(LoginReminder, EndsWithTheNotificationAndKeepsWhatWasTaken) {
+    enum class Then { chosen, gone, nothing };
+    const struct {
+        const char* name;
+        const char* tasks;
+        bool taken;
+        Then then;
+        bool sent, remembered, opened;
+    } cases[] = {
+        {"chosen", kOverdue, true, Then::chosen, true, true, true},
+        {"dismissed", kOverdue, true, Then::gone, true, true, false},
+        {"no service", kOverdue, false, Then::nothing, true, false, false},
+        {"nothing due", kLater, true, Then::nothing, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        write_bytes(dir.file("notes.pdln"), "~^~^~^~a note\r\ntext\r\n");
+        write_bytes(dir.file("tasks.pdlt"), c.tasks);
+        Lookup::Setup setup;
+        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.locale_name = "en_US.UTF-8";
+        setup.clock = [] { return kFixedNow; };
+        Lookup lookup(std::move(setup));
+        RecordingNotifier notifier;
+        QStringList opened;
+
+        QTimer desktop;  // the desktop answers once the event loop runs
+        desktop.setSingleShot(true);
+        QObject::connect(&desktop, &QTimer::timeout, [&] {
+            notifier.answer(c.taken);
+            if (c.then == Then::chosen) emit notifier.chosen("token-1");
+            if (c.then == Then::gone) emit notifier.gone();
+        });
+        desktop.start(0);
+        QTimer guard;
+        guard.setSingleShot(true);
+        bool waited_too_long = false;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            waited_too_long = true;
+            QCoreApplication::quit();
+        });
+        guard.start(5000);
+
+        EXPECT_EQ(remind_at_login(lookup, notifier, [&](const QString& token) { opened << token; }),
+                  0);
+        EXPECT_FALSE(waited_too_long);
+        EXPECT_EQ(notifier.sent.size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists(dir.file("pdl.reminded")), c.remembered);
+        EXPECT_EQ(opened, c.opened ? QStringList{"token-1"} : QStringList{});
+        // The notifier outlives the reminder: a late signal asks nothing more.
+        emit notifier.chosen("token-2");
+        EXPECT_EQ(opened.size(), c.opened ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace pindrel
