@@ -75,11 +75,11 @@ class SilentPrompts : public QtPrompts {
 // The window's files in `dir`, on a 1280 x 1024 screen, with the real clock.
 WindowSetup window_setup(const std::filesystem::path& dir, Prompts& prompts, Desktop& desktop) {
     WindowSetup setup;
-    setup.files = locate_files(dir.string() + "/", true, "", "");
-    setup.screen = {1280, 1024};
-    setup.locale_name = "en_US.UTF-8";
+    setup.workspace.files = locate_files(dir.string() + "/", true, "", "");
+    setup.workspace.screen = {1280, 1024};
+    setup.workspace.locale_name = "en_US.UTF-8";
     setup.temp_dir = dir.string();
-    setup.clock = local_now;
+    setup.workspace.clock = local_now;
     setup.prompts = &prompts;
     setup.desktop = &desktop;
     return setup;
@@ -323,7 +323,8 @@ int run_targets(const std::string& store_file, int code_page_number, const std::
     auto* search_text = window->findChild<QCheckBox*>("CheckBoxArtSearch");
     auto* editor = window->findChild<QPlainTextEdit*>("RichEditArticle");
     const QString typed = QString::fromUtf8(word);  // one key a character
-    if (window->workspace().code_page().number() != code_page_number) std::fprintf(stderr, "code page\n");
+    if (window->workspace().code_page().number() != code_page_number)
+        std::fprintf(stderr, "code page\n");
     auto slowest_key = [&] {
         std::vector<std::vector<double>> key_ms(typed.size());
         for (int round = 0; round < 5; ++round) {

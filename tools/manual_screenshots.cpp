@@ -127,12 +127,12 @@ int main(int argc, char* argv[]) {
     QtPrompts prompts;
     NoDesktop desktop;
     WindowSetup setup;
-    setup.files = locate_files(folder.path().toStdString() + "/", true, "", "");
-    setup.screen = {1280, 1024};
-    setup.locale_name = "en_GB.UTF-8";
+    setup.workspace.files = locate_files(folder.path().toStdString() + "/", true, "", "");
+    setup.workspace.screen = {1280, 1024};
+    setup.workspace.locale_name = "en_GB.UTF-8";
     setup.temp_dir = folder.path().toStdString();
     setup.runtime_dir = folder.path().toStdString();
-    setup.clock = [] { return Now{make_date(2026, 12, 15), std::chrono::hours(9)}; };
+    setup.workspace.clock = [] { return Now{make_date(2026, 12, 15), std::chrono::hours(9)}; };
     setup.prompts = &prompts;
     setup.desktop = &desktop;
 

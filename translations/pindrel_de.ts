@@ -127,6 +127,57 @@ No writes over it: %3</source>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::CommandBar</name>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>Weiße Aufgaben</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>Nur die weißen Aufgaben anzeigen</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>Gelbe Aufgaben</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>Nur die gelben Aufgaben anzeigen</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>Rote Aufgaben</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>Nur die roten Aufgaben anzeigen</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>Grüne Aufgaben</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>Nur die grünen Aufgaben anzeigen</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>Alle Aufgaben</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>Alle Aufgaben anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::DesktopNotifier</name>
@@ -390,152 +441,8 @@ No writes over it: %3</source>
 <context>
     <name>pindrel::TForm1</name>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Anlegen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Notes/Tasks</source>
-        <translation>Notizen/Aufgaben</translation>
-    </message>
-    <message>
-        <source>White tasks</source>
-        <translation>Weiße Aufgaben</translation>
-    </message>
-    <message>
-        <source>Show only the white tasks</source>
-        <translation>Nur die weißen Aufgaben anzeigen</translation>
-    </message>
-    <message>
-        <source>Yellow tasks</source>
-        <translation>Gelbe Aufgaben</translation>
-    </message>
-    <message>
-        <source>Show only the yellow tasks</source>
-        <translation>Nur die gelben Aufgaben anzeigen</translation>
-    </message>
-    <message>
-        <source>Red tasks</source>
-        <translation>Rote Aufgaben</translation>
-    </message>
-    <message>
-        <source>Show only the red tasks</source>
-        <translation>Nur die roten Aufgaben anzeigen</translation>
-    </message>
-    <message>
-        <source>Green tasks</source>
-        <translation>Grüne Aufgaben</translation>
-    </message>
-    <message>
-        <source>Show only the green tasks</source>
-        <translation>Nur die grünen Aufgaben anzeigen</translation>
-    </message>
-    <message>
-        <source>All tasks</source>
-        <translation>Alle Aufgaben</translation>
-    </message>
-    <message>
-        <source>Show all tasks</source>
-        <translation>Alle Aufgaben anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;as</source>
-        <translation>Speichern &amp;unter</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importieren</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportieren</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Service</source>
-        <translation>E&amp;xtras</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
         <source>Enter new file name</source>
         <translation>Neuen Dateinamen eingeben</translation>
-    </message>
-    <message>
-        <source>Add task. Before adding task, type in keywords in the keywords field</source>
-        <translation>Aufgabe anlegen. Geben Sie vorher die Stichwörter in das Stichwortfeld ein</translation>
-    </message>
-    <message>
-        <source>Add note. Before adding note, type in keywords in the keywords field</source>
-        <translation>Notiz anlegen. Geben Sie vorher die Stichwörter in das Stichwortfeld ein</translation>
-    </message>
-    <message>
-        <source>Delete the selected task</source>
-        <translation>Die ausgewählte Aufgabe löschen</translation>
-    </message>
-    <message>
-        <source>Delete the selected note</source>
-        <translation>Die ausgewählte Notiz löschen</translation>
-    </message>
-    <message>
-        <source>Switch to notes</source>
-        <translation>Zu den Notizen wechseln</translation>
-    </message>
-    <message>
-        <source>Switch to tasks</source>
-        <translation>Zu den Aufgaben wechseln</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +608,105 @@ No writes over it: %3</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>Wie viele Tage vor dem Fälligkeitsdatum die Aufgabe Aufmerksamkeit erfordert</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::WindowCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>Notizen/Aufgaben</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>Aufgabe anlegen. Geben Sie vorher die Stichwörter in das Stichwortfeld ein</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>Notiz anlegen. Geben Sie vorher die Stichwörter in das Stichwortfeld ein</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>Die ausgewählte Aufgabe löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>Die ausgewählte Notiz löschen</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>Zu den Notizen wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>Zu den Aufgaben wechseln</translation>
     </message>
 </context>
 </TS>

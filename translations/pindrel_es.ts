@@ -127,6 +127,57 @@ No writes over it: %3</source>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::CommandBar</name>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>Tareas blancas</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>Mostrar solo las tareas blancas</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>Tareas amarillas</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>Mostrar solo las tareas amarillas</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>Tareas rojas</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>Mostrar solo las tareas rojas</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>Tareas verdes</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>Mostrar solo las tareas verdes</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>Todas las tareas</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>Mostrar todas las tareas</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::DesktopNotifier</name>
@@ -390,152 +441,8 @@ No writes over it: %3</source>
 <context>
     <name>pindrel::TForm1</name>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Notes/Tasks</source>
-        <translation>Notas/Tareas</translation>
-    </message>
-    <message>
-        <source>White tasks</source>
-        <translation>Tareas blancas</translation>
-    </message>
-    <message>
-        <source>Show only the white tasks</source>
-        <translation>Mostrar solo las tareas blancas</translation>
-    </message>
-    <message>
-        <source>Yellow tasks</source>
-        <translation>Tareas amarillas</translation>
-    </message>
-    <message>
-        <source>Show only the yellow tasks</source>
-        <translation>Mostrar solo las tareas amarillas</translation>
-    </message>
-    <message>
-        <source>Red tasks</source>
-        <translation>Tareas rojas</translation>
-    </message>
-    <message>
-        <source>Show only the red tasks</source>
-        <translation>Mostrar solo las tareas rojas</translation>
-    </message>
-    <message>
-        <source>Green tasks</source>
-        <translation>Tareas verdes</translation>
-    </message>
-    <message>
-        <source>Show only the green tasks</source>
-        <translation>Mostrar solo las tareas verdes</translation>
-    </message>
-    <message>
-        <source>All tasks</source>
-        <translation>Todas las tareas</translation>
-    </message>
-    <message>
-        <source>Show all tasks</source>
-        <translation>Mostrar todas las tareas</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Abrir</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Save &amp;as</source>
-        <translation>Guardar &amp;como</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importar</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportar</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Service</source>
-        <translation>&amp;Herramientas</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Opciones</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
         <source>Enter new file name</source>
         <translation>Introduzca el nombre del archivo nuevo</translation>
-    </message>
-    <message>
-        <source>Add task. Before adding task, type in keywords in the keywords field</source>
-        <translation>Añadir una tarea. Antes de añadirla, escriba sus palabras clave en el campo de palabras clave</translation>
-    </message>
-    <message>
-        <source>Add note. Before adding note, type in keywords in the keywords field</source>
-        <translation>Añadir una nota. Antes de añadirla, escriba sus palabras clave en el campo de palabras clave</translation>
-    </message>
-    <message>
-        <source>Delete the selected task</source>
-        <translation>Eliminar la tarea seleccionada</translation>
-    </message>
-    <message>
-        <source>Delete the selected note</source>
-        <translation>Eliminar la nota seleccionada</translation>
-    </message>
-    <message>
-        <source>Switch to notes</source>
-        <translation>Cambiar a las notas</translation>
-    </message>
-    <message>
-        <source>Switch to tasks</source>
-        <translation>Cambiar a las tareas</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +608,105 @@ No writes over it: %3</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>Días antes de la fecha límite en que la tarea requiere atención</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::WindowCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>Notas/Tareas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>Añadir una tarea. Antes de añadirla, escriba sus palabras clave en el campo de palabras clave</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>Añadir una nota. Antes de añadirla, escriba sus palabras clave en el campo de palabras clave</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>Eliminar la tarea seleccionada</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>Eliminar la nota seleccionada</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>Cambiar a las notas</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>Cambiar a las tareas</translation>
     </message>
 </context>
 </TS>

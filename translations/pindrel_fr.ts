@@ -127,6 +127,57 @@ No writes over it: %3</source>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::CommandBar</name>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>Tâches blanches</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>Afficher seulement les tâches blanches</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>Tâches jaunes</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>Afficher seulement les tâches jaunes</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>Tâches rouges</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>Afficher seulement les tâches rouges</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>Tâches vertes</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>Afficher seulement les tâches vertes</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>Toutes les tâches</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>Afficher toutes les tâches</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::DesktopNotifier</name>
@@ -390,152 +441,8 @@ No writes over it: %3</source>
 <context>
     <name>pindrel::TForm1</name>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Sauver</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Notes/Tasks</source>
-        <translation>Notes/Tâches</translation>
-    </message>
-    <message>
-        <source>White tasks</source>
-        <translation>Tâches blanches</translation>
-    </message>
-    <message>
-        <source>Show only the white tasks</source>
-        <translation>Afficher seulement les tâches blanches</translation>
-    </message>
-    <message>
-        <source>Yellow tasks</source>
-        <translation>Tâches jaunes</translation>
-    </message>
-    <message>
-        <source>Show only the yellow tasks</source>
-        <translation>Afficher seulement les tâches jaunes</translation>
-    </message>
-    <message>
-        <source>Red tasks</source>
-        <translation>Tâches rouges</translation>
-    </message>
-    <message>
-        <source>Show only the red tasks</source>
-        <translation>Afficher seulement les tâches rouges</translation>
-    </message>
-    <message>
-        <source>Green tasks</source>
-        <translation>Tâches vertes</translation>
-    </message>
-    <message>
-        <source>Show only the green tasks</source>
-        <translation>Afficher seulement les tâches vertes</translation>
-    </message>
-    <message>
-        <source>All tasks</source>
-        <translation>Toutes les tâches</translation>
-    </message>
-    <message>
-        <source>Show all tasks</source>
-        <translation>Afficher toutes les tâches</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save &amp;as</source>
-        <translation>Enregistrer &amp;sous</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importer</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>E&amp;xporter</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Service</source>
-        <translation>Ou&amp;tils</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
         <source>Enter new file name</source>
         <translation>Saisissez le nouveau nom de fichier</translation>
-    </message>
-    <message>
-        <source>Add task. Before adding task, type in keywords in the keywords field</source>
-        <translation>Ajouter une tâche. Avant de l&apos;ajouter, saisissez ses mots-clés dans le champ des mots-clés</translation>
-    </message>
-    <message>
-        <source>Add note. Before adding note, type in keywords in the keywords field</source>
-        <translation>Ajouter une note. Avant de l&apos;ajouter, saisissez ses mots-clés dans le champ des mots-clés</translation>
-    </message>
-    <message>
-        <source>Delete the selected task</source>
-        <translation>Supprimer la tâche sélectionnée</translation>
-    </message>
-    <message>
-        <source>Delete the selected note</source>
-        <translation>Supprimer la note sélectionnée</translation>
-    </message>
-    <message>
-        <source>Switch to notes</source>
-        <translation>Passer aux notes</translation>
-    </message>
-    <message>
-        <source>Switch to tasks</source>
-        <translation>Passer aux tâches</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +608,105 @@ No writes over it: %3</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>Nombre de jours avant la date d&apos;échéance à partir duquel la tâche demande de l&apos;attention</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::WindowCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>Notes/Tâches</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>Ou&amp;tils</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>Ajouter une tâche. Avant de l&apos;ajouter, saisissez ses mots-clés dans le champ des mots-clés</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>Ajouter une note. Avant de l&apos;ajouter, saisissez ses mots-clés dans le champ des mots-clés</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>Supprimer la tâche sélectionnée</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>Supprimer la note sélectionnée</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>Passer aux notes</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>Passer aux tâches</translation>
     </message>
 </context>
 </TS>

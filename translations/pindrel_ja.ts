@@ -127,6 +127,57 @@ No writes over it: %3</source>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>ファイル「%1」を作成できません。%2</translation>
     </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::CommandBar</name>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>白のタスク</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>白のタスクのみ表示します</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>黄色のタスク</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>黄色のタスクのみ表示します</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>赤のタスク</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>赤のタスクのみ表示します</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>緑のタスク</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>緑のタスクのみ表示します</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>すべてのタスク</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>すべてのタスクを表示します</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::DesktopNotifier</name>
@@ -386,152 +437,8 @@ No writes over it: %3</source>
 <context>
     <name>pindrel::TForm1</name>
     <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Notes/Tasks</source>
-        <translation>メモ/タスク</translation>
-    </message>
-    <message>
-        <source>White tasks</source>
-        <translation>白のタスク</translation>
-    </message>
-    <message>
-        <source>Show only the white tasks</source>
-        <translation>白のタスクのみ表示します</translation>
-    </message>
-    <message>
-        <source>Yellow tasks</source>
-        <translation>黄色のタスク</translation>
-    </message>
-    <message>
-        <source>Show only the yellow tasks</source>
-        <translation>黄色のタスクのみ表示します</translation>
-    </message>
-    <message>
-        <source>Red tasks</source>
-        <translation>赤のタスク</translation>
-    </message>
-    <message>
-        <source>Show only the red tasks</source>
-        <translation>赤のタスクのみ表示します</translation>
-    </message>
-    <message>
-        <source>Green tasks</source>
-        <translation>緑のタスク</translation>
-    </message>
-    <message>
-        <source>Show only the green tasks</source>
-        <translation>緑のタスクのみ表示します</translation>
-    </message>
-    <message>
-        <source>All tasks</source>
-        <translation>すべてのタスク</translation>
-    </message>
-    <message>
-        <source>Show all tasks</source>
-        <translation>すべてのタスクを表示します</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>新規(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>開く(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Save &amp;as</source>
-        <translation>名前を付けて保存(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>インポート(&amp;I)</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>エクスポート(&amp;E)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>終了(&amp;X)</translation>
-    </message>
-    <message>
-        <source>&amp;Service</source>
-        <translation>ツール(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>オプション(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>バージョン情報(&amp;A)</translation>
-    </message>
-    <message>
         <source>Enter new file name</source>
         <translation>新しいファイル名を入力してください</translation>
-    </message>
-    <message>
-        <source>Add task. Before adding task, type in keywords in the keywords field</source>
-        <translation>タスクを追加します。追加する前に、キーワード欄にキーワードを入力してください</translation>
-    </message>
-    <message>
-        <source>Add note. Before adding note, type in keywords in the keywords field</source>
-        <translation>メモを追加します。追加する前に、キーワード欄にキーワードを入力してください</translation>
-    </message>
-    <message>
-        <source>Delete the selected task</source>
-        <translation>選択したタスクを削除します</translation>
-    </message>
-    <message>
-        <source>Delete the selected note</source>
-        <translation>選択したメモを削除します</translation>
-    </message>
-    <message>
-        <source>Switch to notes</source>
-        <translation>メモに切り替えます</translation>
-    </message>
-    <message>
-        <source>Switch to tasks</source>
-        <translation>タスクに切り替えます</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>%1 を読み込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -697,6 +604,105 @@ No writes over it: %3</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>完了日の何日前から注意が必要になるか</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::WindowCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>名前を付けて保存(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>インポート(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>エクスポート(&amp;E)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>メモ/タスク</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>ツール(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>タスクを追加します。追加する前に、キーワード欄にキーワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>メモを追加します。追加する前に、キーワード欄にキーワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>選択したタスクを削除します</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>選択したメモを削除します</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>メモに切り替えます</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>タスクに切り替えます</translation>
     </message>
 </context>
 </TS>

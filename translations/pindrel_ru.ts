@@ -127,6 +127,57 @@ No writes over it: %3</source>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Не удаётся создать файл «%1». %2</translation>
     </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::CommandBar</name>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>Белые задачи</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>Показать только белые задачи</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>Жёлтые задачи</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>Показать только жёлтые задачи</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>Красные задачи</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>Показать только красные задачи</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>Зелёные задачи</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>Показать только зелёные задачи</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>Все задачи</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>Показать все задачи</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::DesktopNotifier</name>
@@ -394,152 +445,8 @@ No writes over it: %3</source>
 <context>
     <name>pindrel::TForm1</name>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Notes/Tasks</source>
-        <translation>Заметки/Задачи</translation>
-    </message>
-    <message>
-        <source>White tasks</source>
-        <translation>Белые задачи</translation>
-    </message>
-    <message>
-        <source>Show only the white tasks</source>
-        <translation>Показать только белые задачи</translation>
-    </message>
-    <message>
-        <source>Yellow tasks</source>
-        <translation>Жёлтые задачи</translation>
-    </message>
-    <message>
-        <source>Show only the yellow tasks</source>
-        <translation>Показать только жёлтые задачи</translation>
-    </message>
-    <message>
-        <source>Red tasks</source>
-        <translation>Красные задачи</translation>
-    </message>
-    <message>
-        <source>Show only the red tasks</source>
-        <translation>Показать только красные задачи</translation>
-    </message>
-    <message>
-        <source>Green tasks</source>
-        <translation>Зелёные задачи</translation>
-    </message>
-    <message>
-        <source>Show only the green tasks</source>
-        <translation>Показать только зелёные задачи</translation>
-    </message>
-    <message>
-        <source>All tasks</source>
-        <translation>Все задачи</translation>
-    </message>
-    <message>
-        <source>Show all tasks</source>
-        <translation>Показать все задачи</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Файл</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Создать</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Открыть</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>Со&amp;хранить</translation>
-    </message>
-    <message>
-        <source>Save &amp;as</source>
-        <translation>Сохранить &amp;как</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Импорт</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Экспорт</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>В&amp;ыход</translation>
-    </message>
-    <message>
-        <source>&amp;Service</source>
-        <translation>С&amp;ервис</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Параметры</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
-    </message>
-    <message>
         <source>Enter new file name</source>
         <translation>Введите имя нового файла</translation>
-    </message>
-    <message>
-        <source>Add task. Before adding task, type in keywords in the keywords field</source>
-        <translation>Добавить задачу. Перед добавлением задачи введите её ключевые слова в поле ключевых слов</translation>
-    </message>
-    <message>
-        <source>Add note. Before adding note, type in keywords in the keywords field</source>
-        <translation>Добавить заметку. Перед добавлением заметки введите её ключевые слова в поле ключевых слов</translation>
-    </message>
-    <message>
-        <source>Delete the selected task</source>
-        <translation>Удалить выбранную задачу</translation>
-    </message>
-    <message>
-        <source>Delete the selected note</source>
-        <translation>Удалить выбранную заметку</translation>
-    </message>
-    <message>
-        <source>Switch to notes</source>
-        <translation>Перейти к заметкам</translation>
-    </message>
-    <message>
-        <source>Switch to tasks</source>
-        <translation>Перейти к задачам</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>Не удаётся прочитать %1: %2</translation>
     </message>
 </context>
 <context>
@@ -705,6 +612,105 @@ No writes over it: %3</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>За сколько дней до даты выполнения задача требует внимания</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::WindowCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Сохранить &amp;как</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Импорт</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>Заметки/Задачи</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>С&amp;ервис</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>Добавить задачу. Перед добавлением задачи введите её ключевые слова в поле ключевых слов</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>Добавить заметку. Перед добавлением заметки введите её ключевые слова в поле ключевых слов</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>Удалить выбранную задачу</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>Удалить выбранную заметку</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>Перейти к заметкам</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>Перейти к задачам</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,57 @@ No writes over it: %3</source>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>无法创建文件“%1”。%2</translation>
     </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::CommandBar</name>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>White tasks</source>
+        <translation>白色任务</translation>
+    </message>
+    <message>
+        <source>Show only the white tasks</source>
+        <translation>仅显示白色任务</translation>
+    </message>
+    <message>
+        <source>Yellow tasks</source>
+        <translation>黄色任务</translation>
+    </message>
+    <message>
+        <source>Show only the yellow tasks</source>
+        <translation>仅显示黄色任务</translation>
+    </message>
+    <message>
+        <source>Red tasks</source>
+        <translation>红色任务</translation>
+    </message>
+    <message>
+        <source>Show only the red tasks</source>
+        <translation>仅显示红色任务</translation>
+    </message>
+    <message>
+        <source>Green tasks</source>
+        <translation>绿色任务</translation>
+    </message>
+    <message>
+        <source>Show only the green tasks</source>
+        <translation>仅显示绿色任务</translation>
+    </message>
+    <message>
+        <source>All tasks</source>
+        <translation>全部任务</translation>
+    </message>
+    <message>
+        <source>Show all tasks</source>
+        <translation>显示全部任务</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::DesktopNotifier</name>
@@ -386,152 +437,8 @@ No writes over it: %3</source>
 <context>
     <name>pindrel::TForm1</name>
     <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Notes/Tasks</source>
-        <translation>笔记/任务</translation>
-    </message>
-    <message>
-        <source>White tasks</source>
-        <translation>白色任务</translation>
-    </message>
-    <message>
-        <source>Show only the white tasks</source>
-        <translation>仅显示白色任务</translation>
-    </message>
-    <message>
-        <source>Yellow tasks</source>
-        <translation>黄色任务</translation>
-    </message>
-    <message>
-        <source>Show only the yellow tasks</source>
-        <translation>仅显示黄色任务</translation>
-    </message>
-    <message>
-        <source>Red tasks</source>
-        <translation>红色任务</translation>
-    </message>
-    <message>
-        <source>Show only the red tasks</source>
-        <translation>仅显示红色任务</translation>
-    </message>
-    <message>
-        <source>Green tasks</source>
-        <translation>绿色任务</translation>
-    </message>
-    <message>
-        <source>Show only the green tasks</source>
-        <translation>仅显示绿色任务</translation>
-    </message>
-    <message>
-        <source>All tasks</source>
-        <translation>全部任务</translation>
-    </message>
-    <message>
-        <source>Show all tasks</source>
-        <translation>显示全部任务</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>新建(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>打开(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Save &amp;as</source>
-        <translation>另存为(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>导入(&amp;I)</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>导出(&amp;E)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>退出(&amp;X)</translation>
-    </message>
-    <message>
-        <source>&amp;Service</source>
-        <translation>工具(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>选项(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>关于(&amp;A)</translation>
-    </message>
-    <message>
         <source>Enter new file name</source>
         <translation>输入新文件名</translation>
-    </message>
-    <message>
-        <source>Add task. Before adding task, type in keywords in the keywords field</source>
-        <translation>添加任务。添加任务前，请先在关键词栏中输入关键词</translation>
-    </message>
-    <message>
-        <source>Add note. Before adding note, type in keywords in the keywords field</source>
-        <translation>添加笔记。添加笔记前，请先在关键词栏中输入关键词</translation>
-    </message>
-    <message>
-        <source>Delete the selected task</source>
-        <translation>删除所选任务</translation>
-    </message>
-    <message>
-        <source>Delete the selected note</source>
-        <translation>删除所选笔记</translation>
-    </message>
-    <message>
-        <source>Switch to notes</source>
-        <translation>切换到笔记</translation>
-    </message>
-    <message>
-        <source>Switch to tasks</source>
-        <translation>切换到任务</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>无法读取 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -697,6 +604,105 @@ No writes over it: %3</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>在完成日期前多少天任务需要关注</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::WindowCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>另存为(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>导出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Notes/Tasks</source>
+        <translation>笔记/任务</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>工具(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Add task. Before adding task, type in keywords in the keywords field</source>
+        <translation>添加任务。添加任务前，请先在关键词栏中输入关键词</translation>
+    </message>
+    <message>
+        <source>Add note. Before adding note, type in keywords in the keywords field</source>
+        <translation>添加笔记。添加笔记前，请先在关键词栏中输入关键词</translation>
+    </message>
+    <message>
+        <source>Delete the selected task</source>
+        <translation>删除所选任务</translation>
+    </message>
+    <message>
+        <source>Delete the selected note</source>
+        <translation>删除所选笔记</translation>
+    </message>
+    <message>
+        <source>Switch to notes</source>
+        <translation>切换到笔记</translation>
+    </message>
+    <message>
+        <source>Switch to tasks</source>
+        <translation>切换到任务</translation>
     </message>
 </context>
 </TS>

@@ -1,69 +1,142 @@
-// The main window's controls: names, captions, hints, sizes and docking.
-#include <QButtonGroup>
+// The main window's parts, their places and sizes, and the handlers each of them reaches.
+#include <QAction>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QSplitter>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/startup.h"
-#include "search/rating.h"
-#include "store/header_line.h"
 #include "ui/about_box.h"
+#include "ui/command_bar.h"
+#include "ui/day_watch.h"
 #include "ui/main_window.h"
+#include "ui/notifier.h"
 #include "ui/options_dialog.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
-#include "ui/status_colours.h"
+#include "ui/store_watcher.h"
 #include "ui/task_panel.h"
+#include "ui/tight_layout.h"
 #include "ui/tool_pictures.h"
+#include "ui/window_commands.h"
 
 namespace pindrel {
 
-namespace {
-
-QFont arial_pixels(int pixels) {
+void TForm1::build_controls() {
     QFont font("Arial");
-    font.setPixelSize(pixels);
-    return font;
+    font.setPixelSize(12);
+    setFont(font);
+    setWindowIcon(tool_icon(ToolPicture::notes_tasks));
+    resize(1113, 906);
+    commands_ = new WindowCommands(this);
+    ToolBarMain = new CommandBar(*commands_, this);
+    addToolBar(Qt::TopToolBarArea, ToolBarMain);
+    commands_->fillMenuBar(menuBar());
+
+    auto* main = new QWidget(this);
+    main->setObjectName("PanelMain");
+    auto* main_layout = new QVBoxLayout(main);
+    main_layout->setContentsMargins(5, 5, 5, 5);
+    auto* notes = new QWidget(main);
+    notes->setObjectName("PanelNotes");
+    main_layout->addWidget(notes);
+    auto* notes_layout = tight_layout<QHBoxLayout>(notes);
+    Splitter = new QSplitter(Qt::Horizontal, notes);
+    Splitter->setObjectName("Splitter");
+    Splitter->setHandleWidth(5);
+    Splitter->setChildrenCollapsible(false);
+    notes_layout->addWidget(Splitter, 1);
+    PanelHeadLines = new SearchPanel(Splitter);
+    Splitter->addWidget(PanelHeadLines);
+    PanelArticle = new RecordEditor(&workspace_.code_page(), Splitter);
+    Splitter->addWidget(PanelArticle);
+    // Growing the window widens the editor; only the splitter changes the headline panel.
+    Splitter->setStretchFactor(0, 0);
+    Splitter->setStretchFactor(1, 1);
+    PanelTaskOpt = new TaskPanel(&workspace_.code_page(), notes);
+    notes_layout->addWidget(PanelTaskOpt);
+    setCentralWidget(main);
+
+    // Both dialogs live as long as the window and are only shown and hidden.
+    about_box = new TFormAbout(build_about_texts(), setup_.desktop, this);
+    FormOptions = new TFormOptions(setup_.prompts, this);
+    store_watcher_ = new StoreWatcher(this);
+    day_watch_ = new DayWatch(this);
 }
 
-// A box layout with no margins and no spacing: the panels sit edge to edge.
-template <typename Layout>
-Layout* tight_layout(QWidget* owner) {
-    auto* layout = new Layout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
+void TForm1::connect_handlers() {
+    SearchPanel* search = PanelHeadLines;
+    connect(search, &SearchPanel::rowClicked, this,
+            [this](int row) { ListViewHeadLinesRatingClick(row); });
+    connect(search, &SearchPanel::rowKeyReleased, this,
+            [this](int row) { ListViewHeadLinesRatingKeyUp(row); });
+    connect(search, &SearchPanel::currentRowMoved, this,
+            [this](int row) { ListViewHeadLinesRatingCurrentChanged(row); });
+    connect(search, &SearchPanel::searchTextChanged, this, [this] { EditInputChange(); });
+    connect(search, &SearchPanel::textSearchClicked, this, [this] { CheckBoxArtSearchClick(); });
 
-QToolButton* tool_button(QWidget* parent, const char* name, const QString& caption, QIcon icon,
-                         int width, int height) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setIcon(icon);
-    button->setIconSize(QSize(22, 22));
-    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
-                                                 : Qt::ToolButtonTextBesideIcon);
-    // A translated caption longer than the English one widens its button rather than being cut.
-    button->setFixedSize(std::max(width, button->sizeHint().width()), height);
-    button->setAutoRaise(true);
-    return button;
-}
+    RecordEditor* editor = PanelArticle;
+    const auto edited = [this] { any_modification_to_buttons_display(); };
+    connect(editor, &RecordEditor::keysEdited, this, edited);
+    connect(editor, &RecordEditor::textEdited, this, edited);
+    connect(editor, &RecordEditor::pasteRequested, this,
+            [this] { SpeedButtonPasteFromClipboardClick(); });
+    connect(editor, &RecordEditor::linkClicked, this,
+            [this](const QString& address) { RichEditArticleClick(address); });
+    connect(PanelTaskOpt, &TaskPanel::edited, this, edited);
+    connect(PanelTaskOpt, &TaskPanel::editedKeepingStatus, this, edited);
+    connect(PanelTaskOpt, &TaskPanel::doneClicked, this,
+            [this] { workspace_.mark_done_clicked(); });
 
-}  // namespace
+    CommandBar* bar = ToolBarMain;
+    connect(bar, &CommandBar::filterChosen, this,
+            [this](Filter filter) { filter_button_clicked(filter); });
+    connect(bar, &CommandBar::pasteClicked, this, [this] { SpeedButtonPasteFromClipboardClick(); });
+    connect(bar, &CommandBar::pasteHovered, this,
+            [this] { SpeedButtonPasteFromClipboardMouseEnter(); });
+
+    const WindowCommands& c = *commands_;
+    const auto on = [this](QAction* action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    on(c.save, &TForm1::SaveNoteTask);
+    on(c.add, &TForm1::SpeedButtonAddClick);
+    on(c.remove, &TForm1::SpeedButtonDelClick);
+    on(c.notes_tasks, &TForm1::SpeedButtonNotes_TasksClick);
+    on(c.new_store, &TForm1::MenuNewClick);
+    on(c.open, &TForm1::OpenFile);
+    on(c.save_as, &TForm1::MenuSaveasClick);
+    on(c.import, &TForm1::MenuImportClick);
+    on(c.export_listed, &TForm1::MenuExportClick);
+    on(c.about, &TForm1::menuaboutClick);
+    on(c.help, &TForm1::menuhelp1Click);
+    on(c.options, &TForm1::MenuOptionsClick);
+    connect(c.undo, &QAction::triggered, editor, &RecordEditor::SpeedButtonUndoClick);
+    connect(c.exit, &QAction::triggered, this, [this] { close(); });
+    connect(c.focus_search, &QAction::triggered, search, &SearchPanel::focusSearchBox);
+    connect(FormOptions, &TFormOptions::changed, this,
+            [this](const WindowOptions& values) { apply_options(values); });
+
+    connect(store_watcher_, &StoreWatcher::changed, this,
+            [this] { run(workspace_.notice_disk_change()); });
+    connect(day_watch_, &DayWatch::dayMayHaveChanged, this, [this] { day_may_have_changed(); });
+    if (setup_.notifier)
+        connect(setup_.notifier, &Notifier::chosen, this, [this] {
+            come_forward();
+            open_request({"--red-tasks"});
+        });
+}
 
 void TForm1::fit_frame_to_screen() {
     // The remembered size was fitted to the screen without the window manager's frame, which
     // is known only once the window is framed: the whole frame is put on the screen now.
     if (isMaximized() || isFullScreen()) return;
     // The area the remembered geometry was fitted to at start-up.
-    const ScreenArea& a = setup_.available;
-    const QRect area = a.width > 0 && a.height > 0
-                           ? QRect(a.left, a.top, a.width, a.height)
-                           : QRect(0, 0, setup_.screen.width, setup_.screen.height);
+    const ScreenArea& a = setup_.workspace.available;
+    const ScreenSize& screen = setup_.workspace.screen;
+    const QRect area = a.width > 0 && a.height > 0 ? QRect(a.left, a.top, a.width, a.height)
+                                                   : QRect(0, 0, screen.width, screen.height);
     if (area.isEmpty()) return;
     const QRect frame = frameGeometry();
     if (area.contains(frame)) return;
@@ -76,155 +149,22 @@ void TForm1::fit_frame_to_screen() {
     move(std::clamp(frame.x(), area.left(), right), std::clamp(frame.y(), area.top(), bottom));
 }
 
-void TForm1::build_controls() {
-    setFont(arial_pixels(12));
-    setWindowIcon(tool_icon(ToolPicture::notes_tasks));
-    resize(1113, 906);
-    build_tool_bar();
-
-    PanelMain = new QWidget(this);
-    PanelMain->setObjectName("PanelMain");
-    auto* main_layout = new QVBoxLayout(PanelMain);
-    main_layout->setContentsMargins(5, 5, 5, 5);
-    PanelNotes = new QWidget(PanelMain);
-    PanelNotes->setObjectName("PanelNotes");
-    main_layout->addWidget(PanelNotes);
-    auto* notes_layout = tight_layout<QHBoxLayout>(PanelNotes);
-
-    Splitter = new QSplitter(Qt::Horizontal, PanelNotes);
-    Splitter->setObjectName("Splitter");
-    Splitter->setHandleWidth(5);
-    Splitter->setChildrenCollapsible(false);
-    notes_layout->addWidget(Splitter, 1);
-    PanelHeadLines = new SearchPanel(Splitter);
-    Splitter->addWidget(PanelHeadLines);
-    PanelArticle = new RecordEditor(&workspace_.code_page(), Splitter);
-    Splitter->addWidget(PanelArticle);
-    // Growing the window widens the editor; only the splitter changes the headline panel.
-    Splitter->setStretchFactor(0, 0);
-    Splitter->setStretchFactor(1, 1);
-    PanelTaskOpt = new TaskPanel(&workspace_.code_page(), setup_.clock, PanelNotes);
-    notes_layout->addWidget(PanelTaskOpt);
-    setCentralWidget(PanelMain);
-    build_menus();
-}
-
-void TForm1::build_tool_bar() {
-    ToolBarMain = new QToolBar(this);
-    ToolBarMain->setObjectName("ToolBarMain");
-    ToolBarMain->setMovable(false);
-    ToolBarMain->setFloatable(false);
-    ToolBarMain->setFixedHeight(38);
-    ToolBarMain->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, ToolBarMain);
-
-    SpeedButtonOpen = tool_button(ToolBarMain, "SpeedButtonOpen", tr("Open"),
-                                  tool_icon(ToolPicture::open), 80, 35);
-    SpeedButtonSaveArt = tool_button(ToolBarMain, "SpeedButtonSaveArt", tr("Save"),
-                                     tool_icon(ToolPicture::save), 80, 35);
-    SpeedButtonUndo = tool_button(ToolBarMain, "SpeedButtonUndo", tr("Undo"),
-                                  tool_icon(ToolPicture::undo), 80, 35);
-    SpeedButtonPasteFromClipboard = tool_button(ToolBarMain, "SpeedButtonPasteFromClipboard",
-                                                tr("Paste"), tool_icon(ToolPicture::paste), 80, 35);
-    SpeedButtonAdd =
-        tool_button(ToolBarMain, "SpeedButtonAdd", tr("Add"), tool_icon(ToolPicture::add), 80, 35);
-    SpeedButtonDel = tool_button(ToolBarMain, "SpeedButtonDel", tr("Delete"),
-                                 tool_icon(ToolPicture::remove), 80, 35);
-    SpeedButtonNotes_Tasks = tool_button(ToolBarMain, "SpeedButtonNotes_Tasks", tr("Notes/Tasks"),
-                                         tool_icon(ToolPicture::notes_tasks), 166, 35);
-    for (QToolButton* b :
-         {SpeedButtonOpen, SpeedButtonSaveArt, SpeedButtonUndo, SpeedButtonPasteFromClipboard,
-          SpeedButtonAdd, SpeedButtonDel, SpeedButtonNotes_Tasks})
-        ToolBarMain->addWidget(b);
-
-    PanelWYRGA = new QWidget(ToolBarMain);
-    PanelWYRGA->setObjectName("PanelWYRGA");
-    PanelWYRGA->setFixedSize(191, 35);
-    auto* filters = tight_layout<QHBoxLayout>(PanelWYRGA);
-    const QColor white(Qt::white);
-    struct FilterButton {
-        const char* name;
-        const char* spoken;  // the name a screen reader reads out
-        const char* hint;
-        StatusColour colour;
-        int value;  // the Filter it sets
-    };
-    const auto status = [](TaskStatus s) { return static_cast<int>(s); };
-    const FilterButton buttons[] = {
-        {"SpeedButtonW", QT_TR_NOOP("White tasks"), QT_TR_NOOP("Show only the white tasks"),
-         StatusColour::window, status(TaskStatus::white)},
-        {"SpeedButtonY", QT_TR_NOOP("Yellow tasks"), QT_TR_NOOP("Show only the yellow tasks"),
-         StatusColour::yellow, status(TaskStatus::yellow)},
-        {"SpeedButtonR", QT_TR_NOOP("Red tasks"), QT_TR_NOOP("Show only the red tasks"),
-         StatusColour::red, status(TaskStatus::red)},
-        {"SpeedButtong", QT_TR_NOOP("Green tasks"), QT_TR_NOOP("Show only the green tasks"),
-         StatusColour::green, status(TaskStatus::green)},
-        {"SpeedButtonAll", QT_TR_NOOP("All tasks"), QT_TR_NOOP("Show all tasks"),
-         StatusColour::window, kAllColours},
-    };
-    filter_buttons = new QButtonGroup(this);
-    filter_buttons->setExclusive(false);  // plain buttons; the chosen one is disabled instead
-    for (const FilterButton& f : buttons) {
-        const bool all = f.value == kAllColours;
-        QToolButton* button =
-            tool_button(PanelWYRGA, f.name, QString(),
-                        filter_icon(status_qcolour(f.colour, white), all), 38, 35);
-        button->setToolTip(tr(f.hint));
-        button->setAccessibleName(tr(f.spoken));
-        filters->addWidget(button);
-        filter_buttons->addButton(button, f.value);
-        // Ctrl+1 to Ctrl+5, in the buttons' order: only while the button is there to click.
-        auto* shortcut = new QAction(this);
-        shortcut->setObjectName(QString(f.name) + "Shortcut");
-        const auto key = static_cast<Qt::Key>(Qt::Key_1 + filter_buttons->buttons().size() - 1);
-        shortcut->setShortcut(QKeySequence(Qt::CTRL | key));
-        connect(shortcut, &QAction::triggered, button, [button] {
-            if (button->isVisible() && button->isEnabled()) button->click();
-        });
-        addAction(shortcut);
+WindowGeometry TForm1::window_geometry() const {
+    WindowGeometry geometry;
+    geometry.left = x();
+    geometry.top = y();
+    // Wayland neither tells a client where its window stands nor lets it choose: the place
+    // remembered (from an X11 session) is kept as it was, not overwritten with nothing.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        geometry.left = workspace_.settings().left;
+        geometry.top = workspace_.settings().top;
     }
-    filters->addStretch();
-    // A widget on a tool bar is shown and hidden through its action.
-    PanelWYRGA_action = ToolBarMain->addWidget(PanelWYRGA);
-}
-
-void TForm1::build_menus() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    // Alt and the underlined letter open a menu and choose its item, for the keyboard alone.
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName("MenuFile");
-    MenuNew = action(file, "MenuNew", tr("&New"));
-    MenuOpen = action(file, "MenuOpen", tr("&Open"));
-    MenuSave = action(file, "MenuSave", tr("&Save"));
-    MenuSaveas = action(file, "MenuSaveas", tr("Save &as"));
-    MenuImport = action(file, "MenuImport", tr("&Import"));
-    MenuExport = action(file, "MenuExport", tr("&Export"));
-    MenuExit = action(file, "MenuExit", tr("E&xit"));
-    QMenu* service = menuBar()->addMenu(tr("&Service"));
-    service->setObjectName("MenuService");
-    MenuOptions = action(service, "MenuOptions", tr("&Options"));
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName("MenuHelp");
-    menuabout = action(help, "menuabout", tr("&About"));
-    menuhelp1 = action(help, "menuhelp1", tr("&Help"));
-
-    // The keys users expect. Save's works only while there is a change to save, as the menu item.
-    MenuSave->setShortcut(QKeySequence("Ctrl+S"));
-    MenuOpen->setShortcut(QKeySequence("Ctrl+O"));
-    MenuExit->setShortcut(QKeySequence("Ctrl+Q"));
-    FocusSearchBox = new QAction(this);
-    FocusSearchBox->setObjectName("FocusSearchBox");
-    FocusSearchBox->setShortcut(QKeySequence("Ctrl+F"));
-    addAction(FocusSearchBox);
-
-    menuhelp1->setShortcut(QKeySequence::HelpContents);
-    // Both dialogs live as long as the window and are only shown and hidden.
-    about_box = new TFormAbout(build_about_texts(), setup_.desktop, this);
-    FormOptions = new TFormOptions(setup_.prompts, this);
+    geometry.height = height();
+    geometry.full_width = full_width_of_window(width(), static_cast<int>(workspace_.mode()));
+    geometry.headlines_width = PanelHeadLines->width();
+    geometry.keywords_column = PanelHeadLines->keywordsColumnWidth();
+    geometry.days_column = PanelHeadLines->daysColumnWidth();
+    return geometry;
 }
 
 }  // namespace pindrel

@@ -1,13 +1,16 @@
-// Service > Options, Help > About and Help > Help: the options dialog edits the window's autosave
-// choice, fonts and editor background, which take effect at once and are written at close, and
-// the reminders, written at once for the reminder at login.
-#include <QAction>
+// Service > Options, Help > About and Help > Help; the Paste command and the editor's links.
+// The options take effect at once: the window's fonts and colours here, autosave and the
+// reminders in the workspace.
 #include <QFileInfo>
+#include <filesystem>
 
 #include "ui/about_box.h"
+#include "ui/clipboard.h"
+#include "ui/command_bar.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
+#include "ui/plain_paste.h"
 #include "ui/record_editor.h"
 #include "ui/search_panel.h"
 #include "ui/setting_fonts.h"
@@ -34,7 +37,7 @@ void TForm1::apply_fonts() {
 void TForm1::apply_options(const WindowOptions& values) {
     run(workspace_.apply_options(values));
     apply_fonts();
-    // Turned on, the reminder is looked for today.
+    // Turned on, the day's reminder comes now.
     remind();
 }
 
@@ -49,12 +52,38 @@ void TForm1::menuaboutClick() {
 
 void TForm1::menuhelp1Click() {
     // Beside the program, else where the installation put it; without one nothing happens.
-    for (const std::string& path : setup_.files.help_paths) {
+    for (const std::string& path : setup_.workspace.files.help_paths) {
         const QString help = QString::fromStdString(path);
         if (!QFileInfo(help).isFile()) continue;
         setup_.desktop->open(help);
         return;
     }
+}
+
+void TForm1::SpeedButtonPasteFromClipboardClick() {
+    const std::string& folder = setup_.runtime_dir.empty() ? setup_.temp_dir : setup_.runtime_dir;
+    PlainPaste paste;
+    paste.clipboard = setup_.clipboard;
+    paste.snapshot_path = (std::filesystem::path(folder) / "pdl.tmp").string();
+    paste.code_page = &workspace_.code_page();
+    const FileAccess* access = setup_.workspace.file_access;
+    paste.file_access = access ? access : &system_file_access();
+    paste.tell = [this](const QString& text) { setup_.prompts->message(this, text); };
+    paste.insert = [this](const QString& text) { PanelArticle->insertText(text); };
+    paste_plain_text(paste);
+}
+
+void TForm1::SpeedButtonPasteFromClipboardMouseEnter() {
+    // The text as the store's code page would hold it; no text, no hint.
+    constexpr qsizetype kHintLength = 500;
+    ToolBarMain->setPasteHint(text_of(bytes_of(setup_.clipboard->text().left(kHintLength))));
+}
+
+void TForm1::RichEditArticleClick(const QString& address) {
+    // Handed to the desktop as an address, never to a shell; one that is no URL even when read
+    // tolerantly opens nothing, and what the desktop answers is not looked at.
+    if (const QString url = openable_address(address); !url.isEmpty())
+        (void)setup_.desktop->open(url);
 }
 
 }  // namespace pindrel

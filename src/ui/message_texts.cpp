@@ -69,6 +69,10 @@ QString MessageTexts::reason_of(const Status& s) {
     return system;
 }
 
+QString MessageTexts::unable_to_read(const std::string& path, const Status& status) {
+    return tr("Unable to read %1: %2").arg(shown_path(path), reason_of(status));
+}
+
 QString MessageTexts::question(const Question& q, const CodePage& code_page) {
     const QString record = to_qstring(q.keys, code_page);
     const QString file = shown_path(q.path);

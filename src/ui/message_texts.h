@@ -20,6 +20,8 @@ class MessageTexts {
     static QString lacking(const QString& lacking, bool pasted, const CodePage& code_page);
     // Why a file operation failed, as the message boxes name it.
     static QString reason_of(const Status& status);
+    // "Unable to read <path>: <reason>".
+    static QString unable_to_read(const std::string& path, const Status& status);
 };
 
 }  // namespace pindrel

@@ -53,8 +53,8 @@ void separator_at(QWidget* parent, int y) {
 
 }  // namespace
 
-TaskPanel::TaskPanel(const CodePage* code_page, std::function<Now()> clock, QWidget* parent)
-    : QWidget(parent), code_page_(code_page), clock_(std::move(clock)) {
+TaskPanel::TaskPanel(const CodePage* code_page, QWidget* parent)
+    : QWidget(parent), code_page_(code_page) {
     setObjectName("PanelTaskOpt");
     setFixedWidth(kTaskPanelWidth);
     QFont font("Arial");
@@ -180,7 +180,7 @@ void TaskPanel::setTaskListed(bool listed) {
 
 void TaskPanel::raise_completed_to_today_on_panel() {
     const Date completed = DateTimePickerCompleted->day();
-    const Date raised = raise_completed_to_today(completed, clock_().today);
+    const Date raised = raise_completed_to_today(completed, today_);
     if (raised != completed) DateTimePickerCompleted->setDay(raised);
 }
 
@@ -193,7 +193,7 @@ void TaskPanel::set_swatch(const QColor& colour) {
 }
 
 void TaskPanel::change_status_by_color() {
-    const CurrentOptions options = recalc_dates_color01_Done_01_status03(values(), clock_().today);
+    const CurrentOptions options = recalc_dates_color01_Done_01_status03(values(), today_);
     set_swatch(status_qcolour(status_colour(options.status), palette().color(QPalette::Base)));
     emit edited(options);
 }

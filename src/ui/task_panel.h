@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "text/code_page.h"
 #include "tasks/task_panel_fill.h"
 #include "tasks/task_status.h"
+#include "text/code_page.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -23,7 +23,7 @@ class DatePicker;
 class TaskPanel : public QWidget {
     Q_OBJECT
   public:
-    TaskPanel(const CodePage* code_page, std::function<Now()> clock, QWidget* parent = nullptr);
+    TaskPanel(const CodePage* code_page, QWidget* parent = nullptr);
 
     // Shows a stored task's options as they stand.
     void fill(const TaskPanelFill& fill);
@@ -36,6 +36,8 @@ class TaskPanel : public QWidget {
     void raise_completed_to_today_on_panel();
     // Whether any task is listed; with none, a typed day count moves no date.
     void setTaskListed(bool listed);
+    // The day the tasks are brought to, which the panel's rules take as today.
+    void setToday(Date today) { today_ = today; }
 
   signals:
     // The user changed a value; the options it gives come with it.
@@ -67,7 +69,7 @@ class TaskPanel : public QWidget {
     std::string bytes_of(const QString& text) const;
 
     const CodePage* code_page_;
-    std::function<Now()> clock_;
+    Date today_{};
     bool task_listed_ = false;
     // A day count was typed since its edit's last key release.
     bool yellow_typed_ = false, red_typed_ = false;

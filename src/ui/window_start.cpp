@@ -42,11 +42,11 @@ int run_window(FileLocations files, std::string locale_name, const QStringList& 
     QApplication::setWindowIcon(program_icon());
 
     WindowSetup setup;
-    setup.files = std::move(files);
-    (void)create_folders(setup.files.data_dir);
+    setup.workspace.files = std::move(files);
+    (void)create_folders(setup.workspace.files.data_dir);
 
     // A second start with the same files brings the running window forward instead.
-    const QString ini = QString::fromStdString(setup.files.ini_path);
+    const QString ini = QString::fromStdString(setup.workspace.files.ini_path);
     const QString key = QFileInfo(ini).absoluteFilePath();
     SingleInstance instance(key, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     instance.set_request(request);
@@ -67,10 +67,11 @@ int run_window(FileLocations files, std::string locale_name, const QStringList& 
         }
     }
     const QScreen* primary = QGuiApplication::primaryScreen();
-    setup.screen = {primary->size().width(), primary->size().height()};
+    setup.workspace.screen = {primary->size().width(), primary->size().height()};
     const QRect available = primary->availableGeometry();
-    setup.available = {available.x(), available.y(), available.width(), available.height()};
-    setup.locale_name = std::move(locale_name);
+    setup.workspace.available = {available.x(), available.y(), available.width(),
+                                 available.height()};
+    setup.workspace.locale_name = std::move(locale_name);
     setup.temp_dir = !env("TEMP").empty() ? env("TEMP") : QDir::tempPath().toStdString();
     setup.runtime_dir = env("XDG_RUNTIME_DIR");
     // Without the session's private folder, one of our own (0700, removed at the end): a fixed
@@ -78,7 +79,7 @@ int run_window(FileLocations files, std::string locale_name, const QStringList& 
     QTemporaryDir own_runtime_dir(QDir::tempPath() + "/pindrel-XXXXXX");
     if (setup.runtime_dir.empty() && own_runtime_dir.isValid())
         setup.runtime_dir = own_runtime_dir.path().toStdString();
-    setup.clock = local_now;
+    setup.workspace.clock = local_now;
     QtPrompts prompts;
     QtDesktop desktop;
     QtClipboard clipboard;

@@ -22,12 +22,14 @@ using namespace std::chrono_literals;
 class TaskPanelTest : public ::testing::Test {
   protected:
     CodePage code_page = CodePage::latin1();
-    // Wednesday 15 May 2024.
-    TaskPanel panel{&code_page, [] { return Now{make_date(2024, 5, 15), 10h}; }};
+    TaskPanel panel{&code_page};
     QSignalSpy edited{&panel, &TaskPanel::edited};
     QSignalSpy kept{&panel, &TaskPanel::editedKeepingStatus};
 
-    TaskPanelTest() { panel.show(); }
+    TaskPanelTest() {
+        panel.setToday(make_date(2024, 5, 15));  // a Wednesday
+        panel.show();
+    }
 
     template <typename T>
     T* find(const char* name) {

@@ -171,7 +171,8 @@ class RecordingNotifier : public Notifier {
     }
     // The service's answers to what was sent, in order.
     void answer(bool taken) {
-        for (auto& callback : std::exchange(unanswered, {})) callback(taken);
+        for (auto& callback : std::exchange(unanswered, {}))
+            callback(taken);
     }
 };
 
@@ -200,19 +201,19 @@ class WindowTest : public ::testing::Test {
     // Starts the window (its start-up runs) and shows it (its first showing runs).
     TForm1& start() {
         WindowSetup setup;
-        setup.files = locate_files(prog_dir(), true, "", "");
-        setup.screen = screen;
-        setup.locale_name = locale_name;
+        setup.workspace.files = locate_files(prog_dir(), true, "", "");
+        setup.workspace.screen = screen;
+        setup.workspace.locale_name = locale_name;
         setup.temp_dir = dir.path().string();
-        setup.clock = [this] { return now; };
+        setup.workspace.clock = [this] { return now; };
         setup.prompts = &prompts;
         setup.desktop = &desktop;
         setup.clipboard = &clipboard;
         setup.notifier = &notifier;
         setup.runtime_dir = dir.path().string() + "/run";
         std::filesystem::create_directories(setup.runtime_dir);
-        setup.file_access = &access;
-        if (background_write_from) setup.background_write_from = *background_write_from;
+        setup.workspace.file_access = &access;
+        if (background_write_from) setup.workspace.background_write_from = *background_write_from;
         window = std::make_unique<TForm1>(std::move(setup));
         window->show();
         // Let the layouts settle as they would before the user's first action.
@@ -297,8 +298,7 @@ class WindowTest : public ::testing::Test {
     }
     // The window's width with the task panel, whichever mode it is in.
     int full_width() const {
-        return full_width_of_window(window->width(),
-                                    static_cast<int>(window->workspace().mode()));
+        return full_width_of_window(window->width(), static_cast<int>(window->workspace().mode()));
     }
     // A store file from its last header line on: where a save or Add puts the record.
     std::string last_record(std::string_view name) const {
