@@ -220,15 +220,7 @@ Reply Workspace::show_red_tasks(const Draft& draft) {
 Command Workspace::red_tasks_command(Draft draft) {
     const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
     if (!left) co_return Ending::stopped;
-    if (!tasks()) {
-        set_mode(Mode::tasks);
-        reindex();
-        // The tasks file may have changed while it was not shown.
-        check_disk();
-    }
-    set_search_text({});
-    set_filter(Filter::red);
-    relist({});
+    list_for_request(Mode::tasks, Filter::red);
     show_keys({}, true);
     co_return Ending::done;
 }
@@ -256,14 +248,7 @@ Command Workspace::show_result_command(std::string result_id, Draft draft) {
     if (!target) co_return Ending::stopped;
     const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
     if (!left) co_return Ending::stopped;
-    if (mode_ != target->mode) {
-        set_mode(target->mode);
-        reindex();
-        check_disk();
-    }
-    set_search_text({});
-    set_filter(Filter::all);
-    relist({});
+    list_for_request(target->mode, Filter::all);
     // The id names the keywords in UTF-8; the store holds them in its code page.
     show_keys(store_bytes_of_utf8(code_page_, target->keys), true);
     co_return Ending::done;

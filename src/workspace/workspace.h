@@ -284,6 +284,8 @@ class Workspace {
     // A store new in the current slot (New, Open, Import) is listed with no search, its first
     // record shown.
     void list_afresh();
+    // What the desktop asks to see: the store of the mode listed with no search and the filter.
+    void list_for_request(Mode mode, Filter filter);
     void add_default_record(Store& store) const;
 
     // The files (workspace_files.cpp).

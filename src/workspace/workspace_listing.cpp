@@ -37,6 +37,18 @@ void Workspace::set_filter(Filter filter) {
     ++mode_version_;
 }
 
+void Workspace::list_for_request(Mode mode, Filter filter) {
+    if (mode_ != mode) {
+        set_mode(mode);
+        reindex();
+        // The store's file may have changed while it was not shown.
+        check_disk();
+    }
+    set_search_text({});
+    set_filter(filter);
+    relist({});
+}
+
 void Workspace::list_afresh() {
     set_search_text({});
     reindex();
