@@ -26,7 +26,10 @@ void Listing::pass_edit(const StoreEdit& edit, std::string_view shift_header) {
     if (!shift_header.empty() || index_->holds_shifted_entry())
         return index_store(*store_, *folding_, shift_one_task_, shift_header);
     memory_.forget();  // it remembers entries of the index as it was
-    // Changed in place: the window is given the new rows before it paints again.
+    // Changed in place: the window is given the new rows before it paints again. The rows
+    // listed name entries as they were.
+    rows_ = std::make_shared<const HeadlineRows>();
+    ++rows_version_;
     if (edit.removed) index_->erase_lines(edit.removed->first, edit.removed->last);
     index_->index_appended_lines(*store_, edit.appended_from, *folding_);
 }

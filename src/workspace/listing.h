@@ -1,8 +1,9 @@
 // The listing of one store: its record index, the search words and the rows they rate best
 // first (with the memory that lets a growing search rate fewer records), and the record shown
 // from it. The window's list, the terminal's --find and the desktop's search all list through
-// it. The rows and the shown record each count their changes, so that the window refills only
-// what changed.
+// it. The rows and the shown record each count the times they were listed and shown (the same
+// record shown again counts too: its days left may have moved on), so that the window refills
+// only what was set anew.
 #pragma once
 
 #include <cstddef>
@@ -46,7 +47,7 @@ class Listing {
     void index_store(const Store& store, const TextFolding& folding,
                      ShiftOneTask shift_one_task = {}, std::string_view shift_header = {});
     // The indexed store changed by the edit: the index follows it in place, or is built anew
-    // when a header must be indexed moved on.
+    // when a header must be indexed moved on. Either way no rows are listed until list().
     void pass_edit(const StoreEdit& edit, std::string_view shift_header = {});
     // Rates the records for the search text. Every caller then chooses the record shown.
     void list(std::string_view search_text, const ListingOptions& options);

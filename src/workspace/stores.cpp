@@ -103,6 +103,7 @@ bool Stores::changed_on_disk(StoreSlot& s) {
 }
 
 bool Stores::write_again_unasked(StoreSlot& s) {
+    finish_write(s);  // a write still running is no other program's change
     if (!s.unwritten) return true;
     // A file another program changed since is not written over unasked.
     if (changed_since(s.path, s.read.stamp) ||

@@ -62,7 +62,8 @@ class Stores {
         const FileAccess* file_access = nullptr;  // the system's when not given
         // A store whose file is this large or larger is written on a thread of its own.
         std::size_t background_write_from = std::size_t{1} << 20;
-        // Called on the writing thread when a background write ends.
+        // Called on the writing thread when a write ends (one in the background, or one that
+        // ended before write() returned, whose outcome is taken already).
         std::function<void()> write_finished;
     };
 
