@@ -57,11 +57,11 @@ Command Workspace::start_up() {
 // Answers.
 
 Reply Workspace::answer(Answer answer) {
-    const bool offered = talk_.asking();
+    const bool asked = talk_.asking();
     Reply r = talk_.answer(answer);
     // A command the answer stopped leaves the search box and its tick box as the listing has
     // them, not as the user last set them.
-    if (offered && !r.completed && !talk_.asking()) {
+    if (asked && !r.completed && !talk_.asking()) {
         ++search_version_;
         ++mode_version_;
     }
