@@ -79,5 +79,6 @@ call /SearchProvider org.gnome.Shell.SearchProvider2.ActivateResult "n:linux ker
 window=$(wait_for_window '^Pindrel 1\.03 .*notes\.pdln$')
 [ -n "$window" ] || fail "activating a note started no window on the notes"
 app=$(xdotool getwindowpid "$window")
+keep "$app"
 close_pindrel
 echo "desktop search: ok"

@@ -11,14 +11,15 @@ binary=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
 
 # Starts the program in folder $1, answers its message boxes, and checks its window: on the
-# screen, responsive to typing and to a close. Prints how many messages it showed.
+# screen, responsive to typing and to a close. Sets result: how many messages it showed and the
+# milliseconds until the window was shown.
 run_program() {
   local prog=$1 app window="" started
   local -A boxes=()
   started=$(date +%s%N)
   "$prog/pindrel" >"$prog.log" 2>&1 </dev/null &
   app=$!
-  pids+=($app)
+  keep "$app"
   for _ in $(seq 300); do
     kill -0 "$app" 2>/dev/null || fail "$prog: the program ended: $(cat "$prog.log")"
     # A message box is titled with the program's name alone.
@@ -77,7 +78,7 @@ run_program() {
     sleep 0.1
   done
   kill -0 "$app" 2>/dev/null && fail "$prog: the program did not close within 10 s"
-  echo "${#boxes[@]} $shown_ms"
+  result="${#boxes[@]} $shown_ms"
 }
 
 # A fresh program folder for case $1, in notes mode.
@@ -89,7 +90,7 @@ new_case() {
   echo "$prog"
 }
 
-check_case() {  # name, messages expected (at least), what run_program printed
+check_case() {  # name, messages expected (at least), what run_program set
   local name=$1 expected=$2 messages shown_ms
   read -r messages shown_ms <<< "$3"
   [ "$messages" -ge "$expected" ] || fail "$name: $messages messages, expected $expected"
@@ -100,20 +101,20 @@ prog=$(new_case nul)
 head -c 1048576 /dev/urandom > "$prog/notes.pdln"
 printf '\0' | dd of="$prog/notes.pdln" bs=1 seek=100 conv=notrunc status=none
 cp "$prog/notes.pdln" "$work/nul.before"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 cmp -s "$prog/notes.pdln" "$work/nul.before" || fail "nul: the store was written"
 check_case "random bytes with NULs" 1 "$result"
 
 prog=$(new_case folder)
 mkdir "$prog/notes.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 [ -d "$prog/notes.pdln" ] && [ -z "$(ls -A "$prog/notes.pdln")" ] || fail "folder: it was changed"
 check_case "a folder named like the store" 1 "$result"
 
 prog=$(new_case loop)
 ln -s loop.pdln "$prog/notes.pdln"
 ln -s notes.pdln "$prog/loop.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 [ -L "$prog/notes.pdln" ] && [ -L "$prog/loop.pdln" ] || fail "loop: a link was replaced"
 check_case "a loop of symbolic links" 1 "$result"
 
@@ -121,14 +122,14 @@ prog=$(new_case link)
 mkdir "$work/elsewhere"
 printf '~^~^~^~alpha\r\nA\r\n' > "$work/elsewhere/real.pdln"
 ln -s "$work/elsewhere/real.pdln" "$prog/notes.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 [ -L "$prog/notes.pdln" ] || fail "link: the link was replaced"
 printf '~^~^~^~alpha\r\nA\r\n' | cmp -s - "$work/elsewhere/real.pdln" || fail "link: the store changed"
 check_case "a link to a store elsewhere" 0 "$result"
 
 prog=$(new_case long-line)
 head -c 209715200 /dev/zero | tr '\0' 'x' > "$prog/notes.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 [ "$(stat -c %s "$prog/notes.pdln")" -eq 209715200 ] || fail "long-line: the store changed"
 [ -z "$(tr -d 'x' < "$prog/notes.pdln" | head -c 1)" ] || fail "long-line: the store changed"
 check_case "200 MB without a line break" 0 "$result"
@@ -137,7 +138,7 @@ rm -f "$prog/notes.pdln" "$prog"/Backup/*
 prog=$(new_case empty-lines)
 awk 'BEGIN { for (n = 0; n < 5000000; n++) printf "\r\n" }' > "$prog/notes.pdln"
 cp "$prog/notes.pdln" "$work/empty.before"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 cmp -s "$prog/notes.pdln" "$work/empty.before" || fail "empty-lines: the store changed"
 check_case "five million empty lines" 0 "$result"
 
@@ -145,7 +146,7 @@ prog=$(new_case settings)
 printf '[Position]\nleft=-99999999\ntop=abc\nwidtht=-5\nheight=0x7fffffff\nHLinesW=-1\nKeysW=1e9\n[Editor]\nSize=100000\n[Search]\nSize=-100000\n[Misc]\ntask_mode=0\nCodePage=99999\n' \
   > "$prog/pdl.ini"
 printf '~^~^~^~alpha\r\nA\r\n' > "$prog/notes.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 printf '~^~^~^~alpha\r\nA\r\n' | cmp -s - "$prog/notes.pdln" || fail "settings: the store changed"
 check_case "absurd settings" 0 "$result"
 
@@ -153,20 +154,20 @@ check_case "absurd settings" 0 "$result"
 prog=$(new_case as-large-as-the-screen)
 printf '[Position]\nleft=0\ntop=40\nwidtht=1280\nheight=1024\n[Misc]\ntask_mode=0\n' > "$prog/pdl.ini"
 printf '~^~^~^~alpha\r\nA\r\n' > "$prog/notes.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 check_case "a window remembered as large as the screen" 0 "$result"
 
 # Files that never end or never answer: a link to /dev/zero and a pipe as the store, a pipe as
 # the settings. Each is told and left as it was.
 prog=$(new_case zero)
 ln -s /dev/zero "$prog/notes.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 [ "$(readlink "$prog/notes.pdln")" = /dev/zero ] || fail "zero: the link was replaced"
 check_case "a link to /dev/zero as the store" 1 "$result"
 
 prog=$(new_case pipe)
 mkfifo "$prog/notes.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 [ -p "$prog/notes.pdln" ] || fail "pipe: the pipe was replaced"
 check_case "a pipe as the store" 1 "$result"
 
@@ -174,7 +175,7 @@ prog=$(new_case pipe-settings)
 rm "$prog/pdl.ini"
 mkfifo "$prog/pdl.ini"
 printf '~^~^~^~alpha\r\nA\r\n' > "$prog/notes.pdln"
-result=$(run_program "$prog") || { echo "$result"; exit 1; }
+run_program "$prog"
 [ -p "$prog/pdl.ini" ] || fail "pipe-settings: the pipe was replaced"
 printf '~^~^~^~alpha\r\nA\r\n' | cmp -s - "$prog/notes.pdln" || fail "pipe-settings: the store changed"
 check_case "a pipe as the settings" 1 "$result"
@@ -184,7 +185,7 @@ prog=$(new_case sparse)
 printf '~^~^~^~alpha\r\nA\r\n\0after' > "$prog/notes.pdln"
 truncate -s 2G "$prog/notes.pdln"
 if [ "$(stat -c %b "$prog/notes.pdln")" -lt 2048 ]; then
-  result=$(run_program "$prog") || { echo "$result"; exit 1; }
+  run_program "$prog"
   [ "$(stat -c %s "$prog/notes.pdln")" -eq 2147483648 ] || fail "sparse: the store changed"
   for copy in "$prog"/Backup/*; do
     [ "$(stat -c %b "$copy")" -lt 16384 ] || fail "sparse: $copy takes $(du -h "$copy")"

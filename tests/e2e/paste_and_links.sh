@@ -22,7 +22,7 @@ stand_in_opener
 html='<p><b>Bold</b> caf&eacute; &euro; &#322;</p>'
 text='Bold café € ł'
 "$owner" "$html" "$text" >"$work/owner.log" 2>&1 &
-pids+=($!)
+keep $!
 for _ in $(seq 50); do
   xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx 'text/html' && break
   sleep 0.1

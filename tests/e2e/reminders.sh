@@ -41,7 +41,7 @@ log="$work/notify.log"
 : > "$log"
 "$server" "$log" --markup 2>"$work/server.log" &
 server_pid=$!
-pids+=($server_pid)
+keep "$server_pid"
 for _ in $(seq 50); do
   gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications 2>/dev/null |
@@ -122,7 +122,7 @@ echo "19990101 0000000000000000" > "$prog/pdl.reminded"
 before=$(files_but_memory)
 "$prog/pindrel" --remind >"$work/remind.log" 2>&1 &
 remind=$!
-pids+=($remind)
+keep "$remind"
 wait_for_notifications 2
 second=$(sed -n 2p "$log")
 [ "$(sed 's/"id":[0-9]*,//' <<<"$second")" = "$(sed 's/"id":[0-9]*,//' <<<"$first")" ] \
@@ -140,7 +140,7 @@ printf '[Misc]\ntask_mode=0\n' > "$prog/pdl.ini"
 rm "$prog/pdl.reminded"
 "$prog/pindrel" --remind >"$work/remind.log" 2>&1 &
 remind=$!
-pids+=($remind)
+keep "$remind"
 wait_for_notifications 3
 user Choose "$(sed -n 3p "$log" | sed 's/.*"id":\([0-9]*\).*/\1/')"
 for _ in $(seq 50); do kill -0 "$remind" 2>/dev/null || break; sleep 0.1; done
@@ -148,7 +148,7 @@ kill -0 "$remind" 2>/dev/null && fail "--remind did not end when its notificatio
 window=$(wait_for_window 'tasks\.pdlt$')
 [ -n "$window" ] || fail "choosing --remind's notification opened no window on the tasks"
 app=$(xdotool getwindowpid "$window")
-pids+=($app)
+keep "$app"
 read -r yellow red < <(task_colours)
 [ "$red" -gt $row ] && [ "$yellow" -lt $row ] \
   || fail "--remind's window is not on the red tasks: $yellow yellow and $red red pixels"

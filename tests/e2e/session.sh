@@ -1,10 +1,42 @@
 # Sourced by the end-to-end scripts (through x_session.sh for an X display): makes a scratch
-# folder ($work); everything started goes into pids and ends with the script, and $work is
+# folder ($work); everything started is kept (keep PID) and ends with the script, and $work is
 # removed.
 work=$(mktemp -d)
 pids=()
+
+# The start time of process $1, or nothing once it has ended (a zombie has ended). A number is
+# kept with its start time: numbers come round fast on a busy machine, and by the end the number
+# may be another process's.
+started_at() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  set -- ${stat##*) }
+  [ "$1" = Z ] || echo "${20}"
+}
+keep() { local pid; for pid; do pids+=("$pid:$(started_at "$pid")"); done; }
+running() { [ -n "${1#*:}" ] && [ "$(started_at "${1%%:*}")" = "${1#*:}" ]; }
+
+# The program, told to end, still saves or keeps the typing in $work: each process is waited
+# for (5 s, then killed) before anything is removed, the last started first. Copies of the
+# program that the bus or another program started count too.
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local exe entry i
+  for exe in $(find /proc/[0-9]*/exe -maxdepth 0 -lname "$work/*" 2>/dev/null); do
+    exe=${exe#/proc/}
+    keep "${exe%/exe}"
+  done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    entry=${pids[i]}
+    running "$entry" || continue
+    # It may have ended already; a stopped one is woken to end.
+    kill -TERM "${entry%%:*}" 2>/dev/null || true
+    kill -CONT "${entry%%:*}" 2>/dev/null || true
+    for _ in $(seq 50); do running "$entry" || break; sleep 0.1; done
+    if running "$entry"; then
+      kill -KILL "${entry%%:*}" 2>/dev/null || true
+      for _ in $(seq 20); do running "$entry" || break; sleep 0.1; done
+    fi
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,7 +63,7 @@ start_session_bus() {
 CONF
   dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" \
     2>"$work/bus.log" &
-  pids+=($!)
+  keep $!
   for _ in $(seq 50); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
   [ -s "$work/bus.address" ] || fail "the session bus did not start: $(cat "$work/bus.log")"
   export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
@@ -48,7 +80,7 @@ needs_accessibility_bus() {
 }
 start_accessibility_bus() {
   "$atspi_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-  pids+=($!)
+  keep $!
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }

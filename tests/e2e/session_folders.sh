@@ -27,7 +27,7 @@ kill -STOP "$app"
 started=$(date +%s)
 "$prog/pindrel" >"$work/second.log" 2>&1 </dev/null &
 second=$!
-pids+=($second)
+keep "$second"
 box=$(wait_for_window '^Pindrel 1\.03$')
 [ -n "$box" ] || fail "the second start showed no message: $(cat "$work/second.log")"
 xdotool windowactivate --sync "$box" 2>/dev/null || true

@@ -21,7 +21,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY
 weston --backend=headless-backend.so --socket=wayland-pindrel --idle-time=0 \
   >"$work/weston.log" 2>&1 &
-pids+=($!)
+keep $!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-pindrel" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/wayland-pindrel" ] || fail "Weston did not start: $(cat "$work/weston.log")"
 export WAYLAND_DISPLAY=wayland-pindrel QT_QPA_PLATFORM=wayland
@@ -37,7 +37,7 @@ printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake menuconfig\
 printf '[Position]\nleft=123\ntop=77\n[Misc]\ntask_mode=0\nremind=0\n' > "$prog/pdl.ini"
 "$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
 app=$!
-pids+=($app)
+keep "$app"
 
 atspi rows >"$work/rows" || fail "the window did not come up: $(cat "$work/pindrel.log")"
 grep -q "wayland" <(tr '\0' '\n' < /proc/$app/environ) || fail "not started on Wayland"

@@ -21,13 +21,13 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+keep $!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 x_display=":$(head -n1 "$work/display")"
 DISPLAY=$x_display weston --backend=x11-backend.so --shell=kiosk-shell.so \
   --socket=wayland-pindrel --idle-time=0 --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
-pids+=($!)
+keep $!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-pindrel" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/wayland-pindrel" ] || fail "Weston did not start: $(cat "$work/weston.log")"
 unset DISPLAY
@@ -45,7 +45,7 @@ stand_in_opener
 html='<p><b>Bold</b> caf&eacute; &euro;</p>'
 text='Bold café €'
 "$owner" "$html" "$text" >"$work/owner.log" 2>&1 &
-pids+=($!)
+keep $!
 for _ in $(seq 50); do
   wl-paste --list-types 2>/dev/null | grep -qx 'text/html' && break
   sleep 0.1
@@ -54,7 +54,7 @@ wl-paste --list-types | grep -qx 'text/html' || fail "no rich text to copy: $(ca
 
 "$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
 app=$!
-pids+=($app)
+keep "$app"
 atspi rows >"$work/rows" || fail "the window did not come up: $(cat "$work/pindrel.log")"
 grep -q "wayland" <(tr '\0' '\n' < /proc/$app/environ) || fail "not started on Wayland"
 

@@ -36,6 +36,7 @@ title=$(xdotool getwindowname "$window")
 # A second start with the same files hands over to the running program and ends.
 "$prog/pindrel" >"$work/second.log" 2>&1 </dev/null &
 second=$!
+keep "$second"
 for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second" 2>/dev/null && fail "a second start did not end"
 wait "$second" || fail "a second start failed: $(cat "$work/second.log")"
@@ -122,7 +123,7 @@ grep -q " kept" "$prog/tasks.pdlt.recovery" 2>/dev/null || fail "the typing was 
 
 "$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
 app=$!
-pids+=($app)
+keep "$app"
 box=$(wait_for_window '^Pindrel 1\.03$')
 [ -n "$box" ] || fail "the next start did not offer the kept typing"
 xdotool windowactivate --sync "$box" 2>/dev/null || true

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts: checks the tools, makes a scratch folder ($work), and starts
-# a virtual X display with a small window manager for the real program. Everything started goes
-# into pids and ends with the script, and $work is removed.
+# a virtual X display with a small window manager for the real program. Everything started is
+# kept and ends with the script, and $work is removed.
 for tool in Xvfb xdotool wmctrl openbox xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -10,7 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 # A free display number, chosen by the server itself.
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+keep $!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
@@ -19,7 +19,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+keep $!
 sleep 1
 
 # Waits up to 20 s for a shown window whose title matches the pattern $1 and prints its id, or
@@ -39,7 +39,7 @@ wait_for_window() {
 start_pindrel() {
   "$1" >"$work/pindrel.log" 2>&1 </dev/null &
   app=$!
-  pids+=($app)
+  keep "$app"
   window=$(wait_for_window '^Pindrel 1\.03')
   [ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
 }
