@@ -79,6 +79,12 @@ struct SectionDeclaration {
 const std::vector<CommandDeclaration>& command_declarations();
 const std::vector<OptionDeclaration>& option_declarations();
 const std::vector<SectionDeclaration>& section_declarations();
+const CommandDeclaration& declaration_of(RunMode command);
+const SectionDeclaration& declaration_of(Section section);
+// Whether the option goes with the command.
+bool takes(const OptionDeclaration& option, RunMode command);
+// "a, b, c or d", each word between the marks.
+std::string in_words(const std::vector<std::string_view>& choices, std::string_view mark = "");
 
 // What the window is asked to show at its start, or the running window when it is brought
 // forward instead.
@@ -123,6 +129,9 @@ inline constexpr int kWrongArguments = 2;
 std::variant<CommandLine, CommandLineMistake> parse_command_line(
     const std::vector<std::string>& args);
 
+// The usage lines a mistake in the command's arguments shows (command_line_text.cpp, with
+// the help and the manual page's sections).
+std::string command_line_usage(RunMode command);
 // --help's text; with_toolkit adds Qt's window options (--help-all).
 std::string command_line_help(bool with_toolkit);
 // --version's text: the name and version, then the licence.
