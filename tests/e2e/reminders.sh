@@ -83,6 +83,8 @@ for expected in '"summary":"3 tasks need attention"' \
                 "\"app_icon\":\"$app_id\"" '"expire_timeout":-1' '"replaces_id":0'; do
   [[ "$first" == *"$expected"* ]] || fail "the reminder lacks $expected: $first"
 done
+# The service logs a call before it answers, and the program keeps its memory on the answer.
+for _ in $(seq 50); do [ -e "$prog/pdl.reminded" ] && break; sleep 0.1; done
 [ "$(stat -c %a "$prog/pdl.reminded")" = 600 ] || fail "the memory of the reminder is not private"
 grep -q "rent\|taxes" "$prog/pdl.reminded" && fail "the memory of the reminder names tasks"
 echo "the window's start sent: $first"

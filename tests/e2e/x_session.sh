@@ -44,11 +44,20 @@ start_pindrel() {
   [ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
 }
 
+# The titles of the windows process $1 shows, between bars: a message box is titled with the
+# program's name alone.
+shown_titles() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$1" --name '' 2>/dev/null); do
+    printf '|%s|' "$(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
 # Closes the window as the window manager's close button does and waits for the program to end.
 close_pindrel() {
   wmctrl -i -c "$window"
   for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && fail "the program did not close"
+  kill -0 "$app" 2>/dev/null && fail "the program did not close; it shows $(shown_titles "$app")"
   return 0
 }
 
