@@ -42,13 +42,12 @@ for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
 # Ctrl+V at the end of the text; the user is told that the code page has no place for one
 # character and closes the message; then Ctrl+S.
 xdotool key ctrl+End Return ctrl+v
-sleep 0.8
-xdotool key Return
-sleep 0.3
+answer_box Return
+xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key ctrl+s
-sleep 0.5
-printf '~^~^~^~links\r\nwww.example.org/e2e is the page\r\nBold caf\xe9 \x80 ?\r\n' \
-  | cmp -s - "$prog/notes.pdln" || fail "the store holds: $(od -c "$prog/notes.pdln" | head)"
+printf '~^~^~^~links\r\nwww.example.org/e2e is the page\r\nBold caf\xe9 \x80 ?\r\n' > "$work/expected"
+eventually cmp -s "$work/expected" "$prog/notes.pdln" \
+  || fail "the store holds: $(od -c "$prog/notes.pdln" | head)"
 
 # The clipboard offers the rich text and the full plain text again.
 [ "$(xclip -o -selection clipboard -t text/html)" = "$html" ] \

@@ -41,6 +41,13 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# Runs the command until it succeeds, for up to 10 s, and gives its last status: for what the
+# program does a moment after the event that asked for it (a save written on its own thread, a
+# box shown), which a fixed pause would miss on a busy machine.
+eventually() {
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  "$@"
+}
 
 # Starts a private session bus of the test's own (its services, if any, from the folder $1) and
 # points DBUS_SESSION_BUS_ADDRESS at it.

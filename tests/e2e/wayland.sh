@@ -50,10 +50,11 @@ sleep 0.5
 
 atspi set "Text of the record" "make nconfig"
 atspi press Save
-sleep 0.5
 # The saved record goes to the end, after the empty line a store is read with.
 printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~rent receipts\r\nbox 3\r\n\r\n~^~^~^~linux kernel\r\nmake nconfig\r\n' \
-  | cmp - "$prog/notes.pdln" || fail "the store holds: $(od -c "$prog/notes.pdln" | head)"
+  > "$work/expected"
+eventually cmp -s "$work/expected" "$prog/notes.pdln" \
+  || fail "the store holds: $(od -c "$prog/notes.pdln" | head)"
 
 saved=$(sha256sum < "$prog/notes.pdln")
 kill -TERM "$app"

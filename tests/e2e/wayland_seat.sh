@@ -70,9 +70,9 @@ atspi end 'Text of the record'
 atspi press Paste
 sleep 0.5
 atspi press Save
-sleep 0.5
-printf '~^~^~^~links\r\nwww.example.org/e2e is the pageBold caf\xe9 \x80\r\n' \
-  | cmp -s - "$prog/notes.pdln" || fail "the store holds: $(od -c "$prog/notes.pdln" | head)"
+printf '~^~^~^~links\r\nwww.example.org/e2e is the pageBold caf\xe9 \x80\r\n' > "$work/expected"
+eventually cmp -s "$work/expected" "$prog/notes.pdln" \
+  || fail "the store holds: $(od -c "$prog/notes.pdln" | head)"
 # The clipboard offers the rich text and the plain text again, as the other program left them.
 [ "$(wl-paste --no-newline --type text/html)" = "$html" ] \
   || fail "the clipboard offers $(wl-paste --list-types | tr '\n' ' ')"

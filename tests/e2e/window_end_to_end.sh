@@ -71,19 +71,26 @@ sleep 0.3
 xdotool key ctrl+End Return
 xdotool type --delay 40 "by noon"
 xdotool key ctrl+s
-sleep 0.5
-tail -n 3 "$prog/tasks.pdlt" | tr -d '\r' > "$work/saved"
 printf '~^~^~^~weekly report~-~-~-~%s,%s,,2,1,1,1,0,2,0,,,,,,\nsend it\nby noon\n' "$today" "$weekday" \
-  | cmp -s - "$work/saved" || fail "the saved record is not at the end: $(cat "$work/saved")"
+  > "$work/expected"
+saved_at_the_end() {
+  tail -n 3 "$prog/tasks.pdlt" | tr -d '\r' > "$work/saved"
+  cmp -s "$work/expected" "$work/saved"
+}
+eventually saved_at_the_end || fail "the saved record is not at the end: $(cat "$work/saved")"
 cp "$prog/tasks.pdlt" "$work/tasks.saved"
 
-# A change left unsaved is asked about at close; No drops it.
+# A change left unsaved is asked about at close; No drops it. The save gave the list the focus,
+# so the typing goes back into the editor first.
+xdotool mousemove --window "$window" 700 400 click 1
+sleep 0.3
+xdotool key ctrl+End
 xdotool type --delay 40 " or later"
 wmctrl -i -c "$window"
-sleep 1
-xdotool key n
+answer_box n
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not close"
+cmp -s "$prog/tasks.pdlt" "$work/tasks.saved" || fail "No at the close question wrote the tasks file"
 
 ini="$prog/pdl.ini"
 grep -qx 'filtert=rep' "$ini" || fail "the typed search is not in the settings: $(cat "$ini")"
@@ -135,7 +142,7 @@ sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool mousemove --window "$window" 700 400 click 1
 xdotool key ctrl+s
-sleep 0.5
-grep -q " kept" "$prog/tasks.pdlt" || fail "the kept typing was not saved: $(cat "$prog/tasks.pdlt")"
+eventually grep -q " kept" "$prog/tasks.pdlt" \
+  || fail "the kept typing was not saved: $(cat "$prog/tasks.pdlt")"
 close_pindrel
 echo "end-to-end: ok"

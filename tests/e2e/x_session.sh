@@ -44,6 +44,21 @@ start_pindrel() {
   [ -n "$window" ] || fail "no window appeared: $(cat "$work/pindrel.log")"
 }
 
+# Answers the message box the program shows (titled with its name alone) with the keys given,
+# once it is there, and waits for it to go.
+answer_box() {
+  local box
+  box=$(wait_for_window '^Pindrel 1\.03$')
+  [ -n "$box" ] || fail "no message box to answer with $*"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  xdotool key "$@"
+  for _ in $(seq 50); do
+    [ -z "$(xdotool search --onlyvisible --name '^Pindrel 1\.03$' 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  fail "the message box stayed after $*"
+}
+
 # The titles of the windows process $1 shows, between bars: a message box is titled with the
 # program's name alone.
 shown_titles() {
