@@ -321,6 +321,26 @@ std::string Store::to_bytes() const {
     return out;
 }
 
+Store Store::from_snapshot(const StoreSnapshot& snapshot) {
+    Store store;
+    for (const auto& owner : snapshot.owners)
+        store.blocks_.push_back(std::const_pointer_cast<char[]>(owner));
+    for (const StoreSnapshot::Piece& piece : snapshot.pieces) {
+        // Each break in a piece ends one line, as reading the file form back would cut it; the
+        // piece's last line ends with the CR LF written after it, and may be empty.
+        std::string_view rest = piece.bytes;
+        for (;;) {
+            const std::size_t at = rest.find_first_of("\r\n");
+            if (at == std::string_view::npos) break;
+            store.lines_.push_back(rest.substr(0, at));
+            const bool pair = rest[at] == '\r' && at + 1 < rest.size() && rest[at + 1] == '\n';
+            rest.remove_prefix(at + (pair ? 2 : 1));
+        }
+        store.lines_.push_back(rest);
+    }
+    return store;
+}
+
 StoreSnapshot Store::snapshot() const {
     StoreSnapshot shot;
     shot.owners.assign(blocks_.begin(), blocks_.end());

@@ -58,6 +58,9 @@ class Store {
                             FileStamp* stamp = nullptr,
                             std::optional<std::size_t>* nul_at = nullptr);
     static Store from_bytes(std::string_view bytes);
+    // The store whose file form the snapshot is (as the file holds it once written), sharing
+    // the snapshot's memory: what a file held, kept at the cost of its pieces.
+    static Store from_snapshot(const StoreSnapshot& snapshot);
 
     std::size_t size() const { return lines_.size(); }
     bool empty() const { return lines_.empty(); }

@@ -251,7 +251,7 @@ TEST(Store, EditsKeepOtherLinesAndCopiesAreIndependent) {
 TEST(Store, ASnapshotWritesEveryLineWithCrLfThroughEditsAndMixedBreaks) {
     // Loaded lines side by side make one piece; the pieces' file form must still be each line
     // and CR LF, whatever breaks the file had, whatever was erased between and added after.
-    // The snapshot stays readable when the store is cleared.
+    // The snapshot stays readable when the store is cleared, and gives back the store's lines.
     std::mt19937 rng(9);
     const std::string_view breaks[] = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
     for (int round = 0; round < 2000; ++round) {
@@ -275,8 +275,11 @@ TEST(Store, ASnapshotWritesEveryLineWithCrLfThroughEditsAndMixedBreaks) {
         std::string expected;
         for (std::string_view line : store)
             expected.append(line).append("\r\n");
+        const std::vector<std::string> lines(store.begin(), store.end());
         const StoreSnapshot shot = store.snapshot();
         store.clear();
+        const Store back = Store::from_snapshot(shot);
+        ASSERT_EQ(std::vector<std::string>(back.begin(), back.end()), lines) << "round " << round;
         std::string written;
         shot.write_file_form([&](std::string_view chunk) { written.append(chunk); });
         ASSERT_EQ(written, expected) << "round " << round;
