@@ -13,18 +13,31 @@
 namespace pindrel {
 namespace {
 
-// Events come in bursts (a write, then a rename); one look after the last of them.
+// Events come in bursts (a write, then a rename); one look after the last of them, but no
+// later than this after the first, so that a stream of changes is followed within a second.
 constexpr int kQuietMs = 300;
+constexpr int kLongestMs = 800;
 
 }  // namespace
 
 StoreWatcher::StoreWatcher(QObject* parent)
-    : QObject(parent), watcher_(new QFileSystemWatcher(this)), quiet_(new QTimer(this)) {
+    : QObject(parent),
+      watcher_(new QFileSystemWatcher(this)),
+      quiet_(new QTimer(this)),
+      longest_(new QTimer(this)) {
     quiet_->setSingleShot(true);
     quiet_->setInterval(kQuietMs);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, quiet_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, quiet_, qOverload<>(&QTimer::start));
+    longest_->setSingleShot(true);
+    longest_->setInterval(kLongestMs);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { stirred(); });
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { stirred(); });
     connect(quiet_, &QTimer::timeout, this, [this] { burst_ended(); });
+    connect(longest_, &QTimer::timeout, this, [this] { burst_ended(); });
+}
+
+void StoreWatcher::stirred() {
+    quiet_->start();
+    if (!longest_->isActive()) longest_->start();
 }
 
 void StoreWatcher::watch(const std::string& store_path) {
@@ -41,6 +54,8 @@ void StoreWatcher::watch(const std::string& store_path) {
 void StoreWatcher::burst_ended() {
     watch(path_);  // a replaced file is a new one to watch
     if (QApplication::activeModalWidget()) return quiet_->start();
+    quiet_->stop();
+    longest_->stop();
     emit changed();
 }
 

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+
+#include <QTimer>
 
 #include "window_fixture.h"
 
@@ -282,6 +285,28 @@ TEST_F(SharedFiles, AChangeOnDiskWhileIdleShowsUpInTheListKeepingSearchAndShownR
     EXPECT_TRUE(listed().contains("avocado"));
     EXPECT_EQ(editor()->toPlainText(), "mine");
     EXPECT_EQ(read("notes.pdln"), kTwoNotes);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+TEST_F(SharedFiles, AStreamOfChangesIsFollowedBeforeItStops) {
+    write("notes.pdln", kTwoNotes);
+    start();
+    // Another program appends a record every 20 ms for several seconds: the list must not wait
+    // for the stream to end.
+    constexpr int kRecords = 250;
+    int appended = 0;
+    QTimer stream;
+    QObject::connect(&stream, &QTimer::timeout, [&] {
+        std::ofstream out(path("notes.pdln"), std::ios::binary | std::ios::app);
+        out << "~^~^~^~streamed " << appended++ << "\r\nS\r\n";
+        if (appended == kRecords) stream.stop();
+    });
+    stream.start(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("streamed 0"); }, 4000));
+    EXPECT_LT(appended, kRecords) << "the list followed only once the stream stopped";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stream.isActive(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return listed().contains(QString("streamed %1").arg(kRecords - 1)); }, 3000));
     EXPECT_TRUE(prompts.questions.empty());
 }
 
