@@ -46,6 +46,8 @@ StartupStores load_stores_at_startup(const std::string& notes_path, const std::s
     // A missing or unreadable file leaves its store empty; it then gets its default record.
     stores.notes_read = read_store(notes_path, stores.notes, access);
     stores.tasks_read = read_store(tasks_path, stores.tasks, access);
+    stores.notes_as_read = stores.notes.snapshot();
+    stores.tasks_as_read = stores.tasks.snapshot();
     stores.today_text = weekly_monthly_shift_SFdb_tasks(stores.tasks, now);
     add_default_record_if_empty(stores.notes, default_note_record());
     add_default_record_if_empty(stores.tasks,

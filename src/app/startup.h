@@ -38,6 +38,8 @@ struct StartupStores {
     Store notes;
     Store tasks;
     StoreRead notes_read, tasks_read;  // what reading each file gave
+    // What each file held, before the recurrence pass and the default records changed the stores.
+    StoreSnapshot notes_as_read, tasks_as_read;
     std::string today_text;            // set by the recurrence pass
 };
 

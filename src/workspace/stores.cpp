@@ -48,6 +48,8 @@ std::string Stores::load(const Now& now, std::int64_t started) {
     tasks.store = std::move(loaded.tasks);
     notes.read = loaded.notes_read;
     tasks.read = loaded.tasks_read;
+    notes.synced = std::move(loaded.notes_as_read);
+    tasks.synced = std::move(loaded.tasks_as_read);
     // A store that holds less than its file is shown, and never written over that file.
     for (const StoreSlot& s : slots_)
         if (!s.read.may_write_back()) tell_unable_to_read(s.path, s.read);
@@ -69,6 +71,7 @@ bool Stores::write(StoreSlot& s) {
         StoreSnapshot snapshot = s.store.snapshot();
         const bool in_background = snapshot.file_size >= setup_.background_write_from;
         s.unwritten = true;  // until the file has it
+        s.being_written = snapshot;
         s.writing.start(s.path, std::move(snapshot), access(), setup_.write_finished);
         if (in_background) return true;
         finish_write(s);
@@ -86,6 +89,7 @@ void Stores::finish_write(StoreSlot& s) {
     if (outcome.status) {
         s.unwritten = false;
         s.read = {StoreRead::Outcome::whole, {}, 0, outcome.written};
+        s.synced = std::move(s.being_written);
     } else {
         s.unwritten = true;
         tell_unable_to_write(s.path);
@@ -110,6 +114,7 @@ bool Stores::write_again_unasked(StoreSlot& s) {
         !save_store(s.path, s.read, s.store, access(), &s.read.stamp))
         return false;
     s.unwritten = false;
+    s.synced = s.store.snapshot();
     return true;
 }
 
@@ -127,10 +132,12 @@ bool Stores::write_to_new_file(StoreSlot& s, const std::string& path, const Stor
     return false;
 }
 
-void Stores::move_to(StoreSlot& s, const std::string& path, const FileStamp& stamp) {
+void Stores::move_to(StoreSlot& s, const std::string& path, const FileStamp& stamp,
+                     StoreSnapshot file_holds) {
     finish_write(s);  // its outcome belongs to the path it was started for
     s.path = path;
     s.read = {StoreRead::Outcome::whole, {}, 0, stamp};
+    s.synced = std::move(file_holds);
     s.unwritten = false;
     ++s.moves;
     // The next start opens the same file.
@@ -145,6 +152,7 @@ void Stores::take(StoreSlot& s, Store store, const StoreRead& read) {
     finish_write(s);
     s.store = std::move(store);
     s.read = read;
+    s.synced = s.store.snapshot();
     s.unwritten = false;
     if (!read.may_write_back()) tell_unable_to_read(s.path, read);
 }

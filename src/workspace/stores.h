@@ -49,10 +49,18 @@ struct StoreSlot {
     bool unwritten = false;
     // The write of the store's file on its own thread, when one is running.
     StoreWriteJob writing;
+    // What the file held when the program last read or wrote it: the version the store's own
+    // changes are told from when they are applied to another program's newer version.
+    StoreSnapshot synced;
+    // What the running write gives the file.
+    StoreSnapshot being_written;
     // The search text last used with this store (filtern or filtert).
     std::string search_text;
     // How many times the store moved to another file (New, Open, Save as).
     std::uint64_t moves = 0;
+    // How many times the store took in another program's version of its file: its records
+    // then stand elsewhere, and the listing is built anew.
+    std::uint64_t merges = 0;
 };
 
 class Stores {
@@ -109,8 +117,9 @@ class Stores {
     bool write_to_new_file(StoreSlot& slot, const std::string& path, const Store& store,
                            FileStamp& written);
     // The slot's store is now the one at path, as just written or read (kept in the settings for
-    // the next start).
-    void move_to(StoreSlot& slot, const std::string& path, const FileStamp& stamp);
+    // the next start); the file holds `file_holds`.
+    void move_to(StoreSlot& slot, const std::string& path, const FileStamp& stamp,
+                 StoreSnapshot file_holds);
     // Reads a store file (the slot's own, or one to open or import).
     StoreRead read(const std::string& path, Store& store) const;
     // The slot takes a store just read from its own file (told when only part of it was read).

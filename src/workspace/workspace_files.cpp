@@ -44,7 +44,7 @@ Command Workspace::new_store_command(Draft draft) {
     add_default_record(fresh);
     FileStamp written;
     if (!stores_.write_to_new_file(current(), *path, fresh, written)) co_return Ending::stopped;
-    stores_.move_to(current(), *path, written);
+    stores_.move_to(current(), *path, written, fresh.snapshot());
     current().store = std::move(fresh);
     list_afresh();
     co_return Ending::done;
@@ -73,7 +73,7 @@ bool Workspace::read_chosen_store(const std::string& path) {
         stores_.tell_unable_to_read(path, read);
         return false;
     }
-    stores_.move_to(current(), path, read.stamp);
+    stores_.move_to(current(), path, read.stamp, loaded.snapshot());
     take_store(std::move(loaded), read);
     list_afresh();
     return true;
@@ -91,7 +91,7 @@ Command Workspace::save_store_as_command() {
     FileStamp written;
     if (!path || !stores_.write_to_new_file(current(), *path, current().store, written))
         co_return Ending::stopped;
-    stores_.move_to(current(), *path, written);
+    stores_.move_to(current(), *path, written, current().store.snapshot());
     co_return Ending::done;
 }
 

@@ -318,7 +318,7 @@ TEST_F(StoresTest, MoveToKeepsThePathInTheSettingsFile) {
     FileStamp written;
     ASSERT_TRUE(stores->write_to_new_file(notes(), elsewhere, notes().store, written));
     const std::uint64_t moves = notes().moves;
-    stores->move_to(notes(), elsewhere, written);
+    stores->move_to(notes(), elsewhere, written, notes().store.snapshot());
     EXPECT_EQ(notes().path, elsewhere);
     EXPECT_EQ(notes().moves, moves + 1);
     const IniFile ini(ini_path);
