@@ -42,6 +42,41 @@ std::optional<LineRange> remove_record_by_keys(Store& store, const RecordIndex& 
     return LineRange{*header_line, end};
 }
 
+std::optional<std::vector<std::string_view>> record_version(const Store& store,
+                                                            std::string_view keyword_text) {
+    const std::string_view target = trim(keyword_text);
+    for (std::size_t at = 0; at < store.size(); ++at) {
+        const auto keys = header_keyword_text(store[at]);
+        if (!keys || *keys != target) continue;
+        std::vector<std::string_view> lines{store[at]};
+        for (++at; at < store.size() && !store[at].starts_with(kHeaderMarker); ++at)
+            lines.push_back(store[at]);
+        while (lines.size() > 1 && lines.back().empty())
+            lines.pop_back();
+        return lines;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> rename_record(Store& store, const RecordIndex& index,
+                                         std::string_view keyword_text) {
+    const std::optional<std::size_t> at = header_line_of_keys(index, keyword_text);
+    if (!at || *at >= store.size()) return std::nullopt;
+    const std::string_view header = store[*at];
+    const auto keys = header_keyword_text(header);
+    if (!keys) return std::nullopt;
+    std::string renamed(*keys);
+    do {
+        renamed += '+';
+    } while (duplicate_entry(index, renamed));
+    // The '+' go right after the keyword text, where a new keyword text would end.
+    const std::size_t end = static_cast<std::size_t>(keys->data() - header.data()) + keys->size();
+    std::string line(header.substr(0, end));
+    line.append(renamed.size() - keys->size(), '+').append(header.substr(end));
+    store.replace(*at, line);
+    return renamed;
+}
+
 void append_record(Store& store, std::string_view header, const std::vector<std::string>& lines) {
     store.push_back(header);
     std::size_t count = lines.size();

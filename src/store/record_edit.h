@@ -45,6 +45,18 @@ struct LineRange {
 std::optional<LineRange> remove_record_by_keys(Store& store, const RecordIndex& index,
                                                std::string_view keyword_text);
 
+// The lines of the first record whose keyword text this is, found by reading the headers (for a
+// store with no index, such as another program's version of the file), without its trailing
+// empty lines; nothing when the store has none.
+std::optional<std::vector<std::string_view>> record_version(const Store& store,
+                                                            std::string_view keyword_text);
+
+// Gives the record whose keyword text this is (the lookup above) a keyword text no other record
+// has, as an import names a clash: "+" appended until it is free; a task keeps its options and
+// every other byte of its header. Returns the new keyword text; nothing without such a record.
+std::optional<std::string> rename_record(Store& store, const RecordIndex& index,
+                                         std::string_view keyword_text);
+
 // Appends the header line, then the lines up to the last one that is not empty (a line of blanks
 // counts as not empty).
 void append_record(Store& store, std::string_view header, const std::vector<std::string>& lines);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "support/index_lookups.h"
@@ -62,6 +63,42 @@ TEST(RecordEdit, RemovingARecordStopsAtTheNextLineThatBeginsWithTheMarker) {
     EXPECT_EQ(store.size(), 3u);
     ASSERT_TRUE(remove("a"));
     EXPECT_TRUE(store.empty());
+}
+
+TEST(RecordEdit, AnotherVersionsRecordIsFoundByItsKeywordTextWithoutAnIndex) {
+    using Lines = std::vector<std::string_view>;
+    const Store store{"before", "~^~^~^~a", "A1", "", " ~^~^~^~in a", "", "~^~^~^~b~-~-~-~1,2",
+                      "B", "~^~^~^~a", "second a"};
+    EXPECT_EQ(record_version(store, "a"), (Lines{"~^~^~^~a", "A1", "", " ~^~^~^~in a"}));
+    EXPECT_EQ(record_version(store, " b "), (Lines{"~^~^~^~b~-~-~-~1,2", "B"}));
+    EXPECT_EQ(record_version(store, "in a"), (Lines{" ~^~^~^~in a"}));
+    EXPECT_EQ(record_version(store, "c"), std::nullopt);
+    EXPECT_EQ(record_version(store, "before"), std::nullopt);
+}
+
+TEST(RecordEdit, ARenamedRecordGetsPlusUntilItsKeywordTextIsFree) {
+    struct Case {
+        const char* keys;
+        const char* renamed;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"a", "a++", "~^~^~^~a++"},  // "a+" is taken
+        {"t", "t+", "~^~^~^~t+~-~-~-~20240520,,,3,1,0,0,0,0,0,,,,,,"},
+        {"sp", "sp+", "~^~^~^~  sp+  "},  // the blanks around it stay
+    };
+    for (const Case& c : cases) {
+        Store store{"~^~^~^~a", "A", "~^~^~^~a+", "~^~^~^~t~-~-~-~20240520,,,3,1,0,0,0,0,0,,,,,,",
+                    "~^~^~^~  sp  ", "S"};
+        const RecordIndex index = RecordIndex::build(store, ascii_lower_table());
+        EXPECT_EQ(rename_record(store, index, c.keys), std::string(c.renamed)) << c.keys;
+        EXPECT_TRUE(std::find(store.begin(), store.end(), std::string_view(c.header)) != store.end())
+            << c.keys;
+        EXPECT_EQ(store.size(), 6u);
+    }
+    Store store{"~^~^~^~a"};
+    EXPECT_EQ(rename_record(store, RecordIndex::build(store, ascii_lower_table()), "b"),
+              std::nullopt);
 }
 
 TEST(RecordEdit, TheIndexFindsTheRecordTheStoresLinesWouldGive) {
