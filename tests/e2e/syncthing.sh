@@ -1,20 +1,36 @@
 # Sourced by an end-to-end script after session.sh (or x_session.sh): two Syncthing instances of
 # the test's own, sides "a" and "b", sharing one folder ($sync_folder, "notes") between two local
 # directories, for what the program meets when its store is synced between two machines. Exits 77
-# (skipped) when Syncthing, curl or jq is missing.
+# (skipped) when Syncthing, curl or jq is missing. Everything is waited for with a bound of 60 s,
+# and a wait that runs out fails with what both sides report and their logs' tails.
 #
-#   sync_start DIR_A DIR_B   starts both and waits until they are connected and in sync
+#   sync_start DIR_A DIR_B   starts both (the directories may hold files already) and waits
+#                            until they are connected and in sync
 #   sync_wait_idle [S]       waits (up to S seconds, 60 by default) until both sides are
-#                            connected, idle, need nothing and hold what the other holds
+#                            connected, idle, need nothing and have heard each other's latest
 #   sync_rescan SIDE [PATH]  scans SIDE's directory (or PATH in it) now; returns once scanned
 #   sync_pause_link          pauses the link (b refuses a); returns once both are disconnected
 #   sync_resume_link         resumes it; returns once both are connected again
-#   sync_pause SIDE          pauses the folder on SIDE alone (the connection stays up)
-#   sync_resume SIDE         resumes it
+#   sync_pause SIDE          pauses the folder on SIDE alone (the connection stays up; the
+#                            folder cannot be scanned then)
+#   sync_resume SIDE         resumes it; it scans itself again first
 #   sync_api SIDE METHOD PATH [JSON]   any other REST call; prints the answer
 #   sync_short_id SIDE       the device's short id, the one in a conflict copy's name
+#   sync_tie_winner          the side whose version survives a conflict of equal times
+#   sync_conflict_copies SIDE   the conflict copies in SIDE's directory
 # Set after sync_start: sync_dir[SIDE], sync_id[SIDE] (device id), sync_gui[SIDE] and
 # sync_listen[SIDE] (ports), sync_key[SIDE] (API key), sync_home[SIDE] (config, database, log).
+#
+# A change is best followed by sync_rescan on its side before sync_wait_idle: the watcher sees it
+# only a second or more later, and until then the two sides look in sync. A conflict is forced
+# by sync_pause_link, changing the file on both sides, sync_rescan on both (each has then
+# indexed its own version) and sync_resume_link; sync_wait_idle returns once the conflict copy
+# is on both sides. The newer modification time wins (sync_tie_winner for equal ones): set
+# them apart with touch -d so that the outcome does not hang on the second a write fell in.
+# The losing side's file is renamed, keeping its modification time, to
+# NAME.sync-conflict-YYYYMMDD-HHMMSS-ID.EXT, the time being when the conflict was met (local
+# time) and ID the winning side's short id, and is then synced to the other side as a new file.
+# syncthing_conflict.sh shows each of these.
 #
 # How Syncthing 1.19 is set up here: everything on 127.0.0.1; the GUI/REST API and the sync
 # protocol listen on port 0, so each picks a free port itself (no race with other tests for a
@@ -22,9 +38,9 @@
 # the other's address as tcp://127.0.0.1:PORT. Discovery (global and local), relays, NAT
 # traversal, usage and crash reporting, upgrades and the browser are off, the process is not
 # lowered in priority (on a busy machine it would starve), and it is one process (no monitor
-# that restarts it), so cleanup's TERM ends it (in about 2 s).
-# The folder has the watcher on with a 1 s delay, and a full rescan only hourly: a test that
-# wants a change seen now calls sync_rescan, which returns once the scan is done. The scanner
+# that restarts it), so cleanup's TERM ends it (in about 2 s). A start takes 2 to 3 s: Syncthing
+# measures its hashing first.
+# The folder has the watcher on with a 1 s delay, and a full rescan only hourly. The scanner
 # sees a change by size and modification time: a rewrite of the same size within the same
 # modification time goes unseen.
 # The directories hold Syncthing's marker folder .stfolder, and while a file is pulled its

@@ -16,9 +16,10 @@
 # each has indexed its own version before it hears of the other's) and resuming: Syncthing then
 # sees two concurrent versions. The modification times are set with touch, a few seconds apart,
 # so that the winner does not hang on what second the writes fell in.
-# A run takes 8 to 20 s here, most of it the start (2 to 3 s, Syncthing measures its hashing
-# first), the link's return (at once, or after the 5 s of Syncthing's dial loop) and the
-# cleanup (each instance takes about 2 s to end).
+# A run takes 5 to 6 s on two cores (taskset -c 0,1), 9 to 13 s with both kept busy by four
+# other processes: the start (2 to 3 s, Syncthing measures its hashing first), the link's two
+# returns (each at once, or after the 5 s of Syncthing's dial loop) and the cleanup (each
+# instance takes up to 2 s to end) are most of it.
 # Usage: syncthing_conflict.sh. Exits 77 (skipped) when Syncthing, curl or jq is missing.
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
@@ -39,7 +40,7 @@ cmp -s "$A/notes.pdln" "$B/notes.pdln" || fail "b holds $(shown "$B/notes.pdln")
 # While b's folder is paused b takes nothing; resumed, it takes the change.
 sync_pause b
 printf '~^~^~^~keys\r\ntext\r\n~^~^~^~paused\r\nwritten on a while b paused\r\n' >"$A/notes.pdln"
-sync_rescan a
+sync_rescan a notes.pdln
 sync_resume b
 sync_wait_idle
 cmp -s "$A/notes.pdln" "$B/notes.pdln" || fail "after the resume b holds $(shown "$B/notes.pdln")"
