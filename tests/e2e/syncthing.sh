@@ -58,8 +58,8 @@ sync_short_id() { echo "${sync_id[$1]:0:7}"; }
 
 # The side whose version Syncthing keeps when both sides changed a file with the same
 # modification time: the one whose device id is the smaller in base32's own order (A to Z, then
-# 2 to 7, the order of the id's bytes), seen in 16 runs of 16 with fresh ids. A newer
-# modification time wins over it.
+# 2 to 7, the order of the id's bytes), seen in 16 runs of 16 with fresh ids and checked by the
+# harness's own test at every run. A newer modification time wins over it.
 sync_tie_winner() {
   local a b
   a=$(tr 'A-Z2-7' 'A-Za-f' <<<"${sync_id[a]}")
@@ -102,16 +102,21 @@ sync_until() {
   done
 }
 
-# What the test sees of both sides when a wait runs out.
+# What the test sees of both sides when a wait runs out: the connection, the folder's state and
+# sequence, what the side knows of the other's, and the log's tail.
 sync_report() {
-  local side
+  local side answer
   for side in a b; do
-    echo "== side $side (${sync_id[$side]}) connections, folder, completion of the other, log tail"
-    sync_api "$side" GET /rest/system/connections 2>&1 | jq -c '.connections' 2>/dev/null
-    sync_api "$side" GET "/rest/db/status?folder=$sync_folder" 2>&1 \
-      | jq -c '{state, needTotalItems, pullErrors, globalFiles, globalBytes, localFiles}' 2>/dev/null
-    sync_api "$side" GET "/rest/db/completion?folder=$sync_folder&device=${sync_id[$(sync_other "$side")]}" 2>&1
-    echo
+    echo "== side $side (${sync_id[$side]})"
+    answer=$(sync_api "$side" GET /rest/system/connections 2>&1)
+    jq -c --arg id "${sync_id[$(sync_other "$side")]}" '.connections[$id]' <<<"$answer" \
+      2>/dev/null || echo "$answer"
+    answer=$(sync_api "$side" GET "/rest/db/status?folder=$sync_folder" 2>&1)
+    jq -c '{state, sequence, needTotalItems, pullErrors, globalFiles, globalBytes}' \
+      <<<"$answer" 2>/dev/null || echo "$answer"
+    answer=$(sync_api "$side" GET \
+      "/rest/db/completion?folder=$sync_folder&device=${sync_id[$(sync_other "$side")]}" 2>&1)
+    jq -c '{other: {completion, needItems, sequence}}' <<<"$answer" 2>/dev/null || echo "$answer"
     tail -n 15 "${sync_home[$side]}/syncthing.log"
   done
 }
