@@ -11,6 +11,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian groff-base
   at-spi2-core python3-gi gir1.2-atspi-2.0 weston qt6-wayland wl-clipboard
   clang libclang-rt-dev
+  syncthing curl jq
 )
 
 missing=()
