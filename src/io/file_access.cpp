@@ -30,8 +30,7 @@ void FileAccess::reading(const std::string&, ReadStep) const {}
 
 void FileAccess::replacing(const std::string&) const {}
 
-int FileAccess::rename_file(const std::string& from, const std::string& to,
-                            unsigned flags) const {
+int FileAccess::rename_file(const std::string& from, const std::string& to, unsigned flags) const {
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
 }
 

@@ -32,8 +32,7 @@ class FileAccess {
     virtual void replacing(const std::string& target) const;
     // renameat2(2) in the working folder, with its flags (RENAME_EXCHANGE, RENAME_NOREPLACE):
     // 0, or -1 with errno set.
-    virtual int rename_file(const std::string& from, const std::string& to,
-                            unsigned flags) const;
+    virtual int rename_file(const std::string& from, const std::string& to, unsigned flags) const;
 };
 
 // The system's answer (access(2) with the effective ids).

@@ -486,8 +486,7 @@ Status AtomicFileWriter::put_in_place(const FileStamp& ours) {
 }
 
 Status AtomicFileWriter::plain_rename() {
-    if (access_.rename_file(temp_path_, target_, 0) != 0)
-        return fail(Reason::rename_failed, errno);
+    if (access_.rename_file(temp_path_, target_, 0) != 0) return fail(Reason::rename_failed, errno);
     return status_;
 }
 

@@ -109,8 +109,9 @@ class AtomicFileWriter {
     Status copy_bytes_of(const std::string& from);
     // Before commit(): the version of the file the new one is to replace (as it was read or last
     // written); one that does not exist means there must be no file. When another program has
-    // changed the file since, or put a file there, commit() leaves that program's file as it
-    // is and fails with Reason::changed_meanwhile, so that the change can be made again to it.
+    // changed, replaced or removed the file since, or put a file there, commit() leaves what
+    // that program left and fails with Reason::changed_meanwhile, so that the change can be
+    // made again to the newer version.
     void expect(const FileStamp& replaced) { expected_ = replaced; }
     Status commit();
     // After a successful commit: the stamp the file now has.

@@ -355,7 +355,7 @@ TEST(SwappingWrite, TheVersionExpectedIsReplacedAsByAnyWrite) {
         ASSERT_EQ(::stat(target.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.exists ? 0640u : 0600u);
         EXPECT_EQ(renames, std::vector<unsigned>{c.exists ? unsigned{RENAME_EXCHANGE}
-                                                           : unsigned{RENAME_NOREPLACE}});
+                                                          : unsigned{RENAME_NOREPLACE}});
         EXPECT_EQ(written, stamp_of(target));
         // The stamp given is the one the next write expects.
         ASSERT_TRUE(write_over(path, "newer", written, access, &written));
@@ -387,8 +387,7 @@ TEST(SwappingWrite, AnotherProgramsVersionSurvivesByteForByte) {
                 if (!after_last_look) theirs = change_file(path, change);
             };
             std::vector<unsigned> renames;
-            access.on_rename = [&](const std::string& from, const std::string& to,
-                                   unsigned flags) {
+            access.on_rename = [&](const std::string& from, const std::string& to, unsigned flags) {
                 if (after_last_look && renames.empty()) theirs = change_file(path, change);
                 renames.push_back(flags);
                 return SteppingAccess::system_rename(from, to, flags);
@@ -417,8 +416,7 @@ TEST(SwappingWrite, AFileRemovedOrOneThatMustNotBeThereIsLeftAsFound) {
             access.on_replacing = [=](const std::string&) {
                 if (!after_last_look) act();
             };
-            access.on_rename = [=](const std::string& from, const std::string& to,
-                                   unsigned flags) {
+            access.on_rename = [=](const std::string& from, const std::string& to, unsigned flags) {
                 if (after_last_look) act();
                 return SteppingAccess::system_rename(from, to, flags);
             };

@@ -48,8 +48,7 @@ class SteppingAccess : public FileAccess {
     void replacing(const std::string& target) const override {
         if (on_replacing) on_replacing(target);
     }
-    int rename_file(const std::string& from, const std::string& to,
-                    unsigned flags) const override {
+    int rename_file(const std::string& from, const std::string& to, unsigned flags) const override {
         if (on_rename) return on_rename(from, to, flags);
         return FileAccess::rename_file(from, to, flags);
     }
