@@ -370,6 +370,14 @@ No writes over it: %3</source>
         <source>rename failed: %1</source>
         <translation>Umbenennen fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>it kept changing while it was read</source>
+        <translation>es änderte sich ständig, während es gelesen wurde</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation>ein anderes Programm hat es inzwischen geändert</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

@@ -370,6 +370,14 @@ No writes over it: %3</source>
         <source>rename failed: %1</source>
         <translation>falló el cambio de nombre: %1</translation>
     </message>
+    <message>
+        <source>it kept changing while it was read</source>
+        <translation>cambió una y otra vez mientras se leía</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation>otro programa lo cambió mientras tanto</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

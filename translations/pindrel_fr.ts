@@ -370,6 +370,14 @@ No writes over it: %3</source>
         <source>rename failed: %1</source>
         <translation>échec du renommage&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>it kept changing while it was read</source>
+        <translation>il n&apos;a cessé de changer pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation>un autre programme l&apos;a modifié entre-temps</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

@@ -368,6 +368,14 @@ No writes over it: %3</source>
         <source>rename failed: %1</source>
         <translation>名前を変更できません: %1</translation>
     </message>
+    <message>
+        <source>it kept changing while it was read</source>
+        <translation>読み込み中に変更され続けました</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation>その間に別のプログラムが変更しました</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

@@ -372,6 +372,14 @@ No writes over it: %3</source>
         <source>rename failed: %1</source>
         <translation>ошибка переименования: %1</translation>
     </message>
+    <message>
+        <source>it kept changing while it was read</source>
+        <translation>он менялся всё время, пока читался</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation>тем временем его изменила другая программа</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

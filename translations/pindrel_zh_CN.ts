@@ -368,6 +368,14 @@ No writes over it: %3</source>
         <source>rename failed: %1</source>
         <translation>重命名失败：%1</translation>
     </message>
+    <message>
+        <source>it kept changing while it was read</source>
+        <translation>读取时它一直在变化</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation>其间另一个程序修改了它</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace pindrel {
 namespace {
@@ -23,6 +24,14 @@ Status FileAccess::may_read(const std::string& path) const {
 
 Status FileAccess::may_write(const std::string& path) const {
     return ask_system(path, W_OK);
+}
+
+void FileAccess::reading(const std::string&, ReadStep) const {}
+
+void FileAccess::replacing(const std::string&) const {}
+
+int FileAccess::rename_file(const std::string& from, const std::string& to, unsigned flags) const {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
 }
 
 const FileAccess& system_file_access() {

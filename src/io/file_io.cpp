@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <thread>
 
 namespace pindrel {
 namespace {
@@ -30,6 +34,11 @@ bool write_all(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// The file system cannot swap two files, or refuse to replace one, in a rename.
+bool cannot_swap(int error_number) {
+    return error_number == EINVAL || error_number == ENOSYS || error_number == EOPNOTSUPP;
+}
+
 }  // namespace
 
 std::string folder_of(std::string_view path) {
@@ -45,13 +54,26 @@ std::string file_name_of(std::string_view path) {
 
 namespace {
 
-// Opens the regular file at path for reading. Not blocking: opening a pipe for reading would
-// wait for a writer that never comes. Anything but a regular file (a device such as /dev/zero
-// never ends) is refused.
-Status open_regular_file(const std::string& path, const FileAccess& access, int& fd,
-                         struct stat& st) {
+// Makes the renames in the folder of path durable.
+void sync_folder(const std::string& path) {
+    const int dir_fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        ::fsync(dir_fd);
+        ::close(dir_fd);
+    }
+}
+
+// Whether this user may open the file at path for reading, and through no planted link.
+Status may_open(const std::string& path, const FileAccess& access) {
     if (Status s = access.may_read(path); !s) return s;
     if (has_foreign_link(path)) return Status::error(path, Reason::foreign_link);
+    return Status::ok();
+}
+
+// Opens the file at path for reading. Not blocking: opening a pipe for reading would wait for a
+// writer that never comes. Anything but a regular file (a device such as /dev/zero never ends)
+// is refused.
+Status open_regular(const std::string& path, int& fd, struct stat& st) {
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return Status::system_error(path, errno);
     st = {};
@@ -68,28 +90,52 @@ Status open_regular_file(const std::string& path, const FileAccess& access, int&
     return Status::ok();
 }
 
+Status open_regular_file(const std::string& path, const FileAccess& access, int& fd,
+                         struct stat& st) {
+    if (Status s = may_open(path, access); !s) return s;
+    return open_regular(path, fd, st);
+}
+
 // Reads at most this much at a time when looking for a NUL byte as it goes: the scan of each
 // chunk follows its read while the bytes are still in the cache. A watcher is told of smaller
 // chunks, so that what is left for it after the last read is little.
 constexpr std::size_t kTextChunk = std::size_t{8} << 20;
 constexpr std::size_t kWatchedChunk = std::size_t{2} << 20;
 
+// The file's bytes, taken only when they are one version of it: the path before the open and
+// after the last read, and the open file at both ends, all have one stamp. Another program that
+// wrote into the file or put another one at its name meanwhile changed at least one of them.
 Status read_regular_file(const std::string& path, FileBytes& out, const FileAccess& access,
                          bool stop_at_nul, ReadWatcher* watcher = nullptr) {
+    if (Status s = may_open(path, access); !s) return s;
+    // A path that leads nowhere yet is left to the open to tell why.
+    const FileStamp path_before = stamp_of(path);
+    access.reading(path, FileAccess::ReadStep::opening);
     int fd = -1;
     struct stat st {};
-    if (Status s = open_regular_file(path, access, fd, st); !s) return s;
-    out.stamp = stamp_of_open_file(fd);
-    out.nul_searched = stop_at_nul;
-    out.nul_at.reset();
+    if (Status s = open_regular(path, fd, st); !s) return s;
+    const FileStamp opened = stamp_of_stat(st);
+    if (path_before != opened) {
+        ::close(fd);
+        return Status::error(path, Reason::changed_while_read);
+    }
+    access.reading(path, FileAccess::ReadStep::opened);
+    // The watcher stops looking at the bytes before they go.
+    const auto fail = [&](Status status) {
+        if (watcher) watcher->moving();
+        ::close(fd);
+        return status;
+    };
     // One byte more than the size, to see the end of file in the same read.
     const std::size_t expected = static_cast<std::size_t>(st.st_size);
     std::size_t capacity = expected + 1;
     BigBytes data = make_big_bytes(capacity);
     std::size_t size = 0;
+    std::optional<std::size_t> nul_at;
     for (;;) {
         if (size == capacity) {
-            // The file grew while it was read: a regular file still ends, read the rest too.
+            // The file grew while it was read: a regular file still ends, read the rest too (a
+            // file of the kernel's grows thus and stays one version; another's will not).
             if (watcher) watcher->moving();
             watcher = nullptr;
             const std::size_t bigger = capacity * 2;
@@ -103,15 +149,13 @@ Status read_regular_file(const std::string& path, FileBytes& out, const FileAcce
         const ssize_t n = ::read(fd, data.get() + size, stop_at_nul ? std::min(room, chunk) : room);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            return Status::system_error(path, err);
+            return fail(Status::system_error(path, errno));
         }
         if (n == 0) break;
         if (stop_at_nul) {
             if (const void* nul =
                     std::memchr(data.get() + size, '\0', static_cast<std::size_t>(n))) {
-                out.nul_at = static_cast<std::size_t>(static_cast<const char*>(nul) - data.get());
+                nul_at = static_cast<std::size_t>(static_cast<const char*>(nul) - data.get());
                 size += static_cast<std::size_t>(n);
                 break;
             }
@@ -119,11 +163,58 @@ Status read_regular_file(const std::string& path, FileBytes& out, const FileAcce
         size += static_cast<std::size_t>(n);
         if (watcher) watcher->arrived(data.get(), size, expected);
     }
+    access.reading(path, FileAccess::ReadStep::read);
+    if (stamp_of_open_file(fd) != opened)
+        return fail(Status::error(path, Reason::changed_while_read));
     ::close(fd);
+    if (stamp_of(path) != opened) {
+        if (watcher) watcher->moving();
+        return Status::error(path, Reason::changed_while_read);
+    }
     release_unused(data.get(), size);
     out.data = std::move(data);
     out.size = size;
+    out.stamp = opened;
+    out.nul_searched = stop_at_nul;
+    out.nul_at = nul_at;
     return Status::ok();
+}
+
+// How long a settling read sleeps before it looks at the file again.
+std::chrono::milliseconds poll_interval(std::chrono::milliseconds quiet) {
+    return std::clamp(quiet / 10, std::chrono::milliseconds(1), std::chrono::milliseconds(20));
+}
+
+std::int64_t now_ns() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Waits until the file at path is left alone: its change time is `quiet` old, or its stamp has
+// stayed the same for `quiet` (a change time ahead of the clock, as a file server's may be, does
+// not hold the read up longer). False when the deadline came first.
+bool wait_until_quiet(const std::string& path, const Settling& settling,
+                      std::chrono::steady_clock::time_point deadline, const FileAccess& access) {
+    using Clock = std::chrono::steady_clock;
+    const std::int64_t quiet_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(settling.quiet).count();
+    FileStamp seen = stamp_of(path);
+    Clock::time_point seen_since = Clock::now();
+    for (;;) {
+        // Nothing there: the read tells why.
+        if (!seen.exists || now_ns() - seen.changed_ns >= quiet_ns) return true;
+        const Clock::time_point now = Clock::now();
+        if (now - seen_since >= settling.quiet) return true;
+        if (now >= deadline) return false;
+        access.reading(path, FileAccess::ReadStep::settling);
+        std::this_thread::sleep_for(
+            std::min<Clock::duration>(poll_interval(settling.quiet), deadline - now));
+        if (const FileStamp again = stamp_of(path); again != seen) {
+            seen = again;
+            seen_since = Clock::now();
+        }
+    }
 }
 
 }  // namespace
@@ -135,6 +226,37 @@ Status read_whole_file(const std::string& path, FileBytes& out, const FileAccess
 Status read_text_file(const std::string& path, FileBytes& out, const FileAccess& access,
                       ReadWatcher* watcher) {
     return read_regular_file(path, out, access, true, watcher);
+}
+
+namespace {
+
+Settling& settling_by_default() {
+    static Settling settling;
+    return settling;
+}
+
+}  // namespace
+
+const Settling& default_settling() {
+    return settling_by_default();
+}
+
+void set_default_settling(const Settling& settling) {
+    settling_by_default() = settling;
+}
+
+Status read_settled(const std::string& path, const std::function<Status()>& read,
+                    const Settling& settling, const FileAccess& access) {
+    const auto deadline = std::chrono::steady_clock::now() + settling.limit;
+    for (;;) {
+        const bool in_time = wait_until_quiet(path, settling, deadline, access);
+        Status status = read();
+        // Past the limit, the read tried anyway is the last. A file system whose change times
+        // do not move would make every wait short: the clock still ends the reads.
+        if (status.reason() != Reason::changed_while_read || !in_time ||
+            std::chrono::steady_clock::now() >= deadline)
+            return status;
+    }
 }
 
 namespace {
@@ -346,21 +468,78 @@ Status AtomicFileWriter::commit() {
         return fail(Reason::close_failed, errno);
     }
     fd_ = -1;
-    if (::rename(temp_path_.c_str(), target_.c_str()) != 0)
-        return fail(Reason::rename_failed, errno);
+    access_.replacing(target_);
+    if (Status s = put_in_place(before_rename); !s) return s;
     temp_path_.clear();
     // The rename changes the file's change time: the stamp is taken after it, from the file
     // this writer made (another file there already is another program's version).
     written_ = stamp_of(target_);
     if (written_.inode != before_rename.inode || written_.device != before_rename.device)
         written_ = before_rename;
-    // Make the rename itself durable.
-    const int dir_fd = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir_fd >= 0) {
-        ::fsync(dir_fd);
-        ::close(dir_fd);
-    }
+    sync_folder(target_);
     return status_;
+}
+
+Status AtomicFileWriter::put_in_place(const FileStamp& ours) {
+    if (!expected_) return plain_rename();
+    return expected_->exists ? replace_expected(ours) : replace_nothing();
+}
+
+Status AtomicFileWriter::plain_rename() {
+    if (access_.rename_file(temp_path_, target_, 0) != 0) return fail(Reason::rename_failed, errno);
+    return status_;
+}
+
+Status AtomicFileWriter::replace_nothing() {
+    if (access_.rename_file(temp_path_, target_, RENAME_NOREPLACE) == 0) return status_;
+    const int err = errno;
+    if (err == EEXIST) return fail(Reason::changed_meanwhile, 0);
+    if (!cannot_swap(err)) return fail(Reason::rename_failed, err);
+    // Only a last look before a rename that would replace what is there.
+    if (struct stat st{}; ::lstat(target_.c_str(), &st) == 0)
+        return fail(Reason::changed_meanwhile, 0);
+    return plain_rename();
+}
+
+Status AtomicFileWriter::replace_expected(const FileStamp& ours) {
+    const FileStamp& expected = *expected_;
+    if (stamp_of(target_) != expected) return fail(Reason::changed_meanwhile, 0);
+    if (access_.rename_file(temp_path_, target_, RENAME_EXCHANGE) != 0) {
+        const int err = errno;
+        // Gone since the look: someone removed the version this one was to replace.
+        if (err == ENOENT && !stamp_of(target_).exists) return fail(Reason::changed_meanwhile, 0);
+        if (!cannot_swap(err)) return fail(Reason::rename_failed, err);
+        // A file system that cannot swap: the look just before the rename is all there is.
+        if (stamp_of(target_) != expected) return fail(Reason::changed_meanwhile, 0);
+        return plain_rename();
+    }
+    // What the swap took out now has the temporary name: the version expected, or one another
+    // program put there after the last look. Some file systems stamp both files with a new
+    // change time when they swap them (tmpfs, ext4 and overlayfs all do): where ours kept its
+    // own, so did the other, and the change time is compared too.
+    const FileStamp swapped_in = stamp_of(target_);
+    const bool times_kept = swapped_in.inode == ours.inode && swapped_in.device == ours.device &&
+                            swapped_in.changed_ns == ours.changed_ns;
+    const FileStamp out = stamp_of(temp_path_);
+    const bool as_expected = out.exists && out.device == expected.device &&
+                             out.inode == expected.inode && out.size == expected.size &&
+                             out.modified_ns == expected.modified_ns &&
+                             (!times_kept || out.changed_ns == expected.changed_ns);
+    if (as_expected) {
+        ::unlink(temp_path_.c_str());
+        return status_;
+    }
+    // Theirs goes back to its name, and ours, now at the temporary name, is removed.
+    if (access_.rename_file(temp_path_, target_, RENAME_EXCHANGE) != 0 &&
+        access_.rename_file(temp_path_, target_, 0) != 0) {
+        // Theirs stays at the temporary name, which is not ours to remove.
+        const int err = errno;
+        const std::string kept = temp_path_;
+        temp_path_.clear();
+        return fail(Reason::changed_meanwhile, err, kept);
+    }
+    sync_folder(target_);
+    return fail(Reason::changed_meanwhile, 0);
 }
 
 bool is_new_version_name(std::string_view candidate, std::string_view name) {

@@ -3,8 +3,10 @@
 // new one, never a half-written mix.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +31,9 @@ struct FileBytes {
 };
 
 // Reads a regular file whole. A directory, a missing file, a file this user may not read or a
-// read error gives an error Status.
+// read error gives an error Status. The bytes are one version of the file: one that another
+// program wrote into or replaced while it was read gives Reason::changed_while_read, and
+// nothing of it.
 Status read_whole_file(const std::string& path, FileBytes& out,
                        const FileAccess& access = system_file_access());
 // Told of a file's bytes as they are read, to work on them meanwhile on a thread of its own.
@@ -39,8 +43,8 @@ class ReadWatcher {
     // Bytes [0, size) of data are read, of `expected` (the file's size when it was opened). They
     // stay where they are until moving().
     virtual void arrived(const char* data, std::size_t size, std::size_t expected) = 0;
-    // The bytes are about to move (the file grew while it was read): the watcher stops reading
-    // them before it returns, and is told nothing more.
+    // The bytes are about to move or go (the file grew while it was read, or the read failed):
+    // the watcher stops reading them before it returns, and is told nothing more.
     virtual void moving() = 0;
 };
 
@@ -51,6 +55,26 @@ Status read_text_file(const std::string& path, FileBytes& out,
                       const FileAccess& access = system_file_access(),
                       ReadWatcher* watcher = nullptr);
 
+// How a read waits for a file that another program is writing, maybe in pieces with pauses
+// between them: until the file has been left alone for `quiet`, for no longer than `limit` in
+// all.
+struct Settling {
+    std::chrono::milliseconds quiet{200};
+    std::chrono::milliseconds limit{5000};
+};
+// The settling of the reads that are given none: Settling{} unless changed. Changed only before
+// any read starts (a test that reads many files just written, and would wait for each).
+const Settling& default_settling();
+void set_default_settling(const Settling& settling);
+
+// Reads the file at path with `read` (one read of it, such as read_text_file) once the file has
+// been left alone for settling.quiet, and reads it again, once it is quiet again, whenever it
+// changed while it was read. A file still changing at settling.limit is read once more anyway:
+// its Status is the last read's. A file that was left alone costs one stat(2) and the read.
+Status read_settled(const std::string& path, const std::function<Status()>& read,
+                    const Settling& settling = default_settling(),
+                    const FileAccess& access = system_file_access());
+
 // Writes a new version of a file beside it and renames it over the old one on commit().
 // The old file's permissions are kept, and a new file is its owner's alone (0600). A symbolic
 // link is kept and its target is replaced, when the link is the user's (or the system's): one
@@ -58,6 +82,9 @@ Status read_text_file(const std::string& path, FileBytes& out,
 // A file this user may not write is not replaced, although the folder would allow the rename.
 // Destroying the writer without a successful commit() removes the new file and leaves the
 // old one untouched.
+// Told which version of the file the new one replaces (expect()), the writer replaces that
+// version only: the new one is swapped with the file in one step, and swapped back when what it
+// replaced turns out to be another program's newer version.
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(std::string path, const FileAccess& access = system_file_access());
@@ -80,6 +107,12 @@ class AtomicFileWriter {
     // Writes the bytes of the regular file at `from`, as read_whole_file would read them, with
     // the kernel's copy: holes of a sparse file stay holes where the file systems allow.
     Status copy_bytes_of(const std::string& from);
+    // Before commit(): the version of the file the new one is to replace (as it was read or last
+    // written); one that does not exist means there must be no file. When another program has
+    // changed, replaced or removed the file since, or put a file there, commit() leaves what
+    // that program left and fails with Reason::changed_meanwhile, so that the change can be
+    // made again to the newer version.
+    void expect(const FileStamp& replaced) { expected_ = replaced; }
     Status commit();
     // After a successful commit: the stamp the file now has.
     const FileStamp& written_stamp() const { return written_; }
@@ -88,6 +121,12 @@ class AtomicFileWriter {
     Status fail(Reason step, int error_number, std::string other = {});
     Status flush_buffer();
     void discard();
+    // Puts the new version (whose stamp is `ours`) at the target: over whatever is there, or
+    // over the version expected only. On failure nothing of ours is left.
+    Status put_in_place(const FileStamp& ours);
+    Status replace_nothing();
+    Status replace_expected(const FileStamp& ours);
+    Status plain_rename();
 
     std::string path_;
     const FileAccess& access_;
@@ -97,6 +136,7 @@ class AtomicFileWriter {
     int fd_ = -1;
     Status status_;
     FileStamp written_;
+    std::optional<FileStamp> expected_;
     // The permission bits of a file the program makes for itself; none for the user's own files
     // (the stores, the settings), which keep theirs and are reached through the user's links.
     std::optional<unsigned> own_mode_;

@@ -3,9 +3,8 @@
 #include <sys/stat.h>
 
 namespace pindrel {
-namespace {
 
-FileStamp stamp_from(const struct stat& st) {
+FileStamp stamp_of_stat(const struct stat& st) {
     FileStamp stamp;
     stamp.exists = true;
     stamp.device = static_cast<std::uint64_t>(st.st_dev);
@@ -18,12 +17,10 @@ FileStamp stamp_from(const struct stat& st) {
     return stamp;
 }
 
-}  // namespace
-
 FileStamp stamp_of(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
-    return stamp_from(st);
+    return stamp_of_stat(st);
 }
 
 bool changed_since(const std::string& path, const FileStamp& known) {
@@ -34,7 +31,7 @@ bool changed_since(const std::string& path, const FileStamp& known) {
 FileStamp stamp_of_open_file(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return {};
-    return stamp_from(st);
+    return stamp_of_stat(st);
 }
 
 }  // namespace pindrel

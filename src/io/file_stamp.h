@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 namespace pindrel {
 
 struct FileStamp {
@@ -25,6 +27,8 @@ struct FileStamp {
 FileStamp stamp_of(const std::string& path);
 // The stamp of an open file.
 FileStamp stamp_of_open_file(int fd);
+// The stamp of what stat(2) or fstat(2) told.
+FileStamp stamp_of_stat(const struct stat& st);
 
 // Whether another program wrote or replaced the file since the version known. A file removed
 // since is no one's newer version (writing puts it back), so it does not count.

@@ -38,6 +38,10 @@ std::string reason_words(const Status& s) {
             return "close failed: " + system;
         case Reason::rename_failed:
             return "rename failed: " + system;
+        case Reason::changed_while_read:
+            return "it kept changing while it was read";
+        case Reason::changed_meanwhile:
+            return "another program changed it meanwhile";
     }
     return system;
 }

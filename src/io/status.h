@@ -37,6 +37,11 @@ enum class Reason : std::uint8_t {
     cannot_flush,
     close_failed,
     rename_failed,
+    // The file changed while it was read (and did not settle), so no one version was read.
+    changed_while_read,
+    // Another program changed or replaced the file since the version the write was to replace:
+    // the file is left as that program wrote it.
+    changed_meanwhile,
 };
 
 class [[nodiscard]] Status {

@@ -214,21 +214,25 @@ Store Store::from_cut_file_bytes(FileBytes bytes, std::optional<std::size_t>* nu
 }
 
 Status Store::read_file(const std::string& path, const FileAccess& access, Store& store,
-                        FileStamp* stamp, std::optional<std::size_t>* nul_at) {
-    LineCutter cutter;
-    FileBytes bytes;
-    Status status = Status::ok();
-    {
-        CutWhileRead watcher(cutter);
-        status = read_text_file(path, bytes, access, &watcher);
-        watcher.stop();
-        if (watcher.failure()) std::rethrow_exception(watcher.failure());
-        if (watcher.moved()) cutter = LineCutter();
-    }
-    if (!status) return status;
-    if (stamp) *stamp = bytes.stamp;
-    store = from_cut_file_bytes(std::move(bytes), nul_at, std::move(cutter));
-    return status;
+                        FileStamp* stamp, std::optional<std::size_t>* nul_at,
+                        const Settling& settling) {
+    const auto read_once = [&] {
+        LineCutter cutter;
+        FileBytes bytes;
+        Status status = Status::ok();
+        {
+            CutWhileRead watcher(cutter);
+            status = read_text_file(path, bytes, access, &watcher);
+            watcher.stop();
+            if (watcher.failure()) std::rethrow_exception(watcher.failure());
+            if (watcher.moved()) cutter = LineCutter();
+        }
+        if (!status) return status;
+        if (stamp) *stamp = bytes.stamp;
+        store = from_cut_file_bytes(std::move(bytes), nul_at, std::move(cutter));
+        return status;
+    };
+    return read_settled(path, read_once, settling, access);
 }
 
 Store Store::from_bytes(std::string_view bytes) {

@@ -52,11 +52,13 @@ class Store {
     // Splits file bytes into lines: CR LF, lone LF and lone CR end a line, a final break adds
     // no empty line, and a NUL ends the text (its offset goes to nul_at when given).
     static Store from_file_bytes(FileBytes bytes, std::optional<std::size_t>* nul_at = nullptr);
-    // Reads a text file (read_text_file) into a store, cutting it into lines while it is read.
-    // The stamp is the file's as it was opened; nul_at as above.
+    // Reads a text file (read_text_file) into a store, cutting it into lines while it is read,
+    // once the file is left alone (read_settled): one version of the file, or the store is left
+    // as it was. The stamp is that version's; nul_at as above.
     static Status read_file(const std::string& path, const FileAccess& access, Store& store,
                             FileStamp* stamp = nullptr,
-                            std::optional<std::size_t>* nul_at = nullptr);
+                            std::optional<std::size_t>* nul_at = nullptr,
+                            const Settling& settling = default_settling());
     static Store from_bytes(std::string_view bytes);
     // The store whose file form the snapshot is (as the file holds it once written), sharing
     // the snapshot's memory: what a file held, kept at the cost of its pieces.

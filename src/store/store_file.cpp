@@ -9,7 +9,8 @@
 
 namespace pindrel {
 
-StoreRead read_store(const std::string& path, Store& store, const FileAccess& access) {
+StoreRead read_store(const std::string& path, Store& store, const FileAccess& access,
+                     const Settling& settling) {
     StoreRead read;
     if (struct stat st{}; ::stat(path.c_str(), &st) != 0) {
         // Only a path that leads to nothing is a missing file. A loop of links, or a folder this
@@ -21,7 +22,7 @@ StoreRead read_store(const std::string& path, Store& store, const FileAccess& ac
         return read;
     }
     std::optional<std::size_t> nul_at;
-    if (Status s = Store::read_file(path, access, store, &read.stamp, &nul_at); !s) {
+    if (Status s = Store::read_file(path, access, store, &read.stamp, &nul_at, settling); !s) {
         read.outcome = StoreRead::Outcome::unreadable;
         read.failure = s;
         read.stamp = stamp_of(path);
@@ -41,8 +42,8 @@ Status load_store(const std::string& path, Store& store) {
 }
 
 Status save_store(const std::string& path, const Store& store, const FileAccess& access,
-                  FileStamp* written) {
-    return save_snapshot(path, store.snapshot(), access, written);
+                  FileStamp* written, const std::optional<FileStamp>& expected) {
+    return save_snapshot(path, store.snapshot(), access, written, expected);
 }
 
 namespace {
@@ -59,8 +60,10 @@ Status write_snapshot(AtomicFileWriter& writer, const StoreSnapshot& snapshot, F
 }  // namespace
 
 Status save_snapshot(const std::string& path, const StoreSnapshot& snapshot,
-                     const FileAccess& access, FileStamp* written) {
+                     const FileAccess& access, FileStamp* written,
+                     const std::optional<FileStamp>& expected) {
     AtomicFileWriter writer(path, access);
+    if (expected) writer.expect(*expected);
     return write_snapshot(writer, snapshot, written);
 }
 
@@ -72,14 +75,15 @@ Status save_store_copy(const std::string& path, const Store& store, const std::s
 }
 
 Status save_store(const std::string& path, const StoreRead& read, const Store& store,
-                  const FileAccess& access, FileStamp* written) {
+                  const FileAccess& access, FileStamp* written,
+                  const std::optional<FileStamp>& expected) {
     switch (read.outcome) {
         case StoreRead::Outcome::unreadable:
             return read.failure.for_path(path);
         case StoreRead::Outcome::cut:
             return Status::error(path, Reason::nul_byte).at_offset(read.nul_offset);
         default:
-            return save_store(path, store, access, written);
+            return save_store(path, store, access, written, expected);
     }
 }
 

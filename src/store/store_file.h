@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,25 +28,32 @@ struct StoreRead {
     bool may_write_back() const { return outcome == Outcome::missing || outcome == Outcome::whole; }
 };
 
-// Reads the file into the store. A missing or unreadable file leaves the store as it was; a file
-// with a NUL byte gives the store the text before it.
+// Reads the file into the store, once it is left alone (see read_settled). A missing or
+// unreadable file (one that kept changing while it was read too) leaves the store as it was; a
+// file with a NUL byte gives the store the text before it.
 StoreRead read_store(const std::string& path, Store& store,
-                     const FileAccess& access = system_file_access());
+                     const FileAccess& access = system_file_access(),
+                     const Settling& settling = default_settling());
 
 // The same, for callers that only need to know whether the whole file was read.
 Status load_store(const std::string& path, Store& store);
 
 // Writes every line followed by CR LF through the crash-safe writer. The stamp the file then
-// has goes to written when given.
+// has goes to written when given. Given the version of the file the store replaces (`expected`,
+// see AtomicFileWriter::expect), a file another program changed since is left as it is and the
+// save fails with Reason::changed_meanwhile.
 Status save_store(const std::string& path, const Store& store,
-                  const FileAccess& access = system_file_access(), FileStamp* written = nullptr);
+                  const FileAccess& access = system_file_access(), FileStamp* written = nullptr,
+                  const std::optional<FileStamp>& expected = std::nullopt);
 // The same from a snapshot of a store, which another thread may take while the store changes.
 Status save_snapshot(const std::string& path, const StoreSnapshot& snapshot,
-                     const FileAccess& access = system_file_access(), FileStamp* written = nullptr);
+                     const FileAccess& access = system_file_access(), FileStamp* written = nullptr,
+                     const std::optional<FileStamp>& expected = std::nullopt);
 // The same over the file the store was read from, refused when the store holds less than that
 // file: the Status then says why.
 Status save_store(const std::string& path, const StoreRead& read, const Store& store,
-                  const FileAccess& access = system_file_access(), FileStamp* written = nullptr);
+                  const FileAccess& access = system_file_access(), FileStamp* written = nullptr,
+                  const std::optional<FileStamp>& expected = std::nullopt);
 
 // A copy of a store the program makes for itself (a backup) of the store read from `original`:
 // it replaces a link at its path and is readable by no one the original keeps out.

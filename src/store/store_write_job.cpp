@@ -11,12 +11,12 @@ StoreWriteJob::~StoreWriteJob() {
 }
 
 void StoreWriteJob::start(std::string path, StoreSnapshot snapshot, const FileAccess& access,
-                          std::function<void()> finished) {
+                          std::function<void()> finished, std::optional<FileStamp> expected) {
     outcome_ = {};
     // The thread owns the snapshot, and through it the memory it writes from.
     thread_ = std::thread([this, path = std::move(path), snapshot = std::move(snapshot), &access,
-                           finished = std::move(finished)] {
-        outcome_.status = save_snapshot(path, snapshot, access, &outcome_.written);
+                           finished = std::move(finished), expected] {
+        outcome_.status = save_snapshot(path, snapshot, access, &outcome_.written, expected);
         if (finished) finished();
     });
 }

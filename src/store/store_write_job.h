@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,8 @@ class StoreWriteJob {
     struct Outcome {
         Status status;
         FileStamp written;  // the stamp the file has after a successful write
+        // The file was not the version the write was to replace: another program's is kept.
+        bool changed_meanwhile() const { return status.reason() == Reason::changed_meanwhile; }
     };
 
     StoreWriteJob() = default;
@@ -28,9 +31,12 @@ class StoreWriteJob {
     ~StoreWriteJob();
 
     // Starts writing; `finished` is called on the writing thread once the file is written or the
-    // write failed. Only when no write is running. `access` must outlive the write.
+    // write failed. Only when no write is running. `access` must outlive the write. Given the
+    // version of the file the snapshot replaces, the write replaces that version only (see
+    // AtomicFileWriter::expect).
     void start(std::string path, StoreSnapshot snapshot, const FileAccess& access,
-               std::function<void()> finished = {});
+               std::function<void()> finished = {},
+               std::optional<FileStamp> expected = std::nullopt);
     // Whether a write was started and its outcome not yet taken.
     bool running() const { return thread_.joinable(); }
     // Waits for the write to end and gives its outcome. Only while running().

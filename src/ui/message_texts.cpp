@@ -65,6 +65,12 @@ QString MessageTexts::reason_of(const Status& s) {
             return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "close failed: %1")).arg(system);
         case Reason::rename_failed:
             return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "rename failed: %1")).arg(system);
+        case Reason::changed_while_read:
+            return reason(
+                QT_TRANSLATE_NOOP("pindrel::Reason", "it kept changing while it was read"));
+        case Reason::changed_meanwhile:
+            return reason(
+                QT_TRANSLATE_NOOP("pindrel::Reason", "another program changed it meanwhile"));
     }
     return system;
 }

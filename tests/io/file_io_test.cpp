@@ -164,15 +164,20 @@ TEST(ReadTextFile, AWatcherHearsOfEachChunkBeforeTheNulAndOfTheMoveWhenTheFileGr
     }
     {
         // The file grows while it is read: the watcher hears of the move, and of nothing after.
+        // Another program is writing it: what was read is no one version, and is not given.
         text[(3 << 20) + 5] = 'x';
         write_bytes(p, text);
         RecordingWatcher watcher;
         watcher.path_to_grow = p;
         watcher.added = std::string(4 << 20, 'y');
         FileBytes bytes;
-        ASSERT_TRUE(read_text_file(p, bytes, system_file_access(), &watcher));
-        EXPECT_EQ(bytes.view(), text + watcher.added);
+        const Status read = read_text_file(p, bytes, system_file_access(), &watcher);
+        EXPECT_EQ(read.reason(), Reason::changed_while_read);
+        EXPECT_EQ(bytes.size, 0u);
         EXPECT_EQ(watcher.moves, 1);
+        // Read again, it is the grown file.
+        ASSERT_TRUE(read_text_file(p, bytes));
+        EXPECT_EQ(bytes.view(), text + watcher.added);
     }
 }
 

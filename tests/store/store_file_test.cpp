@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "support/file_access_for_tests.h"
 #include "support/temp_dir.h"
@@ -24,6 +26,8 @@ using test::TempDir;
 using test::write_bytes;
 using Lines = std::vector<std::string>;
 using Outcome = StoreRead::Outcome;
+using ReadStep = FileAccess::ReadStep;
+using namespace std::chrono_literals;
 
 Lines lines_of(const Store& store) {
     return Lines(store.begin(), store.end());
@@ -136,6 +140,108 @@ TEST(ReadStore, ANulByteCutsTheTextWhereverItStandsAndTheFileIsKept) {
         EXPECT_EQ(load.offset(), c.offset);
         EXPECT_EQ(lines_of(loaded), c.lines);
     }
+}
+
+// Lines of a store's file: a header, then `count` lines of `tag`.
+std::string store_text(const std::string& tag, std::size_t count) {
+    std::string text = "~^~^~^~" + tag + "\r\n";
+    for (std::size_t n = 0; n < count; ++n)
+        text += tag + " line " + std::to_string(n) + "\r\n";
+    return text;
+}
+
+// Another program writes a new version of the store while it is read, small or large enough to
+// be cut into lines while it is read, in place or by a rename: the store gets the new version
+// whole, read again once the file was quiet, and never a mix of the two.
+TEST(ReadStore, AFileRewrittenWhileReadIsReadAgainOnceItIsQuiet) {
+    for (const std::size_t count : {std::size_t{3}, std::size_t{400000}}) {
+        for (const ReadStep step : {ReadStep::opened, ReadStep::read}) {
+            SCOPED_TRACE(std::to_string(count) + " lines, step " +
+                         std::to_string(static_cast<int>(step)));
+            TempDir dir;
+            const std::string path = dir.file("notes.pdln");
+            write_bytes(path, store_text("old", count));
+            const std::string new_text = store_text("new", count + 1);
+            test::SteppingAccess access;
+            bool changed = false;
+            access.on_reading = [&](const std::string&, ReadStep at) {
+                if (at != step || changed) return;
+                changed = true;
+                if (step == ReadStep::opened) {
+                    write_bytes(path, new_text);
+                } else {
+                    write_bytes(path + ".new", new_text);
+                    fs::rename(path + ".new", path);
+                }
+            };
+            Store store{"kept"};
+            const StoreRead read = read_store(path, store, access, Settling{10ms, 60s});
+            ASSERT_EQ(read.outcome, Outcome::whole) << read.failure.message();
+            EXPECT_EQ(access.steps(ReadStep::opened), 2);
+            ASSERT_EQ(store.size(), count + 2);
+            EXPECT_EQ(store[0], "~^~^~^~new");
+            EXPECT_EQ(store[count + 1], "new line " + std::to_string(count));
+            EXPECT_EQ(store.to_bytes(), new_text);
+            EXPECT_EQ(read.stamp, stamp_of(path));
+        }
+    }
+}
+
+// A file that changes during every read is, at the limit, a store that could not be read: it
+// stays as it was and is not written over the file, which keeps the other program's bytes.
+TEST(ReadStore, AFileThatKeepsChangingIsNotLoadedAndNeverWrittenOver) {
+    TempDir dir;
+    const std::string path = dir.file("notes.pdln");
+    write_bytes(path, store_text("theirs", 2));
+    test::SteppingAccess access;
+    access.on_reading = [&](const std::string&, ReadStep step) {
+        if (step == ReadStep::opened) write_bytes(path, read_bytes(path) + "more\r\n");
+    };
+    Store store{"kept"};
+    const StoreRead read = read_store(path, store, access, Settling{1ms, 30ms});
+    EXPECT_EQ(read.outcome, Outcome::unreadable);
+    EXPECT_EQ(read.failure.reason(), Reason::changed_while_read);
+    EXPECT_EQ(read.failure.path(), path);
+    EXPECT_FALSE(read.may_write_back());
+    EXPECT_EQ(lines_of(store), Lines{"kept"});
+    EXPECT_GE(access.steps(ReadStep::opened), 2);
+    const std::string theirs = read_bytes(path);
+    const Status saved = save_store(path, read, store);
+    EXPECT_EQ(saved.reason(), Reason::changed_while_read);
+    EXPECT_EQ(read_bytes(path), theirs);
+}
+
+// Saved over the version read, a store replaces it and may be saved again over what it wrote;
+// over a version another program changed since, or over a file that was not there when the
+// store was read, it is refused and the other program's file stays.
+TEST(SaveStore, OverTheVersionReadOnly) {
+    TempDir dir;
+    const std::string path = dir.file("notes.pdln");
+    write_bytes(path, "~^~^~^~a\r\n");
+    Store store;
+    StoreRead read = read_store(path, store, system_file_access(), Settling{1ms, 60s});
+    ASSERT_EQ(read.outcome, Outcome::whole);
+    store.push_back("mine");
+    FileStamp written;
+    ASSERT_TRUE(save_store(path, read, store, system_file_access(), &written, read.stamp));
+    EXPECT_EQ(read_bytes(path), "~^~^~^~a\r\nmine\r\n");
+    store.push_back("more");
+    ASSERT_TRUE(save_store(path, read, store, system_file_access(), &written, written));
+    EXPECT_EQ(read_bytes(path), "~^~^~^~a\r\nmine\r\nmore\r\n");
+
+    std::this_thread::sleep_for(20ms);  // past a coarse clock's tick
+    write_bytes(path, "~^~^~^~theirs\r\n");
+    const Status over_theirs =
+        save_store(path, read, store, system_file_access(), nullptr, written);
+    EXPECT_EQ(over_theirs.reason(), Reason::changed_meanwhile);
+    EXPECT_EQ(over_theirs.path(), path);
+    EXPECT_EQ(read_bytes(path), "~^~^~^~theirs\r\n");
+    // Read where there was no file yet; another program has made one since.
+    const Status over_new =
+        save_snapshot(path, store.snapshot(), system_file_access(), nullptr, FileStamp{});
+    EXPECT_EQ(over_new.reason(), Reason::changed_meanwhile);
+    EXPECT_EQ(read_bytes(path), "~^~^~^~theirs\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 // Read whole and saved over its file, a store writes every line and CR LF: a file of CR LF lines

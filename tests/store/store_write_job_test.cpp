@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "store/store_file.h"
@@ -20,6 +21,7 @@ namespace {
 using test::read_bytes;
 using test::TempDir;
 using test::write_bytes;
+namespace fs = std::filesystem;
 
 // Holds every write back until the test lets it go, so that the test acts while one runs.
 class HeldAccess : public FileAccess {
@@ -122,6 +124,55 @@ TEST(StoreWriteJob, TheDestructorWaitsForAWriteStillRunning) {
     EXPECT_TRUE(finished);
     EXPECT_EQ(read_bytes(path), "~^~^~^~a\r\n" + std::string(4 << 20, 'y') + "\r\n");
     release.join();
+}
+
+// Each write over the version the last one wrote replaces it; once another program has put its
+// own version in place, between the new version's flush and its swap, the write keeps that
+// program's file byte for byte and its outcome says so. Told of no version, a write replaces
+// whatever is there, as before.
+TEST(StoreWriteJob, AWriteOverAVersionAnotherProgramReplacedKeepsTheirs) {
+    TempDir dir;
+    const std::string path = dir.file("notes.pdln");
+    write_bytes(path, "~^~^~^~old\r\n");
+    test::SteppingAccess access;
+    std::thread::id renamed_on;
+    StoreWriteJob job;
+    FileStamp expected = stamp_of(path);
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        job.start(path, Store{"~^~^~^~write " + std::to_string(n)}.snapshot(), access, {},
+                  expected);
+        const StoreWriteJob::Outcome outcome = job.wait();
+        ASSERT_TRUE(outcome.status) << outcome.status.message();
+        EXPECT_FALSE(outcome.changed_meanwhile());
+        EXPECT_EQ(read_bytes(path), "~^~^~^~write " + std::to_string(n) + "\r\n");
+        EXPECT_EQ(outcome.written, stamp_of(path));
+        expected = outcome.written;
+    }
+
+    const std::string theirs = "~^~^~^~theirs\r\n";
+    access.on_rename = [&](const std::string& from, const std::string& to, unsigned flags) {
+        if (renamed_on == std::thread::id()) {
+            renamed_on = std::this_thread::get_id();
+            write_bytes(path + ".theirs", theirs);
+            fs::rename(path + ".theirs", path);
+        }
+        return test::SteppingAccess::system_rename(from, to, flags);
+    };
+    job.start(path, Store{"~^~^~^~mine"}.snapshot(), access, {}, expected);
+    const StoreWriteJob::Outcome refused = job.wait();
+    EXPECT_TRUE(refused.changed_meanwhile());
+    EXPECT_EQ(refused.status.path(), path);
+    EXPECT_FALSE(refused.written.exists);
+    EXPECT_NE(renamed_on, std::this_thread::get_id());  // on the writing thread
+    EXPECT_EQ(read_bytes(path), theirs);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    job.start(path, Store{"~^~^~^~mine"}.snapshot(), system_file_access());
+    const StoreWriteJob::Outcome unasked = job.wait();
+    ASSERT_TRUE(unasked.status);
+    EXPECT_FALSE(unasked.changed_meanwhile());
+    EXPECT_EQ(read_bytes(path), "~^~^~^~mine\r\n");
 }
 
 TEST(StoreWriteJob, AFailedWriteSaysWhyAndLeavesTheFile) {

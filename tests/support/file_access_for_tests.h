@@ -1,6 +1,8 @@
 // Stand-ins for the system's file permissions. Tests run as root in CI, where permissions stop
 // nothing: DeniedAccess refuses chosen paths as the system would refuse another user, and
 // as_another_user runs a check under a user without root's rights, to test the real answer.
+// SteppingAccess lets a test act as another program at the points of a read or a write where
+// one could, and stand in for a file system that cannot swap files.
 #pragma once
 
 #include <sys/wait.h>
@@ -8,6 +10,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -27,6 +31,44 @@ class DeniedAccess : public FileAccess {
         if (unwritable.count(path)) return Status::system_error(path, EACCES);
         return FileAccess::may_write(path);
     }
+};
+
+class SteppingAccess : public FileAccess {
+  public:
+    using ReadStep = FileAccess::ReadStep;
+    std::function<void(const std::string& path, ReadStep step)> on_reading;
+    std::function<void(const std::string& target)> on_replacing;
+    // Instead of the system's rename; `system_rename` renames as the system does.
+    std::function<int(const std::string& from, const std::string& to, unsigned flags)> on_rename;
+
+    void reading(const std::string& path, ReadStep step) const override {
+        count(step);
+        if (on_reading) on_reading(path, step);
+    }
+    void replacing(const std::string& target) const override {
+        if (on_replacing) on_replacing(target);
+    }
+    int rename_file(const std::string& from, const std::string& to, unsigned flags) const override {
+        if (on_rename) return on_rename(from, to, flags);
+        return FileAccess::rename_file(from, to, flags);
+    }
+    static int system_rename(const std::string& from, const std::string& to, unsigned flags) {
+        return system_file_access().rename_file(from, to, flags);
+    }
+    // How often a read came to the step.
+    int steps(ReadStep step) const {
+        std::lock_guard lock(mutex_);
+        const auto found = steps_.find(step);
+        return found == steps_.end() ? 0 : found->second;
+    }
+
+  private:
+    void count(ReadStep step) const {
+        std::lock_guard lock(mutex_);
+        ++steps_[step];
+    }
+    mutable std::mutex mutex_;
+    mutable std::map<ReadStep, int> steps_;
 };
 
 // Runs the check as the user "nobody" in a child process when the test runs as root, else in
