@@ -1,5 +1,7 @@
 #include "store/store.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -209,6 +211,7 @@ Store Store::from_cut_file_bytes(FileBytes bytes, std::optional<std::size_t>* nu
     store.lines_ = std::move(cutter.lines);
     release_unused_capacity(store.lines_);
     store.blocks_.emplace_back(std::move(bytes.data));
+    store.blocks_id_.renew();
     store.loaded_ = {text, size};
     return store;
 }
@@ -274,6 +277,7 @@ std::string_view Store::copy_in(std::string_view line) {
     if (line.size() > tail_left_) {
         const std::size_t size = line.size() > kBlockSize / 4 ? line.size() : kBlockSize;
         blocks_.emplace_back(make_big_bytes(size));
+        blocks_id_.renew();
         if (size == line.size() && tail_left_ > 0) {
             // A large line gets a block of its own; keep filling the current small block.
             std::swap(blocks_.back(), blocks_[blocks_.size() - 2]);
@@ -308,9 +312,48 @@ void Store::erase(std::size_t first, std::size_t last) {
                  lines_.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
+void Store::BlocksId::renew() {
+    static std::atomic<std::uint64_t> last{0};
+    value_ = ++last;
+}
+
+void Store::share_memory_of(const Store& other) {
+    if (&other == this) return;
+    if (loaded_.empty() && !other.loaded_.empty()) {
+        loaded_ = other.loaded_;
+        loaded_crlf_only_ = other.loaded_crlf_only_;
+    }
+    if (other.blocks_.empty() && other.shared_blocks_.empty()) return;
+    const std::uint64_t id = other.blocks_id_.value();
+    if (id != 0 && std::find(shared_ids_.begin(), shared_ids_.end(), id) != shared_ids_.end())
+        return;
+    // What the other shares of a third store holds some of its lines too.
+    shared_blocks_.insert(shared_blocks_.end(), other.blocks_.begin(), other.blocks_.end());
+    shared_blocks_.insert(shared_blocks_.end(), other.shared_blocks_.begin(),
+                          other.shared_blocks_.end());
+    if (id != 0) shared_ids_.push_back(id);
+    blocks_id_.renew();
+}
+
+void Store::append_shared(const Store& other, std::size_t first, std::size_t last) {
+    if (first >= last) return;
+    if (&other == this) {
+        const LineList copy(lines_.begin() + static_cast<std::ptrdiff_t>(first),
+                            lines_.begin() + static_cast<std::ptrdiff_t>(last));
+        lines_.insert(lines_.end(), copy.begin(), copy.end());
+        return;
+    }
+    share_memory_of(other);
+    lines_.insert(lines_.end(), other.lines_.begin() + static_cast<std::ptrdiff_t>(first),
+                  other.lines_.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
 void Store::clear() {
     lines_.clear();
     blocks_.clear();
+    shared_blocks_.clear();
+    shared_ids_.clear();
+    blocks_id_.reset();
     loaded_ = {};
     loaded_crlf_only_ = false;
     tail_ = nullptr;
@@ -348,6 +391,7 @@ Store Store::from_snapshot(const StoreSnapshot& snapshot) {
 StoreSnapshot Store::snapshot() const {
     StoreSnapshot shot;
     shot.owners.assign(blocks_.begin(), blocks_.end());
+    shot.owners.insert(shot.owners.end(), shared_blocks_.begin(), shared_blocks_.end());
     // Loaded lines hold no CR or LF, and one break parts two lines the file has side by side:
     // a gap of one CR or LF, or of CR LF, between two loaded lines is exactly one break.
     StoreSnapshot::Piece run;

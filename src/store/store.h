@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "io/big_buffer.h"
@@ -78,6 +80,14 @@ class Store {
     void erase(std::size_t first, std::size_t last);
     void clear();
 
+    // Appends lines [first, last) of another store without copying their bytes: this store then
+    // shares the other's memory, so they stay readable when the other is changed, cleared or
+    // gone. A store holding no loaded file takes the other's loaded file as its own, so that
+    // runs of its lines still make one piece (snapshot, contiguous_lines).
+    void append_shared(const Store& other, std::size_t first, std::size_t last);
+    // Only the sharing: which store's loaded file is taken, when lines of several are appended.
+    void share_memory_of(const Store& other);
+
     // The file form: every line followed by CR LF; an empty store gives no bytes.
     std::string to_bytes() const;
     // The file form as pieces: lines still side by side in the loaded file make one piece.
@@ -98,7 +108,30 @@ class Store {
     LineList lines_;
     // Shared with snapshots being written.
     std::vector<std::shared_ptr<char[]>> blocks_;
-    std::string_view loaded_;        // the loaded file's text, in blocks_.front()
+    // Other stores' blocks, shared by append_shared.
+    std::vector<std::shared_ptr<char[]>> shared_blocks_;
+    // Names the set of blocks this store holds: a new number, unique in the program, whenever
+    // the set changes; 0 for none, or not known (a store moved from). So a store already
+    // shared is told from one that gained blocks since, without looking at the blocks.
+    class BlocksId {
+      public:
+        BlocksId() = default;
+        BlocksId(BlocksId&& other) noexcept : value_(std::exchange(other.value_, 0)) {}
+        BlocksId& operator=(BlocksId&& other) noexcept {
+            value_ = std::exchange(other.value_, 0);
+            return *this;
+        }
+        void renew();
+        void reset() { value_ = 0; }
+        std::uint64_t value() const { return value_; }
+
+      private:
+        std::uint64_t value_ = 0;
+    };
+    BlocksId blocks_id_;
+    std::vector<std::uint64_t> shared_ids_;  // the block sets of others shared so far
+    // The loaded file's text: in blocks_.front(), or a shared store's (share_memory_of).
+    std::string_view loaded_;
     bool loaded_crlf_only_ = false;  // every line break in it is a CR LF
     char* tail_ = nullptr;
     std::size_t tail_left_ = 0;

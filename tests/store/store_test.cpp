@@ -289,6 +289,83 @@ TEST(Store, ASnapshotWritesEveryLineWithCrLfThroughEditsAndMixedBreaks) {
     EXPECT_EQ(Store::from_bytes("a\r\n\r\nb\r\n").snapshot().pieces.size(), 1u);
 }
 
+TEST(Store, SharedLinesStayReadableWhenTheirStoresAreGone) {
+    // Lines of 3 MB have blocks of their own, mapped apart: one not shared would be unmapped
+    // with its store, and reading it would fault.
+    const std::string big(std::size_t{3} << 20, 'B');
+    Store merged;
+    {
+        Store loaded = Store::from_bytes("l1\r\nl2" + big + "\r\n");
+        Store edited{"e1"};
+        merged.append_shared(edited, 0, 1);
+        // Blocks the store gains after it was first shared are shared too.
+        edited.push_back(big);
+        edited.push_back("e3");
+        merged.append_shared(edited, 1, 3);
+        // So are those of a third store it shares lines of.
+        Store between;
+        between.append_shared(loaded, 1, 2);
+        between.push_back(big + "x");
+        merged.append_shared(between, 0, 2);
+        merged.append_shared(merged, 0, 1);  // its own lines
+        loaded.clear();
+        edited.clear();
+    }
+    EXPECT_EQ(lines_of(merged), (Lines{"e1", big, "e3", "l2" + big, big + "x", "e1"}));
+    Store copy = merged;
+    merged.clear();
+    EXPECT_EQ(copy[4], big + "x");
+}
+
+TEST(Store, SharedRunsOfALoadedFileWriteAsOnePieceWhateverTheirBreaks) {
+    // Lines taken from loaded files in and out of order, between lines of the store's own: the
+    // file form is still each line and CR LF, and lines that stood side by side in the first
+    // file shared stay one piece.
+    std::mt19937 rng(17);
+    const std::string_view breaks[] = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
+    const auto random_file = [&] {
+        std::string file;
+        const bool crlf_only = rng() % 2;
+        for (unsigned n = 1 + rng() % 10; n > 0; --n)
+            file += std::string(rng() % 3, 'a' + static_cast<char>(rng() % 3)) +
+                    std::string(crlf_only ? "\r\n" : breaks[rng() % std::size(breaks)]);
+        return file;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const Store first = Store::from_bytes(random_file());
+        const Store second = Store::from_bytes(random_file());
+        Store store;
+        for (unsigned step = rng() % 6; step > 0; --step) {
+            const Store& from = rng() % 3 ? first : second;
+            if (rng() % 4 == 0) {
+                store.push_back("own");
+                continue;
+            }
+            const std::size_t a = rng() % (from.size() + 1), b = rng() % (from.size() + 1);
+            store.append_shared(from, std::min(a, b), std::max(a, b));
+        }
+        std::string expected;
+        for (std::string_view line : store)
+            expected.append(line).append("\r\n");
+        std::string written;
+        store.snapshot().write_file_form([&](std::string_view chunk) { written.append(chunk); });
+        ASSERT_EQ(written, expected) << "round " << round;
+    }
+    // The store's first loaded file is the one whose runs join.
+    const Store file = Store::from_bytes("a\r\nb\r\nc\r\nd\r\n");
+    const Store other = Store::from_bytes("x\r\ny\r\n");
+    Store store;
+    store.share_memory_of(file);
+    store.append_shared(other, 0, 2);
+    store.append_shared(file, 0, 2);
+    store.push_back("new");
+    store.append_shared(file, 2, 4);
+    EXPECT_EQ(store.snapshot().pieces.size(), 5u);  // x, y, a b, new, c d
+    EXPECT_EQ(store.contiguous_lines(2, 4), "a\r\nb");
+    EXPECT_EQ(store.contiguous_lines(0, 2), std::nullopt);
+    EXPECT_EQ(store.to_bytes(), "x\r\ny\r\na\r\nb\r\nnew\r\nc\r\nd\r\n");
+}
+
 TEST(DefaultRecord, IsAddedOnlyToAnEmptyStore) {
     Store empty;
     add_default_record_if_empty(empty, "~^~^~^~keyword1 keyword2");
