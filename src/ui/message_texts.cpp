@@ -98,39 +98,26 @@ QString MessageTexts::question(const Question& q, const CodePage& code_page) {
             return tr("Changes to \"%1\" were not saved when Pindrel was stopped. Put them back "
                       "on screen?\n\nNo throws them away; Cancel asks again at the next start.")
                 .arg(record);
-        case Question::Kind::file_changed:
+        case Question::Kind::record_changed_meanwhile:
             break;
     }
-    QString if_reloaded, if_written_over;
-    switch (q.action) {
-        case Question::Action::save_moving_on:
-            if_reloaded = tr("your change to \"%1\" is then saved into it.");
-            if_written_over = tr("it gets your \"%1\" and loses the other program's changes.");
-            break;
-        case Question::Action::save_staying:
-            if_reloaded = tr("your change to \"%1\" stays on screen, to be saved again.");
-            if_written_over = tr("it gets your \"%1\" and loses the other program's changes.");
-            break;
-        case Question::Action::add:
-            if_reloaded = tr("\"%1\" is not added yet; what you typed stays on screen.");
-            if_written_over = tr("it gets \"%1\" and loses the other program's changes.");
-            break;
-        case Question::Action::remove:
-            if_reloaded = tr("\"%1\" is not deleted.");
-            if_written_over = tr("\"%1\" is deleted and the other program's changes lost.");
-            break;
-        case Question::Action::import:
-            if_reloaded = tr("the chosen file is then imported into it.");
-            if_written_over =
-                tr("it gets the imported records and loses the other program's "
-                   "changes.");
-            break;
-    }
-    if (if_reloaded.contains("%1")) if_reloaded = if_reloaded.arg(record);
-    if (if_written_over.contains("%1")) if_written_over = if_written_over.arg(record);
-    return tr("%1 was changed by another program since Pindrel read it.\nYes reloads it: "
-              "%2\nNo writes over it: %3")
-        .arg(file, if_reloaded, if_written_over);
+    const bool task = is_task(q.noun);
+    if (q.removed_there)
+        return (task ? tr("The task \"%1\" was deleted by another program since Pindrel read "
+                          "%2. Save yours again?")
+                     : tr("The note \"%1\" was deleted by another program since Pindrel read "
+                          "%2. Save yours again?"))
+            .arg(record, file);
+    const QString what =
+        q.action == Question::Action::add
+            ? (task ? tr("Another program added a task \"%1\" to %2 since Pindrel read it.")
+                    : tr("Another program added a note \"%1\" to %2 since Pindrel read it."))
+            : (task ? tr("The task \"%1\" was changed by another program since Pindrel read %2.")
+                    : tr("The note \"%1\" was changed by another program since Pindrel read "
+                         "%2."));
+    return tr("%1\nYes keeps both: yours as \"%2\", the other program's with \"+\" added to its "
+              "keywords.\nNo saves nothing; what you typed stays on screen.")
+        .arg(what.arg(record, file), record);
 }
 
 QString MessageTexts::lacking(const QString& lacking, bool pasted, const CodePage& code_page) {
@@ -156,8 +143,17 @@ QString MessageTexts::notice(const Notice& n, const CodePage& code_page) {
                 .arg(file, offset);
         case Notice::Kind::unable_to_write:
             return tr("Unable to write to %1").arg(QString::fromStdString(n.path));
-        case Notice::Kind::changed_not_written_over:
-            return tr("%1 was changed by another program; it is not written over.").arg(file);
+        case Notice::Kind::kept_both_versions:
+            return tr("%1 was changed by another program, which changed these records too: "
+                      "both versions are kept, the other program's with \"+\" added to its "
+                      "keywords: %2")
+                .arg(file, to_qstring(n.keys, code_page));
+        case Notice::Kind::changed_not_deleted:
+            return (is_task(n.noun) ? tr("The task \"%1\" was changed by another program since "
+                                         "Pindrel read it, and is not deleted.")
+                                    : tr("The note \"%1\" was changed by another program since "
+                                         "Pindrel read it, and is not deleted."))
+                .arg(to_qstring(n.keys, code_page));
         case Notice::Kind::duplicate_keys:
             return (is_task(n.noun) ? tr("The task \"%1\" is already exists. Change keywords.")
                                     : tr("The note \"%1\" is already exists. Change keywords."))

@@ -17,9 +17,10 @@ struct Question {
     enum class Kind {
         // "Save changes in …?" before the shown record leaves the screen (or the window closes).
         save_changes,
-        // Another program changed the current store's file since it was read: Yes reloads it,
-        // No writes over it.
-        file_changed,
+        // Another program changed (or, with removed_there, deleted) the record the user is
+        // saving, or added one of the keyword text the user is adding, since the program read
+        // the file: Yes keeps both versions (the other program's renamed), No saves nothing.
+        record_changed_meanwhile,
         // "Delete the … ?"
         delete_record,
         // A store's changes could not be written: close anyway and lose them?
@@ -30,7 +31,7 @@ struct Question {
         // throws it away, Cancel keeps it for the next start.
         restore_typing,
     };
-    // For file_changed: what the command was about to do, which the box's texts name.
+    // For record_changed_meanwhile: what the command was about to do, which the box names.
     enum class Action { save_staying, save_moving_on, add, remove, import };
 
     Kind kind = Kind::save_changes;
@@ -38,6 +39,7 @@ struct Question {
     Answer escape = Answer::no;  // what Escape and the close box answer
     Action action = Action::save_staying;
     std::string keys;  // the record's keyword text, as stored bytes
+    bool removed_there = false;
     std::string path;  // the store file in question
     const char* noun = "";
 
@@ -61,8 +63,12 @@ struct Notice {
         // cut: a NUL byte ends the store's text at nul_offset.
         cut_at_nul,
         unable_to_write,
-        // Changed by another program again after the user was asked: not written over.
-        changed_not_written_over,
+        // Records changed both here and by another program (keys, comma-separated): both
+        // versions are kept, the other program's with "+" appended to its keyword text.
+        kept_both_versions,
+        // The record to delete (keys) was changed by another program meanwhile: it stays, as
+        // that program left it.
+        changed_not_deleted,
         duplicate_keys,
         short_keys,
         // The code page has no place for these characters (text, UTF-8): stored as "?".

@@ -56,24 +56,22 @@ std::string Stores::load(const Now& now, std::int64_t started) {
     return std::move(loaded.today_text);
 }
 
+namespace {
+
+// How many times a write is made again from a newer version another program put in its place
+// while it was written, before the store is left unwritten (and told).
+constexpr int kWriteAttempts = 4;
+
+}  // namespace
+
 bool Stores::write(StoreSlot& s) {
-    // Writes reach the file in order, each checked against the stamp the last one left.
+    // Writes reach the file in order, each against the version the last one left.
     finish_write(s);
     if (!s.read.may_write_back()) {
         tell_unable_to_read(s.path, s.read);
-    } else if (changed_on_disk(s)) {
-        // Changed again after the user was asked: asked anew at the next save.
-        Notice notice;
-        notice.kind = Notice::Kind::changed_not_written_over;
-        notice.path = s.path;
-        talk_.tell(std::move(notice));
-    } else {
-        StoreSnapshot snapshot = s.store.snapshot();
-        const bool in_background = snapshot.file_size >= setup_.background_write_from;
+    } else if (!changed_on_disk(s) || take_in_newer(s)) {
         s.unwritten = true;  // until the file has it
-        s.being_written = snapshot;
-        s.writing.start(s.path, std::move(snapshot), access(), setup_.write_finished);
-        if (in_background) return true;
+        if (start_write(s) >= setup_.background_write_from) return true;
         finish_write(s);
         return !s.unwritten;
     }
@@ -83,15 +81,35 @@ bool Stores::write(StoreSlot& s) {
     return false;
 }
 
+std::size_t Stores::start_write(StoreSlot& s) {
+    StoreSnapshot snapshot = s.store.snapshot();
+    const std::size_t size = snapshot.file_size;
+    s.being_written = snapshot;
+    // The new version replaces the one the store's changes were applied to, and nothing else;
+    // a file removed since is put back, as long as no one else puts one there first.
+    FileStamp replaces = s.read.stamp;
+    if (!stamp_of(s.path).exists) replaces = FileStamp{};
+    s.writing.start(s.path, std::move(snapshot), access(), setup_.write_finished, replaces);
+    return size;
+}
+
 void Stores::finish_write(StoreSlot& s) {
-    if (!s.writing.running()) return;
-    const StoreWriteJob::Outcome outcome = s.writing.wait();
-    if (outcome.status) {
-        s.unwritten = false;
-        s.read = {StoreRead::Outcome::whole, {}, 0, outcome.written};
-        s.synced = std::move(s.being_written);
-    } else {
+    for (int attempt = 1; s.writing.running(); ++attempt) {
+        const StoreWriteJob::Outcome outcome = s.writing.wait();
+        if (outcome.status) {
+            s.unwritten = false;
+            s.read = {StoreRead::Outcome::whole, {}, 0, outcome.written};
+            s.synced = std::move(s.being_written);
+            return;
+        }
         s.unwritten = true;
+        // Another program put a version in place while this one was written: the file keeps
+        // it, and the store's changes are applied to it and written again.
+        if (outcome.status.reason() == Reason::changed_meanwhile && attempt < kWriteAttempts) {
+            if (!take_in_newer(s)) return;
+            start_write(s);
+            continue;
+        }
         tell_unable_to_write(s.path);
     }
 }
@@ -106,16 +124,50 @@ bool Stores::changed_on_disk(StoreSlot& s) {
     return changed_since(s.path, s.read.stamp);
 }
 
+bool Stores::read_newer(StoreSlot& s, Store& newer, StoreRead& read) {
+    read = pindrel::read_store(s.path, newer, access());
+    if (read.may_write_back()) return true;
+    // Half a version is never taken in: the store keeps what it holds, and is not written over
+    // that file until it can be read whole.
+    s.read = read;
+    tell_unable_to_read(s.path, read);
+    return false;
+}
+
+MergeResult Stores::apply_changes_to(StoreSlot& s, Store newer, const StoreRead& read) {
+    const StoreSnapshot newer_holds = newer.snapshot();
+    const Store base = Store::from_snapshot(s.synced);
+    MergeResult merged = merge_records(base, s.store, newer, ConflictRule::keep_both);
+    s.store = std::move(merged.merged);
+    s.read = read;
+    s.synced = newer_holds;
+    ++s.merges;
+    if (!merged.conflicts.empty()) {
+        Notice notice;
+        notice.kind = Notice::Kind::kept_both_versions;
+        notice.path = s.path;
+        for (const std::string& keys : merged.conflicts.keyword_texts)
+            notice.keys += (notice.keys.empty() ? "" : ", ") + keys;
+        talk_.tell(std::move(notice));
+    }
+    return merged;
+}
+
+bool Stores::take_in_newer(StoreSlot& s) {
+    Store newer;
+    StoreRead read;
+    if (!read_newer(s, newer, read)) return false;
+    (void)apply_changes_to(s, std::move(newer), read);
+    return true;
+}
+
 bool Stores::write_again_unasked(StoreSlot& s) {
     finish_write(s);  // a write still running is no other program's change
     if (!s.unwritten) return true;
-    // A file another program changed since is not written over unasked.
-    if (changed_since(s.path, s.read.stamp) ||
-        !save_store(s.path, s.read, s.store, access(), &s.read.stamp))
-        return false;
-    s.unwritten = false;
-    s.synced = s.store.snapshot();
-    return true;
+    // Applied to another program's newer version, the changes lose none of its.
+    (void)write(s);
+    finish_write(s);
+    return !s.unwritten;
 }
 
 bool Stores::write_to_new_file(StoreSlot& s, const std::string& path, const Store& store,

@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "io/file_access.h"
+#include "store/record_merge.h"
 #include "store/store.h"
 #include "store/store_file.h"
 #include "store/store_write_job.h"
@@ -100,9 +101,12 @@ class Stores {
     const FileLocations& files() const { return setup_.files; }
     const FileAccess& access() const;
 
-    // Writes the store to its file, after the write before it: a file not read whole, or
-    // changed by another program since, is not written (told). True when the file has it, or
-    // is being written on its own thread; the slot stays unwritten until the file has it.
+    // Writes the store to its file, after the write before it: a file not read whole is not
+    // written (told). When another program changed the file since, the store's own changes are
+    // applied to that newer version first (take_in_newer), and when one changes it while the
+    // new version is being written, the new version is not put in its place but made again
+    // from the newest. True when the file has it, or is being written on its own thread; the
+    // slot stays unwritten until the file has it.
     [[nodiscard]] bool write(StoreSlot& slot);
     // A write still running ends, and its outcome is taken (a failure told).
     void finish_write(StoreSlot& slot);
@@ -110,6 +114,15 @@ class Stores {
     // Another program changed the file since it was read or written (a write running ends
     // first, so that the file is not between two versions).
     bool changed_on_disk(StoreSlot& slot);
+    // Reads the file as another program left it: false (told) when it cannot be read whole.
+    bool read_newer(StoreSlot& slot, Store& newer, StoreRead& read);
+    // The store's own changes since its file was last read or written applied to the newer
+    // version of the file, record by record: what the other program changed stays, and a record
+    // both changed is kept in both versions (the other program's renamed, and told).
+    MergeResult apply_changes_to(StoreSlot& slot, Store newer, const StoreRead& read);
+    // Reads the newer version and applies the store's changes to it: false when it cannot be
+    // read whole (told).
+    bool take_in_newer(StoreSlot& slot);
     // Changes a write failed to keep are written once more, when nobody changed the file since.
     bool write_again_unasked(StoreSlot& slot);
     // Writes a store to another file (New, Save as). Refused onto the slot's own file when that
@@ -136,6 +149,9 @@ class Stores {
     void tell_unable_to_write(const std::string& path);
 
   private:
+    // Starts writing the store; gives the size of its file form.
+    std::size_t start_write(StoreSlot& slot);
+
     Setup setup_;
     Conversation& talk_;
     IniFile ini_;

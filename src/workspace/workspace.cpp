@@ -72,20 +72,6 @@ Reply Workspace::answer_file(std::optional<std::string> path) {
     return talk_.answer_file(std::move(path));
 }
 
-Question Workspace::file_changed_question(Question::Action action, const std::string& keys) const {
-    // Cancel is always there and is what Escape means: neither the other program's change nor
-    // the user's typing is lost by a box closed in a hurry.
-    Question q;
-    q.kind = Question::Kind::file_changed;
-    q.with_cancel = true;
-    q.escape = Answer::cancel;
-    q.action = action;
-    q.keys = keys;
-    q.path = current().path;
-    q.noun = current().kind.noun;
-    return q;
-}
-
 // What the window shows.
 
 Versions Workspace::versions() const {

@@ -243,11 +243,15 @@ class Workspace {
     // save that was done or could not reach the file (told), and, with drop_and_go_on, after a
     // refused one.
     Step<bool> save_shown(Draft draft, bool moving_on, OnRefusal on_refusal);
-    // What the check before writing the current store decided.
-    enum class BeforeWrite { write, reloaded, cancelled };
-    // Another program's change of the current store's file is reloaded (Yes: the typed record
-    // kept), written over (No) or the command cancelled.
-    Step<BeforeWrite> check_disk_before_write(Question::Action action, std::string keys);
+    // What the look at the current store's file before a change decided.
+    enum class BeforeWrite { write, cancelled };
+    // Another program's newer version of the current store's file is taken in before the user's
+    // change (of the record changed_keys, to the keyword text new_keys) is applied to it. Only
+    // when that program changed or deleted the same record, or added one of the new keyword
+    // text, is the user asked: Yes keeps both versions, No cancels the change.
+    Step<BeforeWrite> catch_up_before_change(Question::Action action,
+                                             std::optional<std::string> changed_keys,
+                                             std::string new_keys);
     // Closing: either store's changes a write failed to keep are written now, or the user
     // agrees to lose them.
     Step<bool> let_unwritten_go();
@@ -264,10 +268,14 @@ class Workspace {
     TypedHeader typed_header(const Draft& draft) const;
     bool refuse_keys(const std::string& keys, bool duplicates_except_shown);
     void tell_lacking(const Draft& draft);
-    Question file_changed_question(Question::Action action, const std::string& keys) const;
 
     // The listing of the current store (workspace_listing.cpp).
     void reindex(const std::string& shift_header = {});
+    // The current store written after an edit, and the listing passed the edit (built anew when
+    // the write took in another program's version).
+    void write_and_index(const StoreEdit& edit, const std::string& shift_header = {});
+    // The listing built anew when a write took in another program's version meanwhile.
+    void follow_merged_store();
     void pass_edit(const StoreEdit& edit, const std::string& shift_header = {});
     void relist(const std::string& search_text);
     // The search box is given the text (the user did not type it).
@@ -294,7 +302,10 @@ class Workspace {
     // The current store's file is reloaded when another program changed it and nothing is
     // pending.
     void check_disk();
-    void reload_current_store(bool keep_typing);
+    // Another program's newer version of the current store's file, just read, taken in: the
+    // store's own unwritten changes are applied to it; the list follows, and the shown record
+    // unless the user is typing in it (keep_typing).
+    void take_newer_version(Store newer, const StoreRead& read, bool keep_typing);
     // The slot's new store from its file: an empty one gets its default record, and tasks move
     // on.
     void take_store(Store loaded, const StoreRead& read);
@@ -330,6 +341,8 @@ class Workspace {
     // What the window shows of the mode and of the search box, besides the listing.
     std::uint64_t mode_version_ = 0;
     std::uint64_t search_version_ = 0;
+    // The current store's merges when the listing was last built from it.
+    std::uint64_t indexed_merges_ = 0;
 };
 
 }  // namespace pindrel

@@ -50,6 +50,9 @@ Reply Workspace::reminder_sent(const Reminder& reminder) {
 
 Reply Workspace::finish_writes() {
     stores_.finish_writes();
+    // A write that took in another program's version meanwhile moved the records; a command
+    // waiting for an answer follows them itself.
+    if (!talk_.asking()) follow_merged_store();
     // Only what to tell: a question open now stays the window's to answer.
     return talk_.told();
 }

@@ -105,11 +105,12 @@ Command Workspace::import_command(Draft draft) {
     FileQuestion chooser{FileQuestion::Kind::import_store, {}, current().kind.suffix};
     const std::optional<std::string> path = co_await talk_.choose_file(std::move(chooser));
     if (!path) co_return Ending::stopped;
-    // A file another program changed is reloaded first (or written over, as the user chooses):
-    // the import then merges into what is on disk.
-    std::string no_record;
+    // A file another program changed is taken in first: the import then merges into what is on
+    // disk, and no record of it is touched.
+    const std::optional<std::string> no_record;
+    std::string no_keys;
     const BeforeWrite checked =
-        co_await check_disk_before_write(Question::Action::import, std::move(no_record));
+        co_await catch_up_before_change(Question::Action::import, no_record, std::move(no_keys));
     if (checked == BeforeWrite::cancelled) co_return Ending::stopped;
     if (!import_chosen(*path)) co_return Ending::stopped;
     co_return Ending::done;
@@ -179,26 +180,28 @@ Command Workspace::disk_change_command() {
 }
 
 void Workspace::check_disk() {
-    // A pending change is asked about when it is saved; until then the screen stays as it is.
-    if (unsaved() || !stores_.changed_on_disk(current())) return;
-    reload_current_store(false);
+    // What the user is typing is saved into the newer version when it is saved; until then the
+    // screen stays as it is.
+    StoreSlot& s = current();
+    if (edited() || !s.read.may_write_back() || !stores_.changed_on_disk(s)) return;
+    Store newer;
+    StoreRead read;
+    if (!stores_.read_newer(s, newer, read)) return;
+    take_newer_version(std::move(newer), read, false);
 }
 
-void Workspace::reload_current_store(bool keep_typing) {
-    stores_.finish_write(current());
-    const std::string path = current().path;
-    Store fresh;
-    const StoreRead read = stores_.read(path, fresh);
+void Workspace::take_newer_version(Store newer, const StoreRead& read, bool keep_typing) {
+    StoreSlot& s = current();
     if (read.outcome == StoreRead::Outcome::missing) return;
-    if (read.outcome == StoreRead::Outcome::unreadable) {
-        current().read = read;
-        stores_.tell_unable_to_read(path, read);
-        return;
-    }
-    take_store(std::move(fresh), read);
+    // Changes a write failed to keep are applied to the newer version; without any, it is
+    // taken as a freshly read file is.
+    if (s.unwritten)
+        (void)stores_.apply_changes_to(s, std::move(newer), read);
+    else
+        take_store(std::move(newer), read);
     reindex();
     // The search stays; the shown record stays shown when the file still has it.
-    relist(current().search_text);
+    relist(s.search_text);
     // What the user typed stays on screen for the record it was typed for, whether or not the
     // file still has it: its save then adds it as a new record.
     if (keep_typing && edited()) return;

@@ -7,10 +7,26 @@ namespace pindrel {
 
 void Workspace::reindex(const std::string& shift_header) {
     StoreSlot& s = current();
+    indexed_merges_ = s.merges;
     add_trailing_empty_line(s.store);
     listing_.index_store(s.store, code_page_.folding(),
                          s.kind.tasks ? shift_one_task_hook(setup_.clock()) : ShiftOneTask{},
                          shift_header);
+}
+
+void Workspace::write_and_index(const StoreEdit& edit, const std::string& shift_header) {
+    StoreSlot& s = current();
+    (void)stores_.write(s);  // a failure is told and stays marked unsaved
+    // A write that took in another program's newer version leaves the records elsewhere.
+    if (s.merges != indexed_merges_) return reindex(shift_header);
+    pass_edit(edit, shift_header);
+}
+
+void Workspace::follow_merged_store() {
+    if (current().merges == indexed_merges_) return;
+    reindex();
+    relist(current().search_text);
+    if (!edited()) show_keys(listing_.shown_keys().value_or(std::string()), true);
 }
 
 void Workspace::pass_edit(const StoreEdit& edit, const std::string& shift_header) {

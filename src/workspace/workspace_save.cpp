@@ -101,16 +101,11 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     }
     const Question::Action action =
         moving_on ? Question::Action::save_moving_on : Question::Action::save_staying;
+    const std::optional<std::string> shown = listing_.shown_keys();
     std::string keys(trim(draft.keys));
-    const BeforeWrite checked = co_await check_disk_before_write(action, std::move(keys));
+    const BeforeWrite checked = co_await catch_up_before_change(action, shown, std::move(keys));
+    // No: nothing is written, and what was typed stays on screen to be saved again.
     if (checked == BeforeWrite::cancelled) co_return false;
-    if (checked == BeforeWrite::reloaded) {
-        // Leaving the record would lose the change: it goes into the file as reloaded.
-        // Otherwise what was typed stays on screen, to be saved again.
-        if (!moving_on || !edited()) co_return false;
-        const bool saved = co_await save_shown(std::move(draft), true, on_refusal);
-        co_return saved;
-    }
     StoreSlot& s = current();
     // The record is known by its keyword text as it was shown. When another program took it
     // out, the typed record is added as a new one and no other record is touched.
@@ -122,35 +117,67 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     if (tasks()) today_text_ = typed.today_text;
     const StoreEdit edit{removed, s.store.size()};
     append_record(s.store, typed.line, draft.lines);
-    (void)stores_.write(s);  // a failure is told and stays marked unsaved
     // A recurring task saved after its completion box was clicked is listed as the recurrence
     // step moves it.
     const std::string shift_header =
         tasks() ? header_shifted_when_listed(typed.line, typed.recurs, done_clicked_) : "";
     if (!shift_header.empty()) done_clicked_ = false;
-    pass_edit(edit, shift_header);
+    write_and_index(edit, shift_header);
     relist(s.search_text);
     show_nothing();
     co_return true;
 }
 
-Step<Workspace::BeforeWrite> Workspace::check_disk_before_write(Question::Action action,
-                                                                std::string keys) {
-    // A file that was not read whole is not written at all, whoever changed it.
-    if (!current().read.may_write_back() || !stores_.changed_on_disk(current()))
-        co_return BeforeWrite::write;
-    // The version the question is about: one written while the box is open is not the one the
-    // user chose to write over.
-    const FileStamp asked_about = stamp_of(current().path);
-    Question q = file_changed_question(action, keys);
-    const Answer answer = co_await talk_.ask(std::move(q));
-    // Cancel: nothing is written, and what was typed stays on screen.
-    if (answer == Answer::cancel) co_return BeforeWrite::cancelled;
-    if (answer == Answer::yes) {
-        reload_current_store(true);
-        co_return BeforeWrite::reloaded;
+Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(
+    Question::Action action, std::optional<std::string> changed_keys, std::string new_keys) {
+    StoreSlot& s = current();
+    // A file that was not read whole is not written at all; the write says so.
+    if (!s.read.may_write_back() || !stores_.changed_on_disk(s)) co_return BeforeWrite::write;
+    Store newer;
+    StoreRead read;
+    if (!stores_.read_newer(s, newer, read)) co_return BeforeWrite::cancelled;
+    // What the user changed is the record as the program last read or wrote it; only a record
+    // the other program changed too is asked about.
+    const Store base = Store::from_snapshot(s.synced);
+    Question q;
+    q.kind = Question::Kind::record_changed_meanwhile;
+    q.escape = Answer::no;
+    q.action = action;
+    q.noun = s.kind.noun;
+    q.path = s.path;
+    std::optional<std::string> clash;
+    if (changed_keys) {
+        const auto before = record_version(base, *changed_keys);
+        const auto there = record_version(newer, *changed_keys);
+        if (before != there) {
+            clash = *changed_keys;
+            q.removed_there = before && !there;
+        }
     }
-    current().read.stamp = asked_about;
+    if (!clash && new_keys != changed_keys.value_or(std::string()) &&
+        !record_version(base, new_keys) && record_version(newer, new_keys))
+        clash = new_keys;
+    // The other program's records and edits come in, whatever the user answers.
+    take_newer_version(std::move(newer), read, true);
+    if (!clash) co_return BeforeWrite::write;
+    if (action == Question::Action::remove) {
+        Notice notice;
+        notice.kind = Notice::Kind::changed_not_deleted;
+        notice.keys = *clash;
+        notice.noun = s.kind.noun;
+        talk_.tell(std::move(notice));
+        co_return BeforeWrite::cancelled;
+    }
+    q.keys = *clash;
+    const bool removed_there = q.removed_there;
+    const Answer answer = co_await talk_.ask(std::move(q));
+    if (answer != Answer::yes) co_return BeforeWrite::cancelled;
+    // Both versions: the other program's under a free keyword text, the user's under its own.
+    if (!removed_there) {
+        (void)rename_record(current().store, *listing_.index(), *clash);
+        reindex();
+        relist(current().search_text);
+    }
     co_return BeforeWrite::write;
 }
 
@@ -173,6 +200,7 @@ Command Workspace::save_command(Draft draft) {
     // be what kept it marked.
     stores_.finish_write(current());
     if (current().unwritten) (void)stores_.write(current());
+    follow_merged_store();
     co_return Ending::done;
 }
 
@@ -185,8 +213,10 @@ Command Workspace::add_command(Draft draft) {
     // store as last saved.
     if (refuse_keys(draft.keys, false)) co_return Ending::stopped;
     const std::string keys(trim(draft.keys));
-    // After a reload what was typed stays on screen, not added yet.
-    const BeforeWrite checked = co_await check_disk_before_write(Question::Action::add, keys);
+    // After No what was typed stays on screen, not added yet.
+    const std::optional<std::string> no_record;
+    const BeforeWrite checked =
+        co_await catch_up_before_change(Question::Action::add, no_record, keys);
     if (checked != BeforeWrite::write) co_return Ending::stopped;
     tell_lacking(draft);
     std::string header;
@@ -202,8 +232,7 @@ Command Workspace::add_command(Draft draft) {
     StoreSlot& s = current();
     const StoreEdit edit{std::nullopt, s.store.size()};
     append_record(s.store, header, draft.lines);
-    (void)stores_.write(s);  // a failure is told and stays marked unsaved
-    pass_edit(edit);
+    write_and_index(edit);
     relist({});
     show_keys(keys, true);
     co_return Ending::done;
@@ -225,15 +254,16 @@ Command Workspace::remove_command() {
     q.noun = current().kind.noun;
     const Answer answer = co_await talk_.ask(std::move(q));
     if (answer != Answer::yes) co_return Ending::stopped;
-    // After a reload nothing is deleted.
-    const BeforeWrite checked = co_await check_disk_before_write(Question::Action::remove, keys);
+    // A record another program changed meanwhile is not deleted (told).
+    const std::optional<std::string> deleted = keys;
+    const BeforeWrite checked =
+        co_await catch_up_before_change(Question::Action::remove, deleted, keys);
     if (checked != BeforeWrite::write) co_return Ending::stopped;
     StoreSlot& s = current();
     if (const auto removed = remove_record_by_keys(s.store, *listing_.index(), keys)) {
         const StoreEdit edit{removed, s.store.size()};
         if (s.store.empty()) add_default_record(s.store);
-        (void)stores_.write(s);  // a failure is told and stays marked unsaved
-        pass_edit(edit);
+        write_and_index(edit);
         relist(s.search_text);
     }
     show_keys({}, true);
