@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -41,6 +42,16 @@ template <std::size_t N>
 std::string with_nul(const char (&bytes)[N]) {
     return std::string(bytes, N - 1);
 }
+
+// Refuses chosen paths, and lets a test act as another program just before a write replaces a
+// file.
+class TestAccess : public test::DeniedAccess {
+  public:
+    std::function<void(const std::string& target)> on_replacing;
+    void replacing(const std::string& target) const override {
+        if (on_replacing) on_replacing(target);
+    }
+};
 
 class StoresTest : public ::testing::Test {
   protected:
@@ -75,7 +86,7 @@ class StoresTest : public ::testing::Test {
     const std::string ini_path = dir.file("pdl.ini");
     const std::string notes_path = dir.file("notes.pdln");
     const std::string tasks_path = dir.file("tasks.pdlt");
-    test::DeniedAccess access;
+    TestAccess access;
     Conversation talk;
     std::atomic<int> finished{0};
     std::unique_ptr<Stores> stores;
@@ -228,7 +239,7 @@ TEST_F(StoresTest, AWriteStillRunningEndsBeforeTheStoresGo) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(StoresTest, AFileNotReadWholeOrChangedSinceIsNotWrittenOver) {
+TEST_F(StoresTest, AFileNotReadWholeIsNotWrittenOverAndOneChangedSinceGetsTheChangesOnly) {
     const std::string cut = with_nul("~^~^~^~a\r\n\0tail\r\n");
     const std::string changed = "~^~^~^~theirs\r\n";
     for (const bool background : {false, true}) {
@@ -237,20 +248,56 @@ TEST_F(StoresTest, AFileNotReadWholeOrChangedSinceIsNotWrittenOver) {
                          (background ? ", on its own thread" : ""));
             load(was_cut ? cut : kNotesFile, kTasksFile, background ? 1 : kNever);
             (void)told();
+            finished = 0;
             if (!was_cut) {
                 write_bytes(notes_path, changed);
                 EXPECT_TRUE(stores->changed_on_disk(notes()));
             }
+            const std::uint64_t merges = notes().merges;
             notes().store.push_back("~^~^~^~mine");
-            EXPECT_FALSE(stores->write(notes()));
+            EXPECT_EQ(stores->write(notes()), !was_cut);
             stores->finish_writes();
-            EXPECT_TRUE(notes().unwritten);
+            EXPECT_EQ(notes().unwritten, was_cut);
             const std::vector<Notice> notices = told();
-            ASSERT_EQ(notices.size(), 1u);
-            EXPECT_EQ(notices[0].path, notes_path);
-            EXPECT_EQ(read_bytes(notes_path), was_cut ? cut : changed);
-            EXPECT_EQ(finished, 0);
+            if (was_cut) {
+                ASSERT_EQ(notices.size(), 1u);
+                EXPECT_EQ(notices[0].path, notes_path);
+                EXPECT_EQ(read_bytes(notes_path), cut);
+                EXPECT_EQ(finished, 0);
+            } else {
+                // The other program's version, with the record the store added since it read
+                // the file: none of the records the other program took out come back.
+                EXPECT_TRUE(notices.empty());
+                EXPECT_EQ(read_bytes(notes_path), changed + "~^~^~^~mine\r\n");
+                EXPECT_EQ(notes().merges, merges + 1);
+                EXPECT_FALSE(stores->changed_on_disk(notes()));
+            }
         }
+    }
+}
+
+TEST_F(StoresTest, AVersionRenamedOntoTheFileDuringAWriteIsKeptAndGetsTheChangeToo) {
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "on its own thread" : "at once");
+        load(kNotesFile, kTasksFile, background ? 1 : kNever);
+        const std::string theirs = kNotesFile + "~^~^~^~theirs\r\nT\r\n";
+        int renamed = 0;
+        access.on_replacing = [&](const std::string& target) {
+            if (target != notes_path || renamed++ > 0) return;
+            write_bytes(dir.file("other.tmp"), theirs);
+            std::filesystem::rename(dir.file("other.tmp"), notes_path);
+        };
+        const std::uint64_t merges = notes().merges;
+        notes().store.push_back("~^~^~^~mine");
+        (void)stores->write(notes());
+        stores->finish_writes();
+        access.on_replacing = nullptr;
+        EXPECT_EQ(renamed, 2) << "the write was not made again from the newer version";
+        EXPECT_EQ(read_bytes(notes_path), theirs + "~^~^~^~mine\r\n");
+        EXPECT_FALSE(notes().unwritten);
+        EXPECT_EQ(notes().merges, merges + 1);
+        EXPECT_TRUE(told().empty());
+        EXPECT_FALSE(stores->changed_on_disk(notes()));
     }
 }
 
@@ -272,7 +319,7 @@ TEST_F(StoresTest, AFailedWriteIsToldAndLeavesTheSlotUnwritten) {
     }
 }
 
-TEST_F(StoresTest, WriteAgainUnaskedWritesWhatFailedUnlessTheFileChangedSince) {
+TEST_F(StoresTest, WriteAgainUnaskedWritesWhatFailedIntoTheFileAsItIsNow) {
     for (const bool changed_since : {false, true}) {
         SCOPED_TRACE(changed_since ? "changed since" : "unchanged");
         load();
@@ -283,10 +330,10 @@ TEST_F(StoresTest, WriteAgainUnaskedWritesWhatFailedUnlessTheFileChangedSince) {
         (void)told();
         if (changed_since) write_bytes(notes_path, "~^~^~^~theirs\r\n");
 
-        EXPECT_EQ(stores->write_again_unasked(notes()), !changed_since);
-        EXPECT_EQ(notes().unwritten, changed_since);
+        EXPECT_TRUE(stores->write_again_unasked(notes()));
+        EXPECT_FALSE(notes().unwritten);
         EXPECT_EQ(read_bytes(notes_path),
-                  changed_since ? "~^~^~^~theirs\r\n" : kNotesFile + "~^~^~^~mine\r\n");
+                  changed_since ? "~^~^~^~theirs\r\n~^~^~^~mine\r\n" : kNotesFile + "~^~^~^~mine\r\n");
     }
 }
 

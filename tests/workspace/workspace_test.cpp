@@ -79,14 +79,17 @@ TEST_F(WorkspaceTest, EachQuestionOffersItsButtonsAndASafeEscape) {
     EXPECT_TRUE(ws->edited());
     EXPECT_EQ(ws->shown()->keys, "alpha");
 
-    // Another program's change: Escape writes over nothing.
-    write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    // Another program changed the same record: Escape saves nothing and keeps the typing.
+    write_theirs("~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~delta\r\nD\r\n");
     const Reply save = ws->save(typed);
     ASSERT_TRUE(save.question);
-    EXPECT_EQ(save.question->kind, Question::Kind::file_changed);
-    EXPECT_EQ(save.question->escape, Answer::cancel);
+    EXPECT_EQ(save.question->kind, Question::Kind::record_changed_meanwhile);
+    EXPECT_EQ(save.question->keys, "alpha");
+    EXPECT_FALSE(save.question->removed_there);
+    EXPECT_FALSE(save.question->with_cancel);
+    EXPECT_EQ(save.question->escape, Answer::no);
     EXPECT_FALSE(ws->answer(save.question->escape).completed);
-    EXPECT_EQ(notes(), "~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    EXPECT_EQ(notes(), "~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~delta\r\nD\r\n");
     EXPECT_TRUE(ws->edited());
 }
 
@@ -110,18 +113,55 @@ TEST_F(WorkspaceTest, WhileAQuestionIsOpenOtherCommandsAreRefusedAndAnswersNotOf
     EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
 }
 
-TEST_F(WorkspaceTest, NoWritesOverTheVersionAskedAboutOnlyNotOneWrittenWhileTheBoxWasOpen) {
+TEST_F(WorkspaceTest, AChangeToOtherRecordsIsTakenInWithoutAQuestion) {
     start();
     const Draft typed = edit("alpha", "A2");
-    write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB2\r\n~^~^~^~delta\r\nD\r\n");
+    const Reply saved = ws->save(typed);
+    EXPECT_FALSE(saved.question);
+    EXPECT_TRUE(saved.completed);
+    // Charlie went there, bravo changed there and delta came: all as the other program left
+    // them, with the user's alpha saved at the end.
+    EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB2\r\n~^~^~^~delta\r\nD\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_FALSE(ws->unsaved());
+}
+
+TEST_F(WorkspaceTest, YesKeepsBothVersionsAndOneWrittenWhileTheBoxWasOpenIsKeptToo) {
+    start();
+    const Draft typed = edit("alpha", "A2");
+    write_theirs("~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~delta\r\nD\r\n");
     ASSERT_TRUE(ws->save(typed).question);
-    const std::string later = "~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n~^~^~^~echo\r\nE\r\n";
+    const std::string later =
+        "~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~delta\r\nD\r\n~^~^~^~echo\r\nE\r\n";
     write_theirs(later);
-    const Reply refused = ws->answer(Answer::no);
-    ASSERT_EQ(refused.notices.size(), 1u);
-    EXPECT_EQ(refused.notices[0].kind, Notice::Kind::changed_not_written_over);
-    EXPECT_EQ(notes(), later);
-    EXPECT_TRUE(ws->unsaved());
+    const Reply saved = ws->answer(Answer::yes);
+    EXPECT_TRUE(saved.completed);
+    const std::string file = notes();
+    for (const char* record : {"~^~^~^~alpha+\r\nA-theirs\r\n", "~^~^~^~delta\r\nD\r\n",
+                               "~^~^~^~echo\r\nE\r\n", "~^~^~^~alpha\r\nA2\r\n"})
+        EXPECT_NE(file.find(record), std::string::npos) << record << " is not in " << file;
+    EXPECT_EQ(file.find("~^~^~^~charlie"), std::string::npos);
+    EXPECT_FALSE(ws->unsaved());
+}
+
+TEST_F(WorkspaceTest, ARecordAnotherProgramChangedIsNotDeleted) {
+    start();
+    ASSERT_TRUE(ws->show_row(row_of("bravo"), {}).completed);
+    const std::string theirs = "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB2\r\n";
+    write_theirs(theirs);
+    ASSERT_TRUE(ws->remove().question);
+    const Reply told = ws->answer(Answer::yes);
+    ASSERT_EQ(told.notices.size(), 1u);
+    EXPECT_EQ(told.notices[0].kind, Notice::Kind::changed_not_deleted);
+    EXPECT_EQ(told.notices[0].keys, "bravo");
+    EXPECT_EQ(notes(), theirs);
+    EXPECT_EQ(ws->store(Mode::notes).size(), 5u);  // the file, and the empty line at its end
+
+    // Deleting it again, now that the program has that version, deletes it.
+    ASSERT_TRUE(ws->show_row(row_of("bravo"), {}).completed);
+    ASSERT_TRUE(ws->remove().question);
+    EXPECT_TRUE(ws->answer(Answer::yes).completed);
+    EXPECT_EQ(notes(), "~^~^~^~alpha\r\nA\r\n");
 }
 
 TEST_F(WorkspaceTest, ADeleteQuestionOffersNoCancel) {
@@ -142,10 +182,8 @@ TEST_F(WorkspaceTest, ARecordAnotherProgramTookOutIsAddedByItsSaveAndNoOtherIsTo
     write_theirs("~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n");
     const Reply asked = ws->save(typed);
     ASSERT_TRUE(asked.question);
-    ws->answer(Answer::yes);  // reload; what was typed stays
-    EXPECT_TRUE(ws->edited());
-    EXPECT_FALSE(ws->shown_row());
-    EXPECT_TRUE(ws->save(typed).completed);
+    EXPECT_TRUE(asked.question->removed_there);
+    EXPECT_TRUE(ws->answer(Answer::yes).completed);
     EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
     EXPECT_FALSE(ws->unsaved());
 }
@@ -217,18 +255,29 @@ TEST_F(WorkspaceTest, TheSessionsEndKeepsTheTypingAndTheNextStartOffersItBack) {
     }
 }
 
-TEST_F(WorkspaceTest, WithAutosaveTheSessionsEndSavesUnlessAnotherProgramChangedTheFile) {
+TEST_F(WorkspaceTest, WithAutosaveTheSessionsEndSavesUnlessAnotherProgramChangedTheSameRecord) {
     write_bytes(path("pdl.ini"), "[Misc]\r\nautosave=1\r\n");
     start();
     EXPECT_TRUE(ws->end_session(edit("alpha", "A2")));
     EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
     EXPECT_FALSE(std::filesystem::exists(path("notes.pdln.recovery")));
 
+    // Other records changed: the save goes into that program's version.
     start();
-    const Draft typed = edit("alpha", "A3");
-    write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    const Draft typed = edit("alpha", "A4");
+    write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~echo\r\nE\r\n");
     EXPECT_TRUE(ws->end_session(typed));
-    EXPECT_EQ(notes(), "~^~^~^~alpha\r\nA\r\n~^~^~^~delta\r\nD\r\n");
+    EXPECT_EQ(notes(), "~^~^~^~echo\r\nE\r\n\r\n~^~^~^~alpha\r\nA4\r\n");
+    EXPECT_FALSE(std::filesystem::exists(path("notes.pdln.recovery")));
+
+    // The same record changed there: nobody can answer, so nothing is written and the typing
+    // is kept for the next start.
+    start();
+    const Draft again = edit("alpha", "A5");
+    const std::string theirs = "~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~echo\r\nE\r\n";
+    write_theirs(theirs);
+    EXPECT_TRUE(ws->end_session(again));
+    EXPECT_EQ(notes(), theirs);
     const Reply offered = restart();
     ASSERT_TRUE(offered.question);
     EXPECT_EQ(offered.question->kind, Question::Kind::restore_typing);
