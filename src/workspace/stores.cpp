@@ -65,14 +65,18 @@ constexpr int kWriteAttempts = 4;
 }  // namespace
 
 bool Stores::write(StoreSlot& s) {
+    return write_store(s, true);
+}
+
+bool Stores::write_store(StoreSlot& s, bool tell_failure) {
     // Writes reach the file in order, each against the version the last one left.
     finish_write(s);
     if (!s.read.may_write_back()) {
-        tell_unable_to_read(s.path, s.read);
+        if (tell_failure) tell_unable_to_read(s.path, s.read);
     } else if (!changed_on_disk(s) || take_in_newer(s)) {
         s.unwritten = true;  // until the file has it
         if (start_write(s) >= setup_.background_write_from) return true;
-        finish_write(s);
+        finish_write(s, tell_failure);
         return !s.unwritten;
     }
     // The store in memory keeps the change, marked unsaved until it reaches the file; the file
@@ -93,7 +97,7 @@ std::size_t Stores::start_write(StoreSlot& s) {
     return size;
 }
 
-void Stores::finish_write(StoreSlot& s) {
+void Stores::finish_write(StoreSlot& s, bool tell_failure) {
     for (int attempt = 1; s.writing.running(); ++attempt) {
         const StoreWriteJob::Outcome outcome = s.writing.wait();
         if (outcome.status) {
@@ -110,7 +114,7 @@ void Stores::finish_write(StoreSlot& s) {
             start_write(s);
             continue;
         }
-        tell_unable_to_write(s.path);
+        if (tell_failure) tell_unable_to_write(s.path);
     }
 }
 
@@ -164,9 +168,10 @@ bool Stores::take_in_newer(StoreSlot& s) {
 bool Stores::write_again_unasked(StoreSlot& s) {
     finish_write(s);  // a write still running is no other program's change
     if (!s.unwritten) return true;
-    // Applied to another program's newer version, the changes lose none of its.
-    (void)write(s);
-    finish_write(s);
+    // Applied to another program's newer version, the changes lose none of its. A failure is
+    // the caller's to tell.
+    (void)write_store(s, false);
+    finish_write(s, false);
     return !s.unwritten;
 }
 

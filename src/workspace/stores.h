@@ -108,8 +108,8 @@ class Stores {
     // from the newest. True when the file has it, or is being written on its own thread; the
     // slot stays unwritten until the file has it.
     [[nodiscard]] bool write(StoreSlot& slot);
-    // A write still running ends, and its outcome is taken (a failure told).
-    void finish_write(StoreSlot& slot);
+    // A write still running ends, and its outcome is taken (a failure told, unless not).
+    void finish_write(StoreSlot& slot, bool tell_failure = true);
     void finish_writes();
     // Another program changed the file since it was read or written (a write running ends
     // first, so that the file is not between two versions).
@@ -149,6 +149,7 @@ class Stores {
     void tell_unable_to_write(const std::string& path);
 
   private:
+    bool write_store(StoreSlot& slot, bool tell_failure);
     // Starts writing the store; gives the size of its file form.
     std::size_t start_write(StoreSlot& slot);
 

@@ -119,6 +119,12 @@ void Workspace::mark_edited() {
     if (!edited()) typing_ = Typing{listing_.shown_version(), {}};
 }
 
+std::optional<std::vector<std::string>> Workspace::stored_version(const std::string& keys) const {
+    const auto lines = record_version(current().store, keys);
+    if (!lines) return std::nullopt;
+    return std::vector<std::string>(lines->begin(), lines->end());
+}
+
 // Commands that list and show.
 
 Reply Workspace::type_search(const std::string& box_text, const Draft& draft) {

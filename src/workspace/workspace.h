@@ -332,7 +332,12 @@ class Workspace {
     struct Typing {
         std::uint64_t showing = 0;
         std::optional<ShownRecord> typed_back;
+        // Another program changed or deleted the record while it was typed into: its save asks
+        // before the other version is replaced.
+        bool changed_elsewhere = false;
     };
+    // A record of the current store as stored, without its trailing empty lines.
+    std::optional<std::vector<std::string>> stored_version(const std::string& keys) const;
     std::optional<Typing> typing_;
     bool done_clicked_ = false;
     std::string today_text_;

@@ -132,13 +132,21 @@ Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(
     Question::Action action, std::optional<std::string> changed_keys, std::string new_keys) {
     StoreSlot& s = current();
     // A file that was not read whole is not written at all; the write says so.
-    if (!s.read.may_write_back() || !stores_.changed_on_disk(s)) co_return BeforeWrite::write;
-    Store newer;
-    StoreRead read;
-    if (!stores_.read_newer(s, newer, read)) co_return BeforeWrite::cancelled;
-    // What the user changed is the record as the program last read or wrote it; only a record
-    // the other program changed too is asked about.
-    const Store base = Store::from_snapshot(s.synced);
+    if (!s.read.may_write_back()) co_return BeforeWrite::write;
+    // What the user's change was made against: the record as the store holds it now (and, for
+    // typing, as no other program changed it since the typing began).
+    std::optional<std::vector<std::string>> before;
+    if (changed_keys) before = stored_version(*changed_keys);
+    const bool checks_new_keys = !new_keys.empty() && new_keys != changed_keys.value_or("");
+    const bool new_keys_were_free = checks_new_keys && !stored_version(new_keys);
+    // The other program's records and edits come in, whatever the user answers.
+    if (stores_.changed_on_disk(s)) {
+        Store newer;
+        StoreRead read;
+        if (!stores_.read_newer(s, newer, read)) co_return BeforeWrite::cancelled;
+        take_newer_version(std::move(newer), read, true);
+    }
+    // Only a record another program changed too is asked about.
     Question q;
     q.kind = Question::Kind::record_changed_meanwhile;
     q.escape = Answer::no;
@@ -147,18 +155,15 @@ Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(
     q.path = s.path;
     std::optional<std::string> clash;
     if (changed_keys) {
-        const auto before = record_version(base, *changed_keys);
-        const auto there = record_version(newer, *changed_keys);
-        if (before != there) {
+        const auto now = stored_version(*changed_keys);
+        const bool typed_over_changed = action != Question::Action::remove && edited() &&
+                                        typing_ && typing_->changed_elsewhere;
+        if (now != before || typed_over_changed) {
             clash = *changed_keys;
-            q.removed_there = before && !there;
+            q.removed_there = !now;
         }
     }
-    if (!clash && new_keys != changed_keys.value_or(std::string()) &&
-        !record_version(base, new_keys) && record_version(newer, new_keys))
-        clash = new_keys;
-    // The other program's records and edits come in, whatever the user answers.
-    take_newer_version(std::move(newer), read, true);
+    if (!clash && new_keys_were_free && stored_version(new_keys)) clash = new_keys;
     if (!clash) co_return BeforeWrite::write;
     if (action == Question::Action::remove) {
         Notice notice;

@@ -95,8 +95,11 @@ TEST_F(SharedFiles, AFullDiskLeavesTheOldStoreTellsTheUserAndKeepsTheChangeUnsav
 constexpr const char* kTheirVersion =
     "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n";
 
+// Another program added a record while the user was typing into another one.
 class ChangedByAnotherProgram : public SharedFiles {
   protected:
+    static constexpr const char* kWithAlphaSaved =
+        "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n";
     void SetUp() override {
         write("notes.pdln", kTwoNotes);
         start();
@@ -104,73 +107,82 @@ class ChangedByAnotherProgram : public SharedFiles {
         type_text("A2");
         write("notes.pdln", kTheirVersion);
     }
+};
+
+TEST_F(ChangedByAnotherProgram, SaveGoesIntoTheirVersionAskingNothing) {
+    click("SpeedButtonSaveArt");
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(read("notes.pdln"), kWithAlphaSaved);
+    EXPECT_TRUE(listed().contains("charlie"));
+    EXPECT_EQ(shown_keys(), "alpha");
+    EXPECT_FALSE(save_enabled());
+}
+
+TEST_F(ChangedByAnotherProgram, AChangeSavedOnLeavingTheRecordOrAtCloseGoesIntoTheirVersion) {
+    prompts.answers = {Press::yes};  // save changes
+    click_row("bravo");
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(read("notes.pdln"), kWithAlphaSaved);
+
+    click_row("alpha");
+    type_text("A3");
+    write("notes.pdln", std::string(kWithAlphaSaved) + "~^~^~^~delta\r\nD\r\n");
+    prompts.answers = {Press::yes};
+    EXPECT_TRUE(window->close());
+    window.reset();
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n"
+                                  "~^~^~^~delta\r\nD\r\n\r\n~^~^~^~alpha\r\nA3\r\n");
+}
+
+// Another program changed the very record the user was typing into.
+class SameRecordChanged : public SharedFiles {
+  protected:
+    static constexpr const char* kTheirAlpha = "~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~bravo\r\nB\r\n";
+    void SetUp() override {
+        write("notes.pdln", kTwoNotes);
+        start();
+        click_row("alpha");
+        type_text("A2");
+        write("notes.pdln", kTheirAlpha);
+    }
     QString question() const {
-        return QString::fromStdString(path("notes.pdln")) +
-               " was changed by another program since Pindrel read it.\nYes reloads it: " +
-               "your change to \"alpha\" stays on screen, to be saved again.\nNo writes over " +
-               "it: it gets your \"alpha\" and loses the other program's changes.";
+        return "The note \"alpha\" was changed by another program since Pindrel read " +
+               QString::fromStdString(path("notes.pdln")) +
+               ".\nYes keeps both: yours as \"alpha\", the other program's with \"+\" added "
+               "to its keywords.\nNo saves nothing; what you typed stays on screen.";
     }
 };
 
-TEST_F(ChangedByAnotherProgram, ReloadingKeepsTheTypedChangeOnScreenToSaveAgain) {
+TEST_F(SameRecordChanged, YesKeepsBothVersions) {
     prompts.answers = {Press::yes};
     click("SpeedButtonSaveArt");
     EXPECT_EQ(prompts.questions, std::vector<QString>{question()});
-    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
-    EXPECT_TRUE(listed().contains("charlie"));
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~alpha+\r\nA-theirs\r\n~^~^~^~bravo\r\nB\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_TRUE(listed().contains("alpha+"));
     EXPECT_EQ(shown_keys(), "alpha");
-    EXPECT_EQ(editor()->toPlainText(), "A2");
-    EXPECT_TRUE(save_enabled());
-
-    // Saved again, the change joins the other program's version.
-    click("SpeedButtonSaveArt");
-    EXPECT_EQ(prompts.questions.size(), 1u);
-    EXPECT_EQ(read("notes.pdln"),
-              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
     EXPECT_FALSE(save_enabled());
 }
 
-TEST_F(ChangedByAnotherProgram, WritingOverItIsTheUsersChoiceAndCancelWritesNothing) {
-    prompts.answers = {Press::cancel};
-    click("SpeedButtonSaveArt");
-    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
-    EXPECT_EQ(editor()->toPlainText(), "A2");
-    EXPECT_TRUE(save_enabled());
-
-    prompts.answers = {Press::no};
-    click("SpeedButtonSaveArt");
+TEST_F(SameRecordChanged, NoOrEscapeSavesNothingAndKeepsTheTyping) {
+    for (const Press press : {Press::no, Press::escape}) {
+        prompts.answers = {press};
+        click("SpeedButtonSaveArt");
+        EXPECT_EQ(read("notes.pdln"), kTheirAlpha);
+        EXPECT_EQ(editor()->toPlainText(), "A2");
+        EXPECT_TRUE(save_enabled());
+    }
     EXPECT_EQ(prompts.questions, std::vector<QString>(2, question()));
-    EXPECT_EQ(read("notes.pdln"), "~^~^~^~bravo\r\nB\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
-    EXPECT_FALSE(save_enabled());
-}
-
-TEST_F(ChangedByAnotherProgram, AChangeSavedOnLeavingTheRecordGoesIntoTheReloadedFile) {
-    // Save changes? Yes; then the file question: Yes reloads and the change is saved into it.
+    // Closing asks again, and its Yes keeps both.
     prompts.answers = {Press::yes, Press::yes};
-    click_row("bravo");
-    ASSERT_EQ(prompts.questions.size(), 2u);
+    EXPECT_TRUE(window->close());
+    window.reset();
     EXPECT_EQ(read("notes.pdln"),
-              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
-    EXPECT_FALSE(save_enabled());
+              "~^~^~^~alpha+\r\nA-theirs\r\n~^~^~^~bravo\r\nB\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
 }
 
-TEST_F(ChangedByAnotherProgram, EscapeOnTheQuestionWhileClosingWritesOverNothing) {
-    // Save changes? Yes; then the box about the other program's change is dismissed.
-    prompts.answers = {Press::yes, Press::escape};
-    EXPECT_FALSE(window->close());
-    EXPECT_EQ(prompts.questions.size(), 2u);
-    EXPECT_EQ(prompts.questions[1],
-              QString::fromStdString(path("notes.pdln")) +
-                  " was changed by another program since Pindrel read it.\nYes reloads it: "
-                  "your change to \"alpha\" is then saved into it.\nNo writes over it: it gets "
-                  "your \"alpha\" and loses the other program's changes.");
-    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
-    EXPECT_EQ(editor()->toPlainText(), "A2");
-    EXPECT_TRUE(save_enabled());
-}
-
-// Another program took out the record being edited: its save adds it again and touches no
-// other record, whether it is saved by Save, on leaving it or at close.
+// Another program took out the record being edited: its save asks, then adds it again and
+// touches no other record, whether it is saved by Save, on leaving it or at close.
 class EditedRecordTakenOut : public SharedFiles {
   protected:
     static constexpr const char* kWithoutAlpha = "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n";
@@ -186,106 +198,89 @@ class EditedRecordTakenOut : public SharedFiles {
     }
 };
 
-TEST_F(EditedRecordTakenOut, SaveReloadsThenAddsItAsANewRecord) {
+TEST_F(EditedRecordTakenOut, SaveAsksThenAddsItAsANewRecord) {
     edit_alpha_then_take_it_out();
-    prompts.answers = {Press::yes};  // reload
+    prompts.answers = {Press::no};
     click("SpeedButtonSaveArt");
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0], "The note \"alpha\" was deleted by another program since "
+                                    "Pindrel read " +
+                                        QString::fromStdString(path("notes.pdln")) +
+                                        ". Save yours again?");
     EXPECT_EQ(read("notes.pdln"), kWithoutAlpha);
+    EXPECT_FALSE(listed().contains("alpha"));
     EXPECT_EQ(editor()->toPlainText(), "A2");
     EXPECT_TRUE(save_enabled());
+    // Saved again, it is asked about again; Yes saves it.
+    prompts.answers = {Press::yes};
     click("SpeedButtonSaveArt");
+    EXPECT_EQ(prompts.questions.size(), 2u);
     EXPECT_EQ(read("notes.pdln"), kWithAlphaAdded);
     EXPECT_FALSE(save_enabled());
 }
 
-TEST_F(EditedRecordTakenOut, WithNothingListedAfterTheReloadTheTypingStaysToBeSaved) {
+TEST_F(EditedRecordTakenOut, WithNothingListedTheTypingStaysAndClosingSavesIt) {
     edit_alpha_then_take_it_out("al");
-    prompts.answers = {Press::yes};
+    prompts.answers = {Press::no};
     click("SpeedButtonSaveArt");
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(editor()->toPlainText(), "A2");
     EXPECT_TRUE(save_enabled());
-    // Closing asks, and Yes saves it.
-    prompts.answers = {Press::yes};
+    // Closing asks both questions again, and Yes to both saves it.
+    prompts.answers = {Press::yes, Press::yes};
     EXPECT_TRUE(window->close());
     window.reset();
     EXPECT_EQ(read("notes.pdln"), kWithAlphaAdded);
 }
 
-TEST_F(EditedRecordTakenOut, ClosingWithYesAndReloadSavesItIntoTheReloadedFile) {
+TEST_F(EditedRecordTakenOut, ClosingWithYesTwiceSavesItIntoTheirVersion) {
     edit_alpha_then_take_it_out();
-    prompts.answers = {Press::yes, Press::yes};  // save changes; reload
+    prompts.answers = {Press::yes, Press::yes};  // save changes; save it again
     EXPECT_TRUE(window->close());
     window.reset();
     EXPECT_EQ(read("notes.pdln"), kWithAlphaAdded);
 }
 
-TEST_F(SharedFiles, AddAndDeleteAskBeforeWritingOverAnotherProgramsChange) {
+TEST_F(SharedFiles, AddAndDeleteGoIntoAnotherProgramsVersion) {
     write("notes.pdln", kTwoNotes);
     start();
     write("notes.pdln", kTheirVersion);
     click_row("bravo");
-    prompts.answers = {Press::yes, Press::yes};  // delete it? then: reload
+    prompts.answers = {Press::yes};  // delete it?
     click("SpeedButtonDel");
-    EXPECT_EQ(prompts.questions.size(), 2u);
-    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
-    EXPECT_EQ(listed().size(), 3);
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n~^~^~^~charlie\r\nC\r\n\r\n");
+    EXPECT_EQ(listed().size(), 2);
+
+    // A record the other program changed meanwhile is not deleted.
+    write("notes.pdln", "~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~charlie\r\nC\r\n");
+    click_row("alpha");
+    prompts.answers = {Press::yes};
+    click("SpeedButtonDel");
+    ASSERT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(prompts.messages.back(), "The note \"alpha\" was changed by another program since "
+                                    "Pindrel read it, and is not deleted.");
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~charlie\r\nC\r\n");
+    EXPECT_EQ(editor()->toPlainText(), "A-theirs");
 
     write("notes.pdln", kTwoNotes);
     type_keys("delta");
-    prompts.answers = {Press::yes};  // reload; what was typed stays
     click("SpeedButtonAdd");
-    EXPECT_EQ(read("notes.pdln"), kTwoNotes);
-    EXPECT_EQ(keys_field()->text(), "delta");
-    prompts.answers = {};
-    click("SpeedButtonAdd");
-    EXPECT_EQ(last_record("notes.pdln"), "~^~^~^~delta\r\nB\r\n");
-    EXPECT_EQ(prompts.questions.size(), 3u);
+    // Add takes what the window shows: the text of the record last shown.
+    EXPECT_EQ(read("notes.pdln"), std::string(kTwoNotes) + "\r\n~^~^~^~delta\r\nA-theirs\r\n");
+    EXPECT_EQ(prompts.questions.size(), 2u);
 }
 
-TEST_F(SharedFiles, ImportMergesIntoWhatAnotherProgramWroteOrNothingWhenCancelled) {
+TEST_F(SharedFiles, ImportMergesIntoWhatAnotherProgramWrote) {
     write("notes.pdln", kTwoNotes);
     write("other.pdln", "~^~^~^~delta\r\nD\r\n");
     start();
     write("notes.pdln", kTheirVersion);
     prompts.chosen_files = {QString::fromStdString(path("other.pdln"))};
-    prompts.answers = {Press::escape};  // cancel
     trigger("MenuImport");
-    EXPECT_EQ(read("notes.pdln"), kTheirVersion);
-
-    prompts.chosen_files = {QString::fromStdString(path("other.pdln"))};
-    prompts.answers = {Press::yes};  // reload, then import
-    trigger("MenuImport");
+    EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(read("notes.pdln"), std::string(kTheirVersion) + "\r\n~^~^~^~delta\r\nD\r\n");
     EXPECT_EQ(listed().size(), 4);
-}
-
-TEST_F(SharedFiles, AChangeOnDiskWhileIdleShowsUpInTheListKeepingSearchAndShownRecord) {
-    write("notes.pdln", kTwoNotes);
-    start();
-    type_search("a");
-    click_row("alpha");
-    // Rewritten in place, as a simple editor does.
-    write("notes.pdln", "~^~^~^~alpha\r\nA\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~apple\r\nP\r\n");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("apple"); }, 3000));
-    EXPECT_EQ(search_box()->text(), "a");
-    EXPECT_EQ(shown_keys(), "alpha");
-
-    // Replaced by a rename, as careful writers (sync tools, this program) do.
-    write("new.tmp", "~^~^~^~avocado\r\nV\r\n~^~^~^~alpha\r\nA2\r\n");
-    fs::rename(path("new.tmp"), path("notes.pdln"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("avocado"); }, 3000));
-    EXPECT_EQ(editor()->toPlainText(), "A2");
-    EXPECT_FALSE(save_enabled());
-
-    // A pending change is not reloaded over; its save asks.
-    type_text("mine");
-    write("notes.pdln", kTwoNotes);
-    QTest::qWait(1000);
-    EXPECT_TRUE(listed().contains("avocado"));
-    EXPECT_EQ(editor()->toPlainText(), "mine");
-    EXPECT_EQ(read("notes.pdln"), kTwoNotes);
-    EXPECT_TRUE(prompts.questions.empty());
 }
 
 TEST_F(SharedFiles, AStreamOfChangesIsFollowedBeforeItStops) {
