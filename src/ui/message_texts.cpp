@@ -169,6 +169,26 @@ QString MessageTexts::notice(const Notice& n, const CodePage& code_page) {
             return tr("Unable to read %1: %2. Nothing was imported.").arg(file, reason);
         case Notice::Kind::no_backups:
             return tr("No backups are made in %1: %2.").arg(file, reason);
+        case Notice::Kind::conflict_copy_merged: {
+            const QString merged =
+                tr("%1, a copy a sync tool kept of %2 when both were changed, is merged into "
+                   "it: %3 records added, %4 kept in both versions (the copy's with \"+\" added "
+                   "to its keywords).")
+                    .arg(file, shown_path(n.text), QString::number(n.added),
+                         QString::number(n.kept_twice));
+            if (n.failure)
+                return merged + " " +
+                       tr("The copy could not be moved to the backup folder: %1.").arg(reason);
+            return merged + " " + tr("The copy is in the backup folder.");
+        }
+        case Notice::Kind::conflict_copy_unread:
+            if (n.failure)
+                return tr("%1, a copy a sync tool kept of a store, cannot be read: %2. It is "
+                          "left as it is.")
+                    .arg(file, reason);
+            return tr("%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. "
+                      "It is left as it is.")
+                .arg(file, offset);
         case Notice::Kind::cannot_create:
             return tr("Cannot create file \"%1\". %2").arg(file, reason);
     }

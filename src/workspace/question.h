@@ -79,6 +79,12 @@ struct Notice {
         not_imported,
         // The backup folder (path) cannot be used (failure): no backups are made.
         no_backups,
+        // A sync tool's conflict copy (path) of the store at `text` was merged into it
+        // (added records, kept_twice records in both versions) and moved to the backup folder.
+        conflict_copy_merged,
+        // A conflict copy (path) that cannot be read whole (failure, or a NUL byte at
+        // nul_offset) is left as it is.
+        conflict_copy_unread,
     };
     Kind kind = Kind::unable_to_read;
     std::string path;
@@ -86,6 +92,7 @@ struct Notice {
     std::string keys;
     std::string text;
     std::size_t nul_offset = 0;
+    std::size_t added = 0, kept_twice = 0;
     const char* noun = "";
 };
 

@@ -49,6 +49,7 @@ Command Workspace::start_up() {
     day_ = setup_.clock().today;
     stores_.make_backups(today_text_);
     if (known_mode) {
+        merge_conflict_copies();
         co_await offer_kept_typing();
     }
     co_return Ending::done;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,13 @@ class Workspace {
     // store's own unwritten changes are applied to it; the list follows, and the shown record
     // unless the user is typing in it (keep_typing).
     void take_newer_version(Store newer, const StoreRead& read, bool keep_typing);
+    // Sync tools' conflict copies beside either store are merged into it, written, moved to
+    // the backup folder and told (workspace_copies.cpp).
+    void merge_conflict_copies();
+    void merge_conflict_copy(StoreSlot& slot, const std::string& copy);
+    // The day's backup of a store, or what its file held when last read or written: a version
+    // both a copy and the store grew from, as far as the program knows.
+    Store common_version(const StoreSlot& slot) const;
     // The slot's new store from its file: an empty one gets its default record, and tasks move
     // on.
     void take_store(Store loaded, const StoreRead& read);
@@ -348,6 +356,8 @@ class Workspace {
     std::uint64_t search_version_ = 0;
     // The current store's merges when the listing was last built from it.
     std::uint64_t indexed_merges_ = 0;
+    // Conflict copies that could not be taken in, as they were then: told once.
+    std::set<std::pair<std::string, std::int64_t>> copies_told_;
 };
 
 }  // namespace pindrel

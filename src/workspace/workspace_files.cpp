@@ -182,12 +182,14 @@ Command Workspace::disk_change_command() {
 void Workspace::check_disk() {
     // What the user is typing is saved into the newer version when it is saved; until then the
     // screen stays as it is.
+    if (edited()) return;
     StoreSlot& s = current();
-    if (edited() || !s.read.may_write_back() || !stores_.changed_on_disk(s)) return;
-    Store newer;
-    StoreRead read;
-    if (!stores_.read_newer(s, newer, read)) return;
-    take_newer_version(std::move(newer), read, false);
+    if (s.read.may_write_back() && stores_.changed_on_disk(s)) {
+        Store newer;
+        StoreRead read;
+        if (stores_.read_newer(s, newer, read)) take_newer_version(std::move(newer), read, false);
+    }
+    merge_conflict_copies();
 }
 
 void Workspace::take_newer_version(Store newer, const StoreRead& read, bool keep_typing) {

@@ -3,6 +3,7 @@
 // program's change. Each checks the bytes on disk.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -281,6 +282,73 @@ TEST_F(WorkspaceTest, WithAutosaveTheSessionsEndSavesUnlessAnotherProgramChanged
     const Reply offered = restart();
     ASSERT_TRUE(offered.question);
     EXPECT_EQ(offered.question->kind, Question::Kind::restore_typing);
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+constexpr const char* kCopyName = "notes.sync-conflict-20240515-093000-7WTCR5D.pdln";
+
+TEST_F(WorkspaceTest, AConflictCopyAtStartUpIsMergedMovedToTheBackupsAndTold) {
+    write_bytes(path(kCopyName), "~^~^~^~alpha\r\nA2\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~delta\r\nD\r\n");
+    const Reply started = start();
+    ASSERT_EQ(started.notices.size(), 1u);
+    const Notice& told = started.notices[0];
+    EXPECT_EQ(told.kind, Notice::Kind::conflict_copy_merged);
+    EXPECT_EQ(told.path, path(kCopyName));
+    EXPECT_EQ(told.added, 1u);
+    EXPECT_EQ(told.kept_twice, 1u);
+    EXPECT_TRUE(told.failure);
+    // Every record of both: alpha in both versions, the copy's renamed.
+    const std::string file = notes();
+    for (const char* record : {"~^~^~^~alpha\r\nA\r\n", "~^~^~^~alpha+\r\nA2\r\n",
+                               "~^~^~^~bravo\r\nB\r\n", "~^~^~^~charlie\r\nC\r\n",
+                               "~^~^~^~delta\r\nD\r\n"})
+        EXPECT_NE(file.find(record), std::string::npos) << record << " is not in " << file;
+    EXPECT_FALSE(std::filesystem::exists(path(kCopyName)));
+    EXPECT_TRUE(std::filesystem::exists(path(std::string("Backup/") + kCopyName)));
+    EXPECT_TRUE(row_of_keys(*ws->rows(), *ws->index(), "delta"));
+}
+
+TEST_F(WorkspaceTest, ACopyAppearingLaterIsMergedAndWhatTheStoreDeletedTodayStaysDeleted) {
+    start();
+    ASSERT_TRUE(ws->show_row(row_of("bravo"), {}).completed);
+    ASSERT_TRUE(ws->remove().question);
+    ASSERT_TRUE(ws->answer(Answer::yes).completed);
+    // The other machine's version still has bravo as the day began, and a new record.
+    write_bytes(path(kCopyName), std::string(kThreeNotes) + "~^~^~^~echo\r\nE\r\n");
+    const Reply noticed = ws->notice_disk_change();
+    ASSERT_EQ(noticed.notices.size(), 1u);
+    EXPECT_EQ(noticed.notices[0].kind, Notice::Kind::conflict_copy_merged);
+    EXPECT_EQ(noticed.notices[0].added, 1u);
+    EXPECT_EQ(noticed.notices[0].kept_twice, 0u);
+    const std::string file = notes();
+    EXPECT_EQ(file.find("bravo"), std::string::npos) << file;
+    EXPECT_NE(file.find("~^~^~^~echo\r\nE\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("~^~^~^~charlie\r\nC\r\n"), std::string::npos) << file;
+    EXPECT_TRUE(row_of_keys(*ws->rows(), *ws->index(), "echo"));
+}
+
+TEST_F(WorkspaceTest, ACopyThatCannotBeReadWholeIsToldOnceAndLeftAlone) {
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "another user's" : "a NUL byte");
+        std::filesystem::remove_all(path("Backup"));
+        const std::string bytes =
+            foreign ? std::string("~^~^~^~zulu\r\nZ\r\n") : std::string("~^~^~^~zulu\r\n\0Z\r\n", 15);
+        write_bytes(path(kCopyName), bytes);
+        if (foreign && ::chown(path(kCopyName).c_str(), 65534, 65534) != 0) continue;
+        const Reply started = start();
+        ASSERT_EQ(started.notices.size(), 1u);
+        EXPECT_EQ(started.notices[0].kind, Notice::Kind::conflict_copy_unread);
+        EXPECT_EQ(started.notices[0].path, path(kCopyName));
+        EXPECT_TRUE(ws->notice_disk_change().notices.empty());
+        EXPECT_EQ(read_bytes(path(kCopyName)), bytes);
+        EXPECT_EQ(notes(), kThreeNotes);
+        std::filesystem::remove(path(kCopyName));
+    }
 }
 
 }  // namespace
