@@ -49,15 +49,14 @@ std::vector<std::string_view> lines_of(const Store& store, Span span) {
 }  // namespace
 
 CopyMerge merge_conflict_copy(const Store& common, const Store& store, const Store& copy) {
-    // The records the store's side deleted, which the copy left as they were: taken out of the
-    // copy before the union.
+    // The records the copy left as they were: the store's side has the newer version, or
+    // deleted them. Taken out of the copy before the union.
     const auto in_common = unique_records(common);
-    const auto in_store = unique_records(store);
     const auto in_copy = unique_records(copy);
     std::vector<bool> dropped(copy.size(), false);
     for (const auto& [keys, span] : in_copy) {
         const auto known = in_common.find(keys);
-        if (known == in_common.end() || in_store.count(keys)) continue;
+        if (known == in_common.end()) continue;
         if (lines_of(copy, span) != lines_of(common, known->second)) continue;
         for (std::size_t i = span.first; i < span.last; ++i)
             dropped[i] = true;

@@ -1,10 +1,11 @@
-// Merging a sync tool's conflict copy of a store into the store. Nothing tells which of the two
-// is the newer version of a record, nor whether the copy grew from the version the program knows,
-// so no record is taken for another and none is dropped for the copy's sake: a record only the
-// copy has is added, a record both have with different text is kept in both versions (the
-// copy's renamed with "+", as an import names a clash), and a record the copy lacks stays. Only
-// a record the store no longer has, which the copy holds exactly as the known common version
-// did, stays deleted: the store's side deleted it on purpose.
+// Merging a sync tool's conflict copy of a store into the store. The store grew from the common
+// version the program knows (a backup of the day, or the file as last read or written), but
+// nothing tells whether the copy did: it may be older. So the copy's version of a record never
+// replaces the store's, and a record the copy lacks stays: a record only the copy has is added,
+// and a record both have with different text is kept in both versions (the copy's renamed with
+// "+", as an import names a clash). Only where the copy holds a record exactly as the common
+// version did is the store's side followed: its newer version is the one kept, and a record it
+// deleted stays deleted.
 #pragma once
 
 #include <cstddef>
