@@ -32,50 +32,6 @@ No throws them away; Cancel asks again at the next start.</source>
 „Nein“ verwirft sie; „Abbrechen“ fragt beim nächsten Start erneut.</translation>
     </message>
     <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>Ihre Änderung an „%1“ wird dann darin gespeichert.</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>sie erhält Ihre Fassung von „%1“, die Änderungen des anderen Programms gehen verloren.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>Ihre Änderung an „%1“ bleibt angezeigt und kann erneut gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>„%1“ wird noch nicht angelegt; Ihre Eingabe bleibt angezeigt.</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>sie erhält „%1“, die Änderungen des anderen Programms gehen verloren.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>„%1“ wird nicht gelöscht.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>„%1“ wird gelöscht, die Änderungen des anderen Programms gehen verloren.</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>die ausgewählte Datei wird dann in die neu geladene Datei importiert.</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>sie erhält die importierten Einträge, die Änderungen des anderen Programms gehen verloren.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>%1 wurde von einem anderen Programm geändert, seit Pindrel die Datei gelesen hat.
-„Ja“ lädt die Datei neu: %2
-„Nein“ überschreibt sie: %3</translation>
-    </message>
-    <message>
         <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
         <translation>Codepage %1 enthält diese Zeichen nicht; sie werden als „?“ eingefügt: %2</translation>
     </message>
@@ -94,10 +50,6 @@ No writes over it: %3</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>%1 wurde von einem anderen Programm geändert; die Datei wird nicht überschrieben.</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
@@ -130,6 +82,68 @@ No writes over it: %3</source>
     <message>
         <source>Unable to read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No saves nothing; what you typed stays on screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy could not be moved to the backup folder: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy is in the backup folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

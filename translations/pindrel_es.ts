@@ -32,50 +32,6 @@ No throws them away; Cancel asks again at the next start.</source>
 «No» los descarta; «Cancelar» vuelve a preguntar en el próximo inicio.</translation>
     </message>
     <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>después se guardará en él su cambio en «%1».</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>recibirá su «%1» y se perderán los cambios del otro programa.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>su cambio en «%1» permanecerá en pantalla para volver a guardarlo.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>«%1» todavía no se añade; lo que escribió permanecerá en pantalla.</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>recibirá «%1» y se perderán los cambios del otro programa.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>«%1» no se eliminará.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>«%1» se eliminará y se perderán los cambios del otro programa.</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>después se importará en él el archivo elegido.</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>recibirá los registros importados y se perderán los cambios del otro programa.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>Otro programa ha modificado %1 desde que Pindrel lo leyó.
-«Sí» lo vuelve a cargar: %2
-«No» lo sobrescribe: %3</translation>
-    </message>
-    <message>
         <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
         <translation>La página de códigos %1 no admite estos caracteres; se pegan como «?»: %2</translation>
     </message>
@@ -94,10 +50,6 @@ No writes over it: %3</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>Otro programa ha modificado %1; no se sobrescribe.</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
@@ -130,6 +82,68 @@ No writes over it: %3</source>
     <message>
         <source>Unable to read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No saves nothing; what you typed stays on screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy could not be moved to the backup folder: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy is in the backup folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -32,50 +32,6 @@ No throws them away; Cancel asks again at the next start.</source>
 «&#xa0;Non&#xa0;» les abandonne&#xa0;; «&#xa0;Annuler&#xa0;» reposera la question au prochain démarrage.</translation>
     </message>
     <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>votre modification de «&#xa0;%1&#xa0;» y est ensuite enregistrée.</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>il reçoit votre version de «&#xa0;%1&#xa0;» et perd les modifications de l&apos;autre programme.</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>votre modification de «&#xa0;%1&#xa0;» reste affichée, pour être enregistrée à nouveau.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas encore ajouté&#xa0;; votre saisie reste affichée.</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>il reçoit «&#xa0;%1&#xa0;» et perd les modifications de l&apos;autre programme.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas supprimé.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>«&#xa0;%1&#xa0;» est supprimé et les modifications de l&apos;autre programme sont perdues.</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>le fichier choisi y est ensuite importé.</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>il reçoit les entrées importées et perd les modifications de l&apos;autre programme.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>%1 a été modifié par un autre programme depuis que Pindrel l&apos;a lu.
-«&#xa0;Oui&#xa0;» recharge le fichier&#xa0;: %2
-«&#xa0;Non&#xa0;» l&apos;écrase&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
         <translation>La page de codes %1 ne contient pas ces caractères&#xa0;; ils sont collés sous la forme «&#xa0;?&#xa0;»&#xa0;: %2</translation>
     </message>
@@ -94,10 +50,6 @@ No writes over it: %3</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>%1 a été modifié par un autre programme&#xa0;; il n&apos;est pas écrasé.</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
@@ -130,6 +82,68 @@ No writes over it: %3</source>
     <message>
         <source>Unable to read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No saves nothing; what you typed stays on screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy could not be moved to the backup folder: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy is in the backup folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

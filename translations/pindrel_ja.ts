@@ -32,50 +32,6 @@ No throws them away; Cancel asks again at the next start.</source>
 [いいえ] を押すと変更を破棄します。[キャンセル] を押すと次回の起動時にもう一度確認します。</translation>
     </message>
     <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>その後、「%1」への変更がファイルに保存されます。</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>ファイルには編集中の「%1」が書き込まれ、別のプログラムによる変更は失われます。</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>「%1」への変更は画面に残り、あらためて保存できます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>「%1」はまだ追加されていません。入力した内容は画面に残ります。</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>ファイルには「%1」が書き込まれ、別のプログラムによる変更は失われます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>「%1」は削除されません。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>「%1」は削除され、別のプログラムによる変更は失われます。</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>その後、選択したファイルがインポートされます。</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>ファイルにはインポートしたレコードが書き込まれ、別のプログラムによる変更は失われます。</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>Pindrel が読み込んだ後に、%1 が別のプログラムによって変更されました。
-[はい] を押すとファイルを再読み込みします: %2
-[いいえ] を押すとファイルを上書きします: %3</translation>
-    </message>
-    <message>
         <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
         <translation>コードページ %1 には次の文字がないため、「?」として貼り付けられます: %2</translation>
     </message>
@@ -94,10 +50,6 @@ No writes over it: %3</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>%1 に書き込めません</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>%1 は別のプログラムによって変更されました。上書きはしません。</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
@@ -130,6 +82,68 @@ No writes over it: %3</source>
     <message>
         <source>Unable to read %1: %2</source>
         <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No saves nothing; what you typed stays on screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy could not be moved to the backup folder: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy is in the backup folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -32,50 +32,6 @@ No throws them away; Cancel asks again at the next start.</source>
 “否”将丢弃这些更改；“取消”将在下次启动时再次询问。</translation>
     </message>
     <message>
-        <source>your change to &quot;%1&quot; is then saved into it.</source>
-        <translation>随后将您对“%1”的更改保存到其中。</translation>
-    </message>
-    <message>
-        <source>it gets your &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>文件中将写入您的“%1”，其他程序所做的更改将丢失。</translation>
-    </message>
-    <message>
-        <source>your change to &quot;%1&quot; stays on screen, to be saved again.</source>
-        <translation>您对“%1”的更改仍保留在屏幕上，可再次保存。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not added yet; what you typed stays on screen.</source>
-        <translation>“%1”尚未添加；您输入的内容仍保留在屏幕上。</translation>
-    </message>
-    <message>
-        <source>it gets &quot;%1&quot; and loses the other program&apos;s changes.</source>
-        <translation>文件中将写入“%1”，其他程序所做的更改将丢失。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not deleted.</source>
-        <translation>“%1”不会被删除。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is deleted and the other program&apos;s changes lost.</source>
-        <translation>“%1”将被删除，其他程序所做的更改将丢失。</translation>
-    </message>
-    <message>
-        <source>the chosen file is then imported into it.</source>
-        <translation>随后将所选文件导入其中。</translation>
-    </message>
-    <message>
-        <source>it gets the imported records and loses the other program&apos;s changes.</source>
-        <translation>文件中将写入导入的记录，其他程序所做的更改将丢失。</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since Pindrel read it.
-Yes reloads it: %2
-No writes over it: %3</source>
-        <translation>Pindrel 读取 %1 之后，该文件已被其他程序修改。
-“是”将重新载入该文件：%2
-“否”将覆盖该文件：%3</translation>
-    </message>
-    <message>
         <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
         <translation>代码页 %1 中没有以下字符的位置，它们被粘贴为“?”：%2</translation>
     </message>
@@ -94,10 +50,6 @@ No writes over it: %3</source>
     <message>
         <source>Unable to write to %1</source>
         <translation>无法写入 %1</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program; it is not written over.</source>
-        <translation>%1 已被其他程序修改；不会覆盖该文件。</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; is already exists. Change keywords.</source>
@@ -130,6 +82,68 @@ No writes over it: %3</source>
     <message>
         <source>Unable to read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No saves nothing; what you typed stays on screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy could not be moved to the backup folder: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy is in the backup folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
