@@ -10,19 +10,25 @@
 //   pindrel_bench_tool word [mixed]                   the 4-letter word the comparisons search
 //   pindrel_bench_tool provider FILE WORD             the desktop's search over the store, kept
 //                                                     loaded: median ms of an answer to a new term
+//   pindrel_bench_tool save FILE unchanged|changed    a record saved through the workspace, over
+//                                                     the file as the program wrote it or after
+//                                                     another program added a record: median ms
 // A last argument "utf8" to load, search, search-only and text-only folds as a UTF-8 store.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
 #include "io/file_io.h"
 #include "workspace/desktop_search.h"
+#include "workspace/workspace.h"
 #include "search/rating.h"
 #include "search/search_box.h"
 #include "store/record_index.h"
@@ -84,6 +90,61 @@ int time_provider(const std::string& store, const std::string& word) {
 
 }  // namespace
 
+// A record saved as the user saves it (the save writes the whole store, at once), five times:
+// over the file as the program last wrote it, or after another program added a record to it by
+// a rename, well before the save (so that the read does not wait for the file to settle).
+int time_save(const std::string& store, bool changed) {
+    char folder[] = "/tmp/pindrel-save-XXXXXX";
+    if (!::mkdtemp(folder)) return 1;
+    const std::string dir = std::string(folder) + "/";
+    FileBytes bytes;
+    if (!read_whole_file(store, bytes)) return 1;
+    (void)write_file_atomically(dir + "notes.pdln", bytes.view());
+    (void)write_file_atomically(dir + "pdl.ini", "[Misc]\r\ntask_mode=0\r\n");
+    Workspace::Setup setup;
+    setup.files = locate_files(dir, true, "", "");
+    setup.screen = {1920, 1080};
+    setup.locale_name = "C";
+    setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+    setup.background_write_from = SIZE_MAX;
+    std::vector<double> times;
+    {
+        Workspace ws(std::move(setup));
+        (void)ws.start();
+        for (int round = 0; round < 5; ++round) {
+            if (changed) {
+                FileBytes now;
+                (void)read_whole_file(dir + "notes.pdln", now);
+                std::string theirs(now.view());
+                theirs += "~^~^~^~added by another program " + std::to_string(round) + "\r\nX\r\n";
+                (void)write_file_atomically(dir + "theirs.tmp", theirs);
+                ::rename((dir + "theirs.tmp").c_str(), (dir + "notes.pdln").c_str());
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            (void)ws.show_row(0, {});
+            ws.mark_edited();
+            Draft draft;
+            draft.keys = ws.shown()->keys;
+            draft.lines = {"saved in round " + std::to_string(round)};
+            const auto start = std::chrono::steady_clock::now();
+            const Reply r = ws.save(draft);
+            times.push_back(std::chrono::duration<double, std::milli>(
+                                std::chrono::steady_clock::now() - start)
+                                .count());
+            if (r.question || !r.completed) {
+                std::fprintf(stderr, "the save did not complete unasked\n");
+                return 1;
+            }
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%s file: %.0f ms median, %.0f ms worst, peak %ld KB\n",
+                changed ? "changed" : "unchanged", times[times.size() / 2], times.back(),
+                peak_kilobytes());
+    std::filesystem::remove_all(dir);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if ((argc == 2 || argc == 3) && std::string(argv[1]) == "word") {
         const bool mixed = argc == 3 && std::string(argv[2]) == "mixed";
@@ -91,6 +152,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 4 && std::string(argv[1]) == "provider") return time_provider(argv[2], argv[3]);
+    if (argc == 4 && std::string(argv[1]) == "save")
+        return time_save(argv[2], std::string(argv[3]) == "changed");
     if (argc < 3) return usage();
     const std::string command = argv[1];
     const bool utf8 = command != "generate" && std::string(argv[argc - 1]) == "utf8";
