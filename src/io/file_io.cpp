@@ -191,7 +191,30 @@ std::int64_t now_ns() {
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// Waits until the file at path is left alone: its change time is `quiet` old, or its stamp has
+}  // namespace
+
+bool held_open_for_writing(const std::string& path) {
+    // The kernel refuses a read lease on a file that any process has open for writing; the
+    // lease is let go at once, so no one who opens the file meanwhile waits for it. Only the
+    // file's owner may take one: for others (and file systems without leases) nothing is known.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool held = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
+            (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+        else
+            held = errno == EAGAIN;
+    }
+    ::close(fd);
+    return held;
+}
+
+namespace {
+
+// Waits until the file at path is left alone: no one has it open for writing (where that can
+// be known), and its change time is `quiet` old, or its stamp has
 // stayed the same for `quiet` (a change time ahead of the clock, as a file server's may be, does
 // not hold the read up longer). False when the deadline came first.
 bool wait_until_quiet(const std::string& path, const Settling& settling,
@@ -203,9 +226,12 @@ bool wait_until_quiet(const std::string& path, const Settling& settling,
     Clock::time_point seen_since = Clock::now();
     for (;;) {
         // Nothing there: the read tells why.
-        if (!seen.exists || now_ns() - seen.changed_ns >= quiet_ns) return true;
+        if (!seen.exists) return true;
+        // A program writing the file in place may pause for longer than any quiet time.
+        const bool writing = held_open_for_writing(path);
+        if (!writing && now_ns() - seen.changed_ns >= quiet_ns) return true;
         const Clock::time_point now = Clock::now();
-        if (now - seen_since >= settling.quiet) return true;
+        if (!writing && now - seen_since >= settling.quiet) return true;
         if (now >= deadline) return false;
         access.reading(path, FileAccess::ReadStep::settling);
         std::this_thread::sleep_for(
@@ -504,6 +530,9 @@ Status AtomicFileWriter::replace_nothing() {
 Status AtomicFileWriter::replace_expected(const FileStamp& ours) {
     const FileStamp& expected = *expected_;
     if (stamp_of(target_) != expected) return fail(Reason::changed_meanwhile, 0);
+    // A program still writing the file in place would go on writing into the version this one
+    // replaces, and its rest would be lost: its finished version is read first.
+    if (held_open_for_writing(target_)) return fail(Reason::changed_meanwhile, 0);
     if (access_.rename_file(temp_path_, target_, RENAME_EXCHANGE) != 0) {
         const int err = errno;
         // Gone since the look: someone removed the version this one was to replace.

@@ -30,6 +30,11 @@ struct FileBytes {
     std::string_view view() const { return {data.get(), size}; }
 };
 
+// Whether some process (this one included) has the regular file at path open for writing, as a
+// program writing it in place has: false where that cannot be known (another user's file, a
+// file system without leases).
+bool held_open_for_writing(const std::string& path);
+
 // Reads a regular file whole. A directory, a missing file, a file this user may not read or a
 // read error gives an error Status. The bytes are one version of the file: one that another
 // program wrote into or replaced while it was read gives Reason::changed_while_read, and

@@ -560,5 +560,46 @@ TEST(SwappingWrite, OnTheFileSystemNamedByTheEnvironment) {
     fs::remove(path);
 }
 
+// A program writing the file in place holds it open for writing: a settling read waits for it
+// to close the file however long it pauses, and a write that would replace it waits too.
+TEST(HeldOpenForWriting, IsSeenUntilTheWriterClosesTheFileAndHoldsUpReadsAndSwaps) {
+    TempDir dir;
+    const std::string path = dir.file("notes.pdln");
+    write_bytes(path, "~^~^~^~a\r\n");
+    EXPECT_FALSE(held_open_for_writing(path));
+    const int writer = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(writer, 0);
+    EXPECT_TRUE(held_open_for_writing(path));
+    const int reader = ::open(path.c_str(), O_RDONLY);
+    EXPECT_TRUE(held_open_for_writing(path));
+
+    // The read waits past a quiet time far shorter than the writer's pause.
+    std::thread finish([&] {
+        std::this_thread::sleep_for(150ms);
+        EXPECT_EQ(::write(writer, "~^~^~^~b\r\n", 10), 10);
+        ::close(writer);
+    });
+    FileBytes bytes;
+    const Status read = read_settled(path, [&] { return read_text_file(path, bytes); },
+                                     Settling{1ms, 5s});
+    finish.join();
+    EXPECT_TRUE(read);
+    EXPECT_EQ(bytes.view(), "~^~^~^~a\r\n~^~^~^~b\r\n");
+    EXPECT_FALSE(held_open_for_writing(path));
+    ::close(reader);
+
+    // A write told to replace the version there refuses while a writer has it open.
+    const FileStamp version = stamp_of(path);
+    const int again = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    AtomicFileWriter replacing(path);
+    replacing.expect(version);
+    ASSERT_TRUE(replacing.open());
+    ASSERT_TRUE(replacing.write("~^~^~^~mine\r\n"));
+    EXPECT_EQ(replacing.commit().reason(), Reason::changed_meanwhile);
+    ::close(again);
+    EXPECT_EQ(read_bytes(path), "~^~^~^~a\r\n~^~^~^~b\r\n");
+    EXPECT_EQ(files_in(dir.path()), 1u);
+}
+
 }  // namespace
 }  // namespace pindrel

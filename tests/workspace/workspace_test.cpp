@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
+#include "io/file_io.h"
 #include "search/headline_rows.h"
 #include "support/temp_dir.h"
 #include "workspace/workspace.h"
@@ -348,6 +352,74 @@ TEST_F(WorkspaceTest, ACopyThatCannotBeReadWholeIsToldOnceAndLeftAlone) {
         EXPECT_EQ(read_bytes(path(kCopyName)), bytes);
         EXPECT_EQ(notes(), kThreeNotes);
         std::filesystem::remove(path(kCopyName));
+    }
+}
+
+}  // namespace
+}  // namespace pindrel
+
+namespace pindrel {
+namespace {
+
+std::string numbered_records(int from, int to) {
+    std::string bytes;
+    for (int n = from; n < to; ++n)
+        bytes += "~^~^~^~record " + std::to_string(n) + "\r\nthe text of record " +
+                 std::to_string(n) + ", long enough to make the file a few pages\r\n";
+    return bytes;
+}
+
+// Another program rewrites the store in place as twice as many records, in 4 KB pieces with
+// pauses, as a slow sync or a network copy does. The program looks at the file while it is half
+// written (each way its reads can be given: waiting for the file to be quiet, or not), and the
+// user saves a record meanwhile and after: every record of the finished file, and the user's
+// change, end up in the file.
+TEST_F(WorkspaceTest, ASlowWriterIsNeitherTakenHalfWrittenNorWrittenOver) {
+    using namespace std::chrono_literals;
+    for (const Settling settling : {Settling{0ms, 5s}, Settling{100ms, 5s}}) {
+        SCOPED_TRACE(settling.quiet.count());
+        const Settling before = default_settling();
+        set_default_settling(settling);
+        start(numbered_records(0, 401));
+        const std::string finished = numbered_records(0, 801);
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            std::FILE* out = std::fopen(path("notes.pdln").c_str(), "wb");
+            for (std::size_t at = 0; at < finished.size(); at += 4096) {
+                std::fwrite(finished.data() + at, 1, std::min<std::size_t>(4096, finished.size() - at),
+                            out);
+                std::fflush(out);
+                std::this_thread::sleep_for(2ms);
+            }
+            std::fclose(out);
+            done = true;
+        });
+        std::this_thread::sleep_for(10ms);
+        (void)ws->notice_disk_change();
+        const Draft typed = edit("record 7", "saved while the other program wrote");
+        const Reply saved = ws->save(typed);
+        writer.join();
+        ASSERT_TRUE(done);
+        if (saved.question) (void)ws->answer(Answer::yes);
+        (void)ws->notice_disk_change();
+        const Draft again = edit("record 9", "saved after");
+        ASSERT_TRUE(ws->save(again).completed);
+        set_default_settling(before);
+
+        const std::string file = notes();
+        for (int n = 0; n < 801; ++n) {
+            if (n == 7 || n == 9) continue;
+            const std::string record = "~^~^~^~record " + std::to_string(n) + "\r\nthe text of record " +
+                                       std::to_string(n) + ", long enough to make the file a few pages\r\n";
+            ASSERT_NE(file.find(record), std::string::npos) << "record " << n << " was lost";
+        }
+        EXPECT_NE(file.find("~^~^~^~record 7\r\nsaved while the other program wrote\r\n"),
+                  std::string::npos);
+        EXPECT_NE(file.find("~^~^~^~record 9\r\nsaved after\r\n"), std::string::npos);
+        std::printf("quiet %lld ms: the file went from %zu bytes (401 records) through %zu (801) "
+                    "to %zu\n",
+                    static_cast<long long>(settling.quiet.count()), numbered_records(0, 401).size(),
+                    finished.size(), file.size());
     }
 }
 
