@@ -85,65 +85,67 @@ No throws them away; Cancel asks again at the next start.</source>
     </message>
     <message>
         <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe „%1“ wurde von einem anderen Programm gelöscht, seit Pindrel %2 gelesen hat. Ihre Fassung erneut speichern?</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz „%1“ wurde von einem anderen Programm gelöscht, seit Pindrel %2 gelesen hat. Ihre Fassung erneut speichern?</translation>
     </message>
     <message>
         <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat in %2 eine Aufgabe „%1“ angelegt, seit Pindrel die Datei gelesen hat.</translation>
     </message>
     <message>
         <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat in %2 eine Notiz „%1“ angelegt, seit Pindrel die Datei gelesen hat.</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe „%1“ wurde von einem anderen Programm geändert, seit Pindrel %2 gelesen hat.</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz „%1“ wurde von einem anderen Programm geändert, seit Pindrel %2 gelesen hat.</translation>
     </message>
     <message>
         <source>%1
 Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
 No saves nothing; what you typed stays on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+„Ja“ behält beide: Ihre Fassung als „%2“, die des anderen Programms mit einem an die Stichwörter angehängten „+“.
+„Nein“ speichert nichts; Ihre Eingabe bleibt angezeigt.</translation>
     </message>
     <message>
         <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert, das auch diese Einträge geändert hat: Beide Fassungen bleiben erhalten, die des anderen Programms mit einem an die Stichwörter angehängten „+“: %2</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe „%1“ wurde von einem anderen Programm geändert, seit Pindrel die Datei gelesen hat, und wird nicht gelöscht.</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz „%1“ wurde von einem anderen Programm geändert, seit Pindrel die Datei gelesen hat, und wird nicht gelöscht.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, eine Kopie von %2, die ein Synchronisierungsprogramm angelegt hat, als beide geändert wurden, wurde in die Datei übernommen. Hinzugefügte Einträge: %3; in beiden Fassungen erhalten: %4 (die der Kopie mit einem an die Stichwörter angehängten „+“).</translation>
     </message>
     <message>
         <source>The copy could not be moved to the backup folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie konnte nicht in den Sicherungsordner verschoben werden: %1.</translation>
     </message>
     <message>
         <source>The copy is in the backup folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie liegt im Sicherungsordner.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, eine Kopie einer Notiz- oder Aufgabendatei, die ein Synchronisierungsprogramm angelegt hat, kann nicht gelesen werden: %2. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, eine Kopie einer Notiz- oder Aufgabendatei, die ein Synchronisierungsprogramm angelegt hat, enthält an Position %2 ein NUL-Byte. Sie bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>

@@ -85,65 +85,67 @@ No throws them away; Cancel asks again at the next start.</source>
     </message>
     <message>
         <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha eliminado la tarea «%1» desde que Pindrel leyó %2. ¿Guardar la suya de nuevo?</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha eliminado la nota «%1» desde que Pindrel leyó %2. ¿Guardar la suya de nuevo?</translation>
     </message>
     <message>
         <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha añadido una tarea «%1» a %2 desde que Pindrel lo leyó.</translation>
     </message>
     <message>
         <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha añadido una nota «%1» a %2 desde que Pindrel lo leyó.</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado la tarea «%1» desde que Pindrel leyó %2.</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado la nota «%1» desde que Pindrel leyó %2.</translation>
     </message>
     <message>
         <source>%1
 Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
 No saves nothing; what you typed stays on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+«Sí» conserva ambas: la suya como «%2» y la del otro programa con «+» añadido a sus palabras clave.
+«No» no guarda nada; lo que escribió permanece en pantalla.</translation>
     </message>
     <message>
         <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado %1 y también estos registros: se conservan ambas versiones, la del otro programa con «+» añadido a sus palabras clave: %2</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado la tarea «%1» desde que Pindrel leyó el archivo, por lo que no se elimina.</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado la nota «%1» desde que Pindrel leyó el archivo, por lo que no se elimina.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, una copia de %2 que una herramienta de sincronización guardó cuando ambos se modificaron, se ha fusionado con él. Registros añadidos: %3; conservados en ambas versiones: %4 (la versión de la copia, con «+» añadido a sus palabras clave).</translation>
     </message>
     <message>
         <source>The copy could not be moved to the backup folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover la copia a la carpeta de copias de seguridad: %1.</translation>
     </message>
     <message>
         <source>The copy is in the backup folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia está en la carpeta de copias de seguridad.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, una copia de un archivo de notas o tareas que guardó una herramienta de sincronización, no se puede leer: %2. Se deja como está.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, una copia de un archivo de notas o tareas que guardó una herramienta de sincronización, contiene un byte NUL en la posición %2. Se deja como está.</translation>
     </message>
 </context>
 <context>

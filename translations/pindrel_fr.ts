@@ -85,65 +85,67 @@ No throws them away; Cancel asks again at the next start.</source>
     </message>
     <message>
         <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche «&#xa0;%1&#xa0;» a été supprimée par un autre programme depuis que Pindrel a lu %2. Enregistrer à nouveau la vôtre&#xa0;?</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>La note «&#xa0;%1&#xa0;» a été supprimée par un autre programme depuis que Pindrel a lu %2. Enregistrer à nouveau la vôtre&#xa0;?</translation>
     </message>
     <message>
         <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a ajouté une tâche «&#xa0;%1&#xa0;» à %2 depuis que Pindrel l&apos;a lu.</translation>
     </message>
     <message>
         <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a ajouté une note «&#xa0;%1&#xa0;» à %2 depuis que Pindrel l&apos;a lu.</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche «&#xa0;%1&#xa0;» a été modifiée par un autre programme depuis que Pindrel a lu %2.</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note «&#xa0;%1&#xa0;» a été modifiée par un autre programme depuis que Pindrel a lu %2.</translation>
     </message>
     <message>
         <source>%1
 Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
 No saves nothing; what you typed stays on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+«&#xa0;Oui&#xa0;» conserve les deux&#xa0;: la vôtre sous «&#xa0;%2&#xa0;», celle de l&apos;autre programme avec «&#xa0;+&#xa0;» ajouté à ses mots-clés.
+«&#xa0;Non&#xa0;» n&apos;enregistre rien&#xa0;; votre saisie reste affichée.</translation>
     </message>
     <message>
         <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme, qui a aussi modifié ces entrées&#xa0;: les deux versions sont conservées, celle de l&apos;autre programme avec «&#xa0;+&#xa0;» ajouté à ses mots-clés&#xa0;: %2</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche «&#xa0;%1&#xa0;» a été modifiée par un autre programme depuis que Pindrel a lu le fichier, et n&apos;est pas supprimée.</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note «&#xa0;%1&#xa0;» a été modifiée par un autre programme depuis que Pindrel a lu le fichier, et n&apos;est pas supprimée.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, une copie de %2 conservée par un outil de synchronisation lorsque les deux ont été modifiés, a été fusionnée avec ce fichier. Entrées ajoutées&#xa0;: %3&#xa0;; conservées en deux versions&#xa0;: %4 (celle de la copie avec «&#xa0;+&#xa0;» ajouté à ses mots-clés).</translation>
     </message>
     <message>
         <source>The copy could not be moved to the backup folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie n&apos;a pas pu être déplacée dans le dossier de sauvegarde&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The copy is in the backup folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie se trouve dans le dossier de sauvegarde.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, une copie d&apos;un fichier de notes ou de tâches conservée par un outil de synchronisation, ne peut pas être lue&#xa0;: %2. Elle est laissée telle quelle.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, une copie d&apos;un fichier de notes ou de tâches conservée par un outil de synchronisation, contient un octet NUL à la position %2. Elle est laissée telle quelle.</translation>
     </message>
 </context>
 <context>

@@ -85,65 +85,67 @@ No throws them away; Cancel asks again at the next start.</source>
     </message>
     <message>
         <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel が %2 を読み込んだ後に、タスク「%1」が別のプログラムによって削除されました。編集中の内容をもう一度保存しますか?</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel が %2 を読み込んだ後に、メモ「%1」が別のプログラムによって削除されました。編集中の内容をもう一度保存しますか?</translation>
     </message>
     <message>
         <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel が読み込んだ後に、別のプログラムが %2 にタスク「%1」を追加しました。</translation>
     </message>
     <message>
         <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel が読み込んだ後に、別のプログラムが %2 にメモ「%1」を追加しました。</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel が %2 を読み込んだ後に、タスク「%1」が別のプログラムによって変更されました。</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel が %2 を読み込んだ後に、メモ「%1」が別のプログラムによって変更されました。</translation>
     </message>
     <message>
         <source>%1
 Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
 No saves nothing; what you typed stays on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+[はい] を押すと両方を残します: 編集中のものは「%2」として、別のプログラムのものはキーワードに「+」を付けて残します。
+[いいえ] を押すと何も保存しません。入力した内容は画面に残ります。</translation>
     </message>
     <message>
         <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が別のプログラムによって変更され、次のレコードも変更されていました。両方のバージョンを残し、別のプログラムのものはキーワードに「+」を付けました: %2</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel が読み込んだ後に、タスク「%1」が別のプログラムによって変更されたため、削除しません。</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel が読み込んだ後に、メモ「%1」が別のプログラムによって変更されたため、削除しません。</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は、両方が変更されたときに同期ツールが残した %2 のコピーです。このコピーを元のファイルに統合しました: 追加したレコード %3 件、両方のバージョンを残したレコード %4 件（コピー側のものはキーワードに「+」を付けました）。</translation>
     </message>
     <message>
         <source>The copy could not be moved to the backup folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーをバックアップフォルダーに移動できませんでした: %1。</translation>
     </message>
     <message>
         <source>The copy is in the backup folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーはバックアップフォルダーにあります。</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は同期ツールが残したメモまたはタスクのファイルのコピーですが、読み込めません: %2。このファイルはそのままにしておきます。</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は同期ツールが残したメモまたはタスクのファイルのコピーですが、オフセット %2 に NUL バイトがあります。このファイルはそのままにしておきます。</translation>
     </message>
 </context>
 <context>

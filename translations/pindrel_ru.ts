@@ -85,65 +85,67 @@ No throws them away; Cancel asks again at the next start.</source>
     </message>
     <message>
         <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача «%1» была удалена другой программой после того, как Pindrel прочитал %2. Сохранить вашу версию снова?</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка «%1» была удалена другой программой после того, как Pindrel прочитал %2. Сохранить вашу версию снова?</translation>
     </message>
     <message>
         <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая программа добавила задачу «%1» в %2 после того, как Pindrel прочитал этот файл.</translation>
     </message>
     <message>
         <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая программа добавила заметку «%1» в %2 после того, как Pindrel прочитал этот файл.</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача «%1» была изменена другой программой после того, как Pindrel прочитал %2.</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка «%1» была изменена другой программой после того, как Pindrel прочитал %2.</translation>
     </message>
     <message>
         <source>%1
 Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
 No saves nothing; what you typed stays on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+«Да» — сохранить обе версии: вашу как «%2», а версию другой программы — с «+», добавленным к её ключевым словам.
+«Нет» — ничего не сохранять; введённое останется на экране.</translation>
     </message>
     <message>
         <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 был изменён другой программой, которая изменила и эти записи: сохранены обе версии, у версии другой программы к ключевым словам добавлен «+»: %2</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача «%1» была изменена другой программой после того, как Pindrel прочитал файл, и не будет удалена.</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка «%1» была изменена другой программой после того, как Pindrel прочитал файл, и не будет удалена.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 — копия %2, которую оставила программа синхронизации, когда оба файла были изменены, — объединён с исходным файлом. Добавлено записей: %3; сохранено в обеих версиях: %4 (у версии из копии к ключевым словам добавлен «+»).</translation>
     </message>
     <message>
         <source>The copy could not be moved to the backup folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить копию в папку резервных копий: %1.</translation>
     </message>
     <message>
         <source>The copy is in the backup folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия находится в папке резервных копий.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл %1 — копию файла заметок или задач, оставленную программой синхронизации: %2. Он оставлен как есть.</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 — копия файла заметок или задач, оставленная программой синхронизации, — содержит байт NUL по смещению %2. Он оставлен как есть.</translation>
     </message>
 </context>
 <context>

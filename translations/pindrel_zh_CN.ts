@@ -85,65 +85,67 @@ No throws them away; Cancel asks again at the next start.</source>
     </message>
     <message>
         <source>The task &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel 读取 %2 之后，任务“%1”已被其他程序删除。要再次保存您的版本吗？</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was deleted by another program since Pindrel read %2. Save yours again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel 读取 %2 之后，笔记“%1”已被其他程序删除。要再次保存您的版本吗？</translation>
     </message>
     <message>
         <source>Another program added a task &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel 读取 %2 之后，其他程序向该文件添加了任务“%1”。</translation>
     </message>
     <message>
         <source>Another program added a note &quot;%1&quot; to %2 since Pindrel read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel 读取 %2 之后，其他程序向该文件添加了笔记“%1”。</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel 读取 %2 之后，任务“%1”已被其他程序修改。</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel 读取 %2 之后，笔记“%1”已被其他程序修改。</translation>
     </message>
     <message>
         <source>%1
 Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
 No saves nothing; what you typed stays on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+“是”将保留两者：您的版本保留为“%2”，其他程序的版本在关键词后添加“+”。
+“否”不保存任何内容；您输入的内容仍保留在屏幕上。</translation>
     </message>
     <message>
         <source>%1 was changed by another program, which changed these records too: both versions are kept, the other program&apos;s with &quot;+&quot; added to its keywords: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已被其他程序修改，该程序也修改了以下记录：两个版本均已保留，其他程序的版本在关键词后添加了“+”：%2</translation>
     </message>
     <message>
         <source>The task &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel 读取该文件之后，任务“%1”已被其他程序修改，因此不会被删除。</translation>
     </message>
     <message>
         <source>The note &quot;%1&quot; was changed by another program since Pindrel read it, and is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindrel 读取该文件之后，笔记“%1”已被其他程序修改，因此不会被删除。</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是同步工具在两者都被修改时保留的 %2 的副本，现已合并到该文件中：添加了 %3 条记录，%4 条记录保留了两个版本（副本的版本在关键词后添加了“+”）。</translation>
     </message>
     <message>
         <source>The copy could not be moved to the backup folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将副本移动到备份文件夹：%1。</translation>
     </message>
     <message>
         <source>The copy is in the backup folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>副本已移至备份文件夹。</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, cannot be read: %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是同步工具保留的笔记或任务文件的副本，无法读取：%2。该文件保持原样。</translation>
     </message>
     <message>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是同步工具保留的笔记或任务文件的副本，在偏移量 %2 处含有 NUL 字节。该文件保持原样。</translation>
     </message>
 </context>
 <context>
