@@ -10,6 +10,9 @@
 //   pindrel_bench_tool word [mixed]                   the 4-letter word the comparisons search
 //   pindrel_bench_tool provider FILE WORD             the desktop's search over the store, kept
 //                                                     loaded: median ms of an answer to a new term
+//   pindrel_bench_tool rename-during-write FILE       a record saved on the writing thread while
+//                                                     another program renames its new version
+//                                                     onto the store: the bytes before and after
 //   pindrel_bench_tool save FILE unchanged|changed    a record saved through the workspace, over
 //                                                     the file as the program wrote it or after
 //                                                     another program added a record: median ms
@@ -18,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -145,6 +149,69 @@ int time_save(const std::string& store, bool changed) {
     return 0;
 }
 
+// A large store's save runs on its own thread; while it writes, another program renames a new
+// version (the store and one record more) onto the file. Prints what each held and what the
+// file holds once the save has ended.
+int rename_during_write(const std::string& store) {
+    char folder[] = "/tmp/pindrel-rename-XXXXXX";
+    if (!::mkdtemp(folder)) return 1;
+    const std::string dir = std::string(folder) + "/";
+    FileBytes bytes;
+    if (!read_whole_file(store, bytes)) return 1;
+    (void)write_file_atomically(dir + "notes.pdln", bytes.view());
+    (void)write_file_atomically(dir + "pdl.ini", "[Misc]\r\ntask_mode=0\r\n");
+    const std::string theirs =
+        std::string(bytes.view()) + "~^~^~^~written by another program\r\nduring the save\r\n";
+    std::atomic<int> finished{0};
+    Workspace::Setup setup;
+    setup.files = locate_files(dir, true, "", "");
+    setup.screen = {1920, 1080};
+    setup.locale_name = "C";
+    setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+    setup.write_finished = [&] { ++finished; };
+    Workspace ws(std::move(setup));
+    (void)ws.start();
+    (void)ws.show_row(0, {});
+    ws.mark_edited();
+    Draft draft;
+    draft.keys = ws.shown()->keys;
+    draft.lines = {"saved by Pindrel"};
+    // The other program's version is ready beside the store before the save begins.
+    (void)write_file_atomically(dir + "theirs.tmp", theirs);
+    const auto saved_at = std::chrono::steady_clock::now();
+    (void)ws.save(draft);
+    // While the new version is being written beside the store.
+    for (int i = 0; i < 2000 && finished == 0; ++i) {
+        bool writing = false;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            writing = writing || entry.path().filename().string().find(".pdl-new-") != std::string::npos;
+        if (writing) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::rename((dir + "theirs.tmp").c_str(), (dir + "notes.pdln").c_str());
+    const double renamed_ms = std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - saved_at)
+                                  .count();
+    const bool during = finished == 0;
+    const Reply r = ws.finish_writes();
+    FileBytes after;
+    (void)read_whole_file(dir + "notes.pdln", after);
+    const std::string_view file = after.view();
+    std::printf("store %zu bytes; the other program's version %zu bytes, renamed %.0f ms into the "
+                "save (%s); the file now %zu bytes: the other program's record %s, the saved "
+                "record %s, %zu notices\n",
+                bytes.size, theirs.size(), renamed_ms, during ? "while it wrote" : "after it ended",
+                file.size(),
+                file.find("~^~^~^~written by another program\r\nduring the save\r\n") !=
+                        std::string_view::npos
+                    ? "kept"
+                    : "LOST",
+                file.find("\r\nsaved by Pindrel\r\n") != std::string_view::npos ? "kept" : "LOST",
+                r.notices.size());
+    std::filesystem::remove_all(dir);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if ((argc == 2 || argc == 3) && std::string(argv[1]) == "word") {
         const bool mixed = argc == 3 && std::string(argv[2]) == "mixed";
@@ -152,6 +219,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 4 && std::string(argv[1]) == "provider") return time_provider(argv[2], argv[3]);
+    if (argc == 3 && std::string(argv[1]) == "rename-during-write")
+        return rename_during_write(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "save")
         return time_save(argv[2], std::string(argv[3]) == "changed");
     if (argc < 3) return usage();
