@@ -128,7 +128,7 @@ No saves nothing; what you typed stays on screen.</source>
         <translation>Die Notiz „%1“ wurde von einem anderen Programm geändert, seit Pindrel die Datei gelesen hat, und wird nicht gelöscht.</translation>
     </message>
     <message>
-        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it. Records added: %3; kept in both versions: %4 (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
         <translation>%1, eine Kopie von %2, die ein Synchronisierungsprogramm angelegt hat, als beide geändert wurden, wurde in die Datei übernommen. Hinzugefügte Einträge: %3; in beiden Fassungen erhalten: %4 (die der Kopie mit einem an die Stichwörter angehängten „+“).</translation>
     </message>
     <message>

@@ -128,7 +128,7 @@ No saves nothing; what you typed stays on screen.</source>
         <translation>Otro programa ha modificado la nota «%1» desde que Pindrel leyó el archivo, por lo que no se elimina.</translation>
     </message>
     <message>
-        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it. Records added: %3; kept in both versions: %4 (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
         <translation>%1, una copia de %2 que una herramienta de sincronización guardó cuando ambos se modificaron, se ha fusionado con él. Registros añadidos: %3; conservados en ambas versiones: %4 (la versión de la copia, con «+» añadido a sus palabras clave).</translation>
     </message>
     <message>

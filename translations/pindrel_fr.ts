@@ -128,7 +128,7 @@ No saves nothing; what you typed stays on screen.</source>
         <translation>La note «&#xa0;%1&#xa0;» a été modifiée par un autre programme depuis que Pindrel a lu le fichier, et n&apos;est pas supprimée.</translation>
     </message>
     <message>
-        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it. Records added: %3; kept in both versions: %4 (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
         <translation>%1, une copie de %2 conservée par un outil de synchronisation lorsque les deux ont été modifiés, a été fusionnée avec ce fichier. Entrées ajoutées&#xa0;: %3&#xa0;; conservées en deux versions&#xa0;: %4 (celle de la copie avec «&#xa0;+&#xa0;» ajouté à ses mots-clés).</translation>
     </message>
     <message>

@@ -128,7 +128,7 @@ No saves nothing; what you typed stays on screen.</source>
         <translation>Pindrel が読み込んだ後に、メモ「%1」が別のプログラムによって変更されたため、削除しません。</translation>
     </message>
     <message>
-        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it. Records added: %3; kept in both versions: %4 (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
         <translation>%1 は、両方が変更されたときに同期ツールが残した %2 のコピーです。このコピーを元のファイルに統合しました: 追加したレコード %3 件、両方のバージョンを残したレコード %4 件（コピー側のものはキーワードに「+」を付けました）。</translation>
     </message>
     <message>

@@ -128,7 +128,7 @@ No saves nothing; what you typed stays on screen.</source>
         <translation>Заметка «%1» была изменена другой программой после того, как Pindrel прочитал файл, и не будет удалена.</translation>
     </message>
     <message>
-        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it. Records added: %3; kept in both versions: %4 (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
         <translation>Файл %1 — копия %2, которую оставила программа синхронизации, когда оба файла были изменены, — объединён с исходным файлом. Добавлено записей: %3; сохранено в обеих версиях: %4 (у версии из копии к ключевым словам добавлен «+»).</translation>
     </message>
     <message>

@@ -128,7 +128,7 @@ No saves nothing; what you typed stays on screen.</source>
         <translation>Pindrel 读取该文件之后，笔记“%1”已被其他程序修改，因此不会被删除。</translation>
     </message>
     <message>
-        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it: %3 records added, %4 kept in both versions (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
+        <source>%1, a copy a sync tool kept of %2 when both were changed, is merged into it. Records added: %3; kept in both versions: %4 (the copy&apos;s with &quot;+&quot; added to its keywords).</source>
         <translation>%1 是同步工具在两者都被修改时保留的 %2 的副本，现已合并到该文件中：添加了 %3 条记录，%4 条记录保留了两个版本（副本的版本在关键词后添加了“+”）。</translation>
     </message>
     <message>

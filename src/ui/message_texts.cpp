@@ -172,8 +172,8 @@ QString MessageTexts::notice(const Notice& n, const CodePage& code_page) {
         case Notice::Kind::conflict_copy_merged: {
             const QString merged =
                 tr("%1, a copy a sync tool kept of %2 when both were changed, is merged into "
-                   "it: %3 records added, %4 kept in both versions (the copy's with \"+\" added "
-                   "to its keywords).")
+                   "it. Records added: %3; kept in both versions: %4 (the copy's with \"+\" "
+                   "added to its keywords).")
                     .arg(file, shown_path(n.text), QString::number(n.added),
                          QString::number(n.kept_twice));
             if (n.failure)
