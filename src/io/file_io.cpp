@@ -276,6 +276,10 @@ Status read_settled(const std::string& path, const std::function<Status()>& read
     const auto deadline = std::chrono::steady_clock::now() + settling.limit;
     for (;;) {
         const bool in_time = wait_until_quiet(path, settling, deadline, access);
+        // A program that still has the file open for writing past the limit is still writing
+        // it: what is there is half of a version, never taken.
+        if (!in_time && held_open_for_writing(path))
+            return Status::error(path, Reason::changed_while_read);
         Status status = read();
         // Past the limit, the read tried anyway is the last. A file system whose change times
         // do not move would make every wait short: the clock still ends the reads.

@@ -131,6 +131,12 @@ bool Stores::changed_on_disk(StoreSlot& s) {
 bool Stores::read_newer(StoreSlot& s, Store& newer, StoreRead& read) {
     read = pindrel::read_store(s.path, newer, access());
     if (read.may_write_back()) return true;
+    // Still being written: told, and read again at the next look; the store is not written
+    // meanwhile, since the file is not the version it knows.
+    if (read.failure.reason() == Reason::changed_while_read) {
+        tell_unable_to_read(s.path, read);
+        return false;
+    }
     // Half a version is never taken in: the store keeps what it holds, and is not written over
     // that file until it can be read whole.
     s.read = read;
