@@ -167,6 +167,12 @@ bool Stores::take_in_newer(StoreSlot& s) {
     Store newer;
     StoreRead read;
     if (!read_newer(s, newer, read)) return false;
+    // A file removed since is no one's newer version: writing puts it back, where no one else
+    // put one first.
+    if (read.outcome == StoreRead::Outcome::missing) {
+        s.read.stamp = FileStamp{};
+        return true;
+    }
     (void)apply_changes_to(s, std::move(newer), read);
     return true;
 }

@@ -117,7 +117,13 @@ void Workspace::mark_edited() {
     // With no record shown (an empty list, or after a re-rating) there is nothing to change.
     if (!editing() || asking()) return;
     // Typing put back and dropped before: the stored record is typed into.
-    if (!edited()) typing_ = Typing{listing_.shown_version(), {}};
+    if (!edited()) typing_ = typing_over_shown();
+}
+
+Workspace::Typing Workspace::typing_over_shown(std::optional<ShownRecord> typed_back) const {
+    const std::optional<std::string>& shown = listing_.shown_keys();
+    return Typing{listing_.shown_version(), std::move(typed_back),
+                  shown ? stored_version(*shown) : std::nullopt};
 }
 
 std::optional<std::vector<std::string>> Workspace::stored_version(const std::string& keys) const {

@@ -246,13 +246,18 @@ class Workspace {
     Step<bool> save_shown(Draft draft, bool moving_on, OnRefusal on_refusal);
     // What the look at the current store's file before a change decided.
     enum class BeforeWrite { write, cancelled };
+    // What a change touches: the record it changes, as the user saw it (nothing: not in the
+    // store), and the keyword text it stores.
+    struct Touched {
+        std::optional<std::string> keys;
+        std::optional<std::vector<std::string>> seen;
+        std::string new_keys;
+    };
     // Another program's newer version of the current store's file is taken in before the user's
-    // change (of the record changed_keys, to the keyword text new_keys) is applied to it. Only
-    // when that program changed or deleted the same record, or added one of the new keyword
-    // text, is the user asked: Yes keeps both versions, No cancels the change.
-    Step<BeforeWrite> catch_up_before_change(Question::Action action,
-                                             std::optional<std::string> changed_keys,
-                                             std::string new_keys);
+    // change is applied to it. Only when that program changed or deleted the record the user
+    // changed, or added one of the new keyword text, is the user asked: Yes keeps both versions,
+    // No cancels the change (a deletion is not asked about: it is not made, and told).
+    Step<BeforeWrite> catch_up_before_change(Question::Action action, Touched touched);
     // Closing: either store's changes a write failed to keep are written now, or the user
     // agrees to lose them.
     Step<bool> let_unwritten_go();
@@ -340,10 +345,12 @@ class Workspace {
     struct Typing {
         std::uint64_t showing = 0;
         std::optional<ShownRecord> typed_back;
-        // Another program changed or deleted the record while it was typed into: its save asks
-        // before the other version is replaced.
-        bool changed_elsewhere = false;
+        // The record as stored when the typing began (nothing: the store did not have it): a
+        // version another program put in its place since is asked about before it is replaced.
+        std::optional<std::vector<std::string>> typed_over;
     };
+    // The typing of the shown record begins now, over the record as stored.
+    Typing typing_over_shown(std::optional<ShownRecord> typed_back = std::nullopt) const;
     // A record of the current store as stored, without its trailing empty lines.
     std::optional<std::vector<std::string>> stored_version(const std::string& keys) const;
     std::optional<Typing> typing_;

@@ -15,7 +15,12 @@ Command Workspace::day_command() {
     day_ = now.today;
     // Writes still running hold the store as it was: they end first.
     stores_.finish_writes();
+    // A task being typed into that moves on is the program's own change, no other program's:
+    // its save replaces it unasked.
+    const bool typing_a_task = tasks() && edited() && typing_ && listing_.shown_keys() &&
+                               typing_->typed_over == stored_version(*listing_.shown_keys());
     today_text_ = weekly_monthly_shift_SFdb_tasks(stores_.slot(Mode::tasks).store, now);
+    if (typing_a_task) typing_->typed_over = stored_version(*listing_.shown_keys());
     const int task_mode = settings().task_mode;
     if (task_mode == 0 || task_mode == 1) {
         reindex();

@@ -107,10 +107,9 @@ Command Workspace::import_command(Draft draft) {
     if (!path) co_return Ending::stopped;
     // A file another program changed is taken in first: the import then merges into what is on
     // disk, and no record of it is touched.
-    const std::optional<std::string> no_record;
-    std::string no_keys;
+    Touched nothing;
     const BeforeWrite checked =
-        co_await catch_up_before_change(Question::Action::import, no_record, std::move(no_keys));
+        co_await catch_up_before_change(Question::Action::import, std::move(nothing));
     if (checked == BeforeWrite::cancelled) co_return Ending::stopped;
     if (!import_chosen(*path)) co_return Ending::stopped;
     co_return Ending::done;
@@ -195,17 +194,12 @@ void Workspace::check_disk() {
 void Workspace::take_newer_version(Store newer, const StoreRead& read, bool keep_typing) {
     StoreSlot& s = current();
     if (read.outcome == StoreRead::Outcome::missing) return;
-    // The record being typed into, as stored before the other program's version comes in.
-    const std::optional<std::string> shown = listing_.shown_keys();
-    const bool typing = edited() && shown;
-    const auto typed_over = typing ? stored_version(*shown) : std::nullopt;
     // Changes a write failed to keep are applied to the newer version; without any, it is
     // taken as a freshly read file is.
     if (s.unwritten)
         (void)stores_.apply_changes_to(s, std::move(newer), read);
     else
         take_store(std::move(newer), read);
-    if (typing && stored_version(*shown) != typed_over) typing_->changed_elsewhere = true;
     reindex();
     // The search stays; the shown record stays shown when the file still has it.
     relist(s.search_text);

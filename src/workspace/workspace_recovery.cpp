@@ -26,7 +26,7 @@ bool Workspace::end_session(const Draft& draft) {
     // Saved into the store, but the file did not take it: the typing is kept all the same.
     if (saved_into_store && current().unwritten) {
         listing_.keep_shown(identity.value_or(std::string()));
-        typing_ = Typing{listing_.shown_version(), {}};
+        typing_ = typing_over_shown();
     }
     const bool kept = !edited() || keep_typing_for_next_start(draft);
     (void)talk_.told();  // nobody reads it now
@@ -71,7 +71,7 @@ Step<void> Workspace::offer_kept_typing() {
     typed.task_options = kept->task_options;
     if (tasks()) typed.task = task_panel_fill(typed.task_options, setup_.clock());
     listing_.keep_shown(kept->shown_keys.empty() ? kept->keys : kept->shown_keys);
-    typing_ = Typing{listing_.shown_version(), std::move(typed)};
+    typing_ = typing_over_shown(std::move(typed));
 }
 
 }  // namespace pindrel

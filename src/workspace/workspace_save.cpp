@@ -101,9 +101,12 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     }
     const Question::Action action =
         moving_on ? Question::Action::save_moving_on : Question::Action::save_staying;
-    const std::optional<std::string> shown = listing_.shown_keys();
-    std::string keys(trim(draft.keys));
-    const BeforeWrite checked = co_await catch_up_before_change(action, shown, std::move(keys));
+    Touched touched;
+    touched.keys = listing_.shown_keys();
+    if (touched.keys)
+        touched.seen = edited() && typing_ ? typing_->typed_over : stored_version(*touched.keys);
+    touched.new_keys = std::string(trim(draft.keys));
+    const BeforeWrite checked = co_await catch_up_before_change(action, std::move(touched));
     // No: nothing is written, and what was typed stays on screen to be saved again.
     if (checked == BeforeWrite::cancelled) co_return false;
     StoreSlot& s = current();
@@ -128,25 +131,29 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     co_return true;
 }
 
-Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(
-    Question::Action action, std::optional<std::string> changed_keys, std::string new_keys) {
+Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(Question::Action action,
+                                                                Touched touched) {
     StoreSlot& s = current();
+    // The new keyword text was free in the listing the user saw.
+    const bool checks_new_keys =
+        !touched.new_keys.empty() && touched.new_keys != touched.keys.value_or("");
+    const bool new_keys_were_free =
+        checks_new_keys && !duplicate_entry(*listing_.index(), touched.new_keys);
+    // A write still running ends first, and may have taken in another program's version: the
+    // change is made on a listing of the store as it is.
+    const bool changed_on_disk = stores_.changed_on_disk(s);
+    follow_merged_store();
     // A file that was not read whole is not written at all; the write says so.
     if (!s.read.may_write_back()) co_return BeforeWrite::write;
-    // What the user's change was made against: the record as the store holds it now (and, for
-    // typing, as no other program changed it since the typing began).
-    std::optional<std::vector<std::string>> before;
-    if (changed_keys) before = stored_version(*changed_keys);
-    const bool checks_new_keys = !new_keys.empty() && new_keys != changed_keys.value_or("");
-    const bool new_keys_were_free = checks_new_keys && !stored_version(new_keys);
     // The other program's records and edits come in, whatever the user answers.
-    if (stores_.changed_on_disk(s)) {
+    if (changed_on_disk) {
         Store newer;
         StoreRead read;
         if (!stores_.read_newer(s, newer, read)) co_return BeforeWrite::cancelled;
         take_newer_version(std::move(newer), read, true);
     }
-    // Only a record another program changed too is asked about.
+    // Only a record another program changed too is asked about: the store's version of it is
+    // no longer the one the user saw.
     Question q;
     q.kind = Question::Kind::record_changed_meanwhile;
     q.escape = Answer::no;
@@ -154,16 +161,14 @@ Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(
     q.noun = s.kind.noun;
     q.path = s.path;
     std::optional<std::string> clash;
-    if (changed_keys) {
-        const auto now = stored_version(*changed_keys);
-        const bool typed_over_changed = action != Question::Action::remove && edited() &&
-                                        typing_ && typing_->changed_elsewhere;
-        if (now != before || typed_over_changed) {
-            clash = *changed_keys;
+    if (touched.keys) {
+        const auto now = stored_version(*touched.keys);
+        if (now != touched.seen) {
+            clash = *touched.keys;
             q.removed_there = !now;
         }
     }
-    if (!clash && new_keys_were_free && stored_version(new_keys)) clash = new_keys;
+    if (!clash && new_keys_were_free && stored_version(touched.new_keys)) clash = touched.new_keys;
     if (!clash) co_return BeforeWrite::write;
     if (action == Question::Action::remove) {
         Notice notice;
@@ -219,9 +224,10 @@ Command Workspace::add_command(Draft draft) {
     if (refuse_keys(draft.keys, false)) co_return Ending::stopped;
     const std::string keys(trim(draft.keys));
     // After No what was typed stays on screen, not added yet.
-    const std::optional<std::string> no_record;
+    Touched touched;
+    touched.new_keys = keys;
     const BeforeWrite checked =
-        co_await catch_up_before_change(Question::Action::add, no_record, keys);
+        co_await catch_up_before_change(Question::Action::add, std::move(touched));
     if (checked != BeforeWrite::write) co_return Ending::stopped;
     tell_lacking(draft);
     std::string header;
@@ -252,6 +258,10 @@ Command Workspace::remove_command() {
     // nothing to delete.
     if (!shown_row()) co_return Ending::stopped;
     const std::string keys = *listing_.shown_keys();
+    // The record as the user sees it when asked: another version, come in meanwhile, stays.
+    Touched touched;
+    touched.keys = keys;
+    touched.seen = stored_version(keys);
     Question q;
     q.kind = Question::Kind::delete_record;
     q.escape = Answer::no;
@@ -260,9 +270,8 @@ Command Workspace::remove_command() {
     const Answer answer = co_await talk_.ask(std::move(q));
     if (answer != Answer::yes) co_return Ending::stopped;
     // A record another program changed meanwhile is not deleted (told).
-    const std::optional<std::string> deleted = keys;
     const BeforeWrite checked =
-        co_await catch_up_before_change(Question::Action::remove, deleted, keys);
+        co_await catch_up_before_change(Question::Action::remove, std::move(touched));
     if (checked != BeforeWrite::write) co_return Ending::stopped;
     StoreSlot& s = current();
     if (const auto removed = remove_record_by_keys(s.store, *listing_.index(), keys)) {

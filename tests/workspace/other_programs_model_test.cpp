@@ -157,8 +157,14 @@ class SharedStore {
 
     // The user answers: Yes or No to a record another program changed meanwhile (which must be
     // one it changed), Yes to anything else. Then the writes end, as the window lets them.
-    Reply settle(Reply r) {
+    Reply settle(Reply r, bool finish_writes = true) {
         for (int guard = 0; r.question && guard < 5; ++guard) {
+            // A write on its own thread may end while the box is open: the window takes its
+            // outcome then.
+            if (below(2)) {
+                const Reply written = ws_->finish_writes();
+                r.notices.insert(r.notices.end(), written.notices.begin(), written.notices.end());
+            }
             const Question q = *r.question;
             Answer answer = Answer::yes;
             if (q.kind == Question::Kind::record_changed_meanwhile) {
@@ -172,6 +178,7 @@ class SharedStore {
             r = ws_->answer(answer);
         }
         if (ws_->asking()) r = ws_->answer(Answer::no);
+        if (!finish_writes) return r;
         const Reply written = ws_->finish_writes();
         r.notices.insert(r.notices.end(), written.notices.begin(), written.notices.end());
         for (const Notice& n : r.notices)
@@ -261,17 +268,18 @@ class SharedStore {
         return std::make_pair(shown->keys, shown->text.substr(0, end));
     }
 
-    void save(Typing& typing) {
+    void save(Typing& typing, bool finish_writes = true) {
         kept_both_ = false;
-        const Reply r = settle(ws_->save(*typing.draft()));
-        if (!r.completed || ws_->edited() || ws_->unsaved()) return;
+        const Reply r = settle(ws_->save(*typing.draft()), finish_writes);
+        // A write left running ends under the next command; nothing here stops it.
+        if (!r.completed || ws_->edited() || (finish_writes && ws_->unsaved())) return;
         // The version the user saw goes, unless both were kept; the typed one must be there.
         if (!kept_both_) required_.erase(typing.shown_text);
         required_[typing.text] = typing.keys;
         typing_.reset();
     }
 
-    void user_saves() {
+    void user_saves(bool finish_writes = true) {
         const auto shown = pick_listed();
         if (!shown) return;
         typing_.emplace();
@@ -280,7 +288,7 @@ class SharedStore {
         typing_->text = fresh_text("user text");
         ws_->mark_edited();
         note("user saves " + typing_->keys + " (" + typing_->shown_text + ") as " + typing_->text);
-        save(*typing_);
+        save(*typing_, finish_writes);
     }
 
     void user_adds() {
@@ -352,7 +360,15 @@ class SharedStore {
                     they_rename(next);
                     renamed = true;
                 };
-                user_acts();
+                if (below(2)) {
+                    user_acts();
+                } else {
+                    // A save whose write is still running when the user deletes another record.
+                    note("  (a save, then a delete while it is written)");
+                    finish_typing();
+                    user_saves(false);
+                    user_deletes();
+                }
                 access_.on_replacing = nullptr;
                 if (!renamed) they_rename(next);
                 return;
