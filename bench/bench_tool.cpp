@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "io/file_io.h"
@@ -94,22 +95,36 @@ int time_provider(const std::string& store, const std::string& word) {
 
 }  // namespace
 
+// A folder of its own with a copy of the store as its notes and the settings of notes mode, and
+// the workspace's setup over it (a fixed day, the C locale).
+struct CopiedStore {
+    std::string dir;
+    FileBytes bytes;
+    Workspace::Setup setup;
+};
+std::optional<CopiedStore> copy_store(const std::string& store) {
+    char folder[] = "/tmp/pindrel-bench-XXXXXX";
+    if (!::mkdtemp(folder)) return std::nullopt;
+    CopiedStore copied;
+    copied.dir = std::string(folder) + "/";
+    if (!read_whole_file(store, copied.bytes)) return std::nullopt;
+    (void)write_file_atomically(copied.dir + "notes.pdln", copied.bytes.view());
+    (void)write_file_atomically(copied.dir + "pdl.ini", "[Misc]\r\ntask_mode=0\r\n");
+    copied.setup.files = locate_files(copied.dir, true, "", "");
+    copied.setup.screen = {1920, 1080};
+    copied.setup.locale_name = "C";
+    copied.setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+    return copied;
+}
+
 // A record saved as the user saves it (the save writes the whole store, at once), five times:
 // over the file as the program last wrote it, or after another program added a record to it by
 // a rename, well before the save (so that the read does not wait for the file to settle).
 int time_save(const std::string& store, bool changed) {
-    char folder[] = "/tmp/pindrel-save-XXXXXX";
-    if (!::mkdtemp(folder)) return 1;
-    const std::string dir = std::string(folder) + "/";
-    FileBytes bytes;
-    if (!read_whole_file(store, bytes)) return 1;
-    (void)write_file_atomically(dir + "notes.pdln", bytes.view());
-    (void)write_file_atomically(dir + "pdl.ini", "[Misc]\r\ntask_mode=0\r\n");
-    Workspace::Setup setup;
-    setup.files = locate_files(dir, true, "", "");
-    setup.screen = {1920, 1080};
-    setup.locale_name = "C";
-    setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+    std::optional<CopiedStore> copied = copy_store(store);
+    if (!copied) return 1;
+    const std::string& dir = copied->dir;
+    Workspace::Setup setup = copied->setup;
     setup.background_write_from = SIZE_MAX;
     std::vector<double> times;
     {
@@ -153,21 +168,14 @@ int time_save(const std::string& store, bool changed) {
 // version (the store and one record more) onto the file. Prints what each held and what the
 // file holds once the save has ended.
 int rename_during_write(const std::string& store) {
-    char folder[] = "/tmp/pindrel-rename-XXXXXX";
-    if (!::mkdtemp(folder)) return 1;
-    const std::string dir = std::string(folder) + "/";
-    FileBytes bytes;
-    if (!read_whole_file(store, bytes)) return 1;
-    (void)write_file_atomically(dir + "notes.pdln", bytes.view());
-    (void)write_file_atomically(dir + "pdl.ini", "[Misc]\r\ntask_mode=0\r\n");
+    std::optional<CopiedStore> copied = copy_store(store);
+    if (!copied) return 1;
+    const std::string& dir = copied->dir;
+    const FileBytes& bytes = copied->bytes;
     const std::string theirs =
         std::string(bytes.view()) + "~^~^~^~written by another program\r\nduring the save\r\n";
     std::atomic<int> finished{0};
-    Workspace::Setup setup;
-    setup.files = locate_files(dir, true, "", "");
-    setup.screen = {1920, 1080};
-    setup.locale_name = "C";
-    setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+    Workspace::Setup setup = copied->setup;
     setup.write_finished = [&] { ++finished; };
     Workspace ws(std::move(setup));
     (void)ws.start();
