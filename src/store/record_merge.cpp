@@ -463,12 +463,13 @@ MergeResult RecordMerge::Matching::merge(ConflictRule rule) const {
 
     std::unordered_set<std::string> taken;  // keyword texts the groups do not show
     const auto taken_inside = [&](const StoreRecords& store, Side side, bool first_lines_taken) {
-        for (const auto& [r, text] : store.inner_headers) {
+        for (const auto& header : store.inner_headers) {
+            const auto r = header.first;
             const bool kept = r == kNone ? first_lines_taken : [&] {
                 const Take t = take_of(match(store.match[r]));
                 return side == kMine ? t.mine : t.theirs;
             }();
-            if (kept) taken.emplace(text);
+            if (kept) taken.emplace(header.second);
         }
     };
     bool names_known = false;

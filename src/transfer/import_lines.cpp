@@ -47,6 +47,8 @@ void import_store_lines(Store& store, const Store& imported, bool tasks,
             tail = line.substr(options);
         }
         if (!taken.contains(folding.fold(key))) {
+            // Taken now: a later imported record of this key is renamed.
+            taken.insert(folding.fold(key));
             store.push_back(line);
             continue;
         }

@@ -228,7 +228,10 @@ Step<bool> Workspace::let_unwritten_go() {
     // last mode switch): they are written now, or the user agrees to lose them.
     stores_.finish_writes();
     for (StoreSlot& s : stores_) {
-        if (stores_.write_again_unasked(s)) continue;
+        const bool written = stores_.write_again_unasked(s);
+        // Written or not, the store may have taken in another program's version meanwhile.
+        follow_merged_store();
+        if (written) continue;
         Question q;
         q.kind = Question::Kind::lose_unwritten;
         q.escape = Answer::no;

@@ -23,6 +23,7 @@ bool Workspace::end_session(const Draft& draft) {
     stores_.finish_writes();
     for (StoreSlot& s : stores_)
         (void)stores_.write_again_unasked(s);
+    follow_merged_store();
     // Saved into the store, but the file did not take it: the typing is kept all the same.
     if (saved_into_store && current().unwritten) {
         listing_.keep_shown(identity.value_or(std::string()));

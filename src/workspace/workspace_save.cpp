@@ -101,8 +101,11 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     }
     const Question::Action action =
         moving_on ? Question::Action::save_moving_on : Question::Action::save_staying;
+    // The record saved over is the one shown now: taking in another program's version may
+    // show another one, or none.
+    const std::optional<std::string> saved_over = listing_.shown_keys();
     Touched touched;
-    touched.keys = listing_.shown_keys();
+    touched.keys = saved_over;
     if (touched.keys)
         touched.seen = edited() && typing_ ? typing_->typed_over : stored_version(*touched.keys);
     touched.new_keys = std::string(trim(draft.keys));
@@ -113,8 +116,7 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     // The record is known by its keyword text as it was shown. When another program took it
     // out, the typed record is added as a new one and no other record is touched.
     std::optional<LineRange> removed;
-    if (const auto& shown = listing_.shown_keys())
-        removed = remove_record_by_keys(s.store, *listing_.index(), *shown);
+    if (saved_over) removed = remove_record_by_keys(s.store, *listing_.index(), *saved_over);
     tell_lacking(draft);
     const TypedHeader typed = typed_header(draft);
     if (tasks()) today_text_ = typed.today_text;
@@ -160,34 +162,38 @@ Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(Question::Action 
     q.action = action;
     q.noun = s.kind.noun;
     q.path = s.path;
-    std::optional<std::string> clash;
+    // The record changed there, and a record of the new keyword text added there.
+    std::optional<std::string> changed_there, added_there;
     if (touched.keys) {
         const auto now = stored_version(*touched.keys);
         if (now != touched.seen) {
-            clash = *touched.keys;
+            changed_there = *touched.keys;
             q.removed_there = !now;
         }
     }
-    if (!clash && new_keys_were_free && stored_version(touched.new_keys)) clash = touched.new_keys;
-    if (!clash) co_return BeforeWrite::write;
+    if (new_keys_were_free && stored_version(touched.new_keys)) added_there = touched.new_keys;
+    if (!changed_there && !added_there) co_return BeforeWrite::write;
     if (action == Question::Action::remove) {
         Notice notice;
         notice.kind = Notice::Kind::changed_not_deleted;
-        notice.keys = *clash;
+        notice.keys = *changed_there;
         notice.noun = s.kind.noun;
         talk_.tell(std::move(notice));
         co_return BeforeWrite::cancelled;
     }
-    q.keys = *clash;
+    q.keys = changed_there ? *changed_there : *added_there;
     const bool removed_there = q.removed_there;
     const Answer answer = co_await talk_.ask(std::move(q));
     if (answer != Answer::yes) co_return BeforeWrite::cancelled;
     // Both versions: the other program's under a free keyword text, the user's under its own.
-    if (!removed_there) {
-        (void)rename_record(current().store, *listing_.index(), *clash);
+    if (changed_there && !removed_there)
+        (void)rename_record(current().store, *listing_.index(), *changed_there);
+    if (added_there) {
         reindex();
-        relist(current().search_text);
+        (void)rename_record(current().store, *listing_.index(), *added_there);
     }
+    reindex();
+    relist(current().search_text);
     co_return BeforeWrite::write;
 }
 

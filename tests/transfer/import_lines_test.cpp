@@ -27,6 +27,18 @@ TEST(Import, CollidingHeadersGetPlusSignsIgnoringCase) {
                                         "~^~^~^~Shop++", "~^~^~^~home"}));
 }
 
+TEST(Import, NoTwoRecordsOfTheFileEndWithOneKey) {
+    // The file's own "shop+" takes that key: its "shop" renamed goes one further, and a key the
+    // file holds twice is renamed the second time.
+    Store store = StoreBuilder().note("shop").lines();
+    const Store file =
+        StoreBuilder().note("shop+").note("shop").note("home").note("home").lines();
+    import_store_lines(store, file, false, lower());
+    EXPECT_EQ(lines_of(store),
+              (std::vector<std::string>{"~^~^~^~shop", "~^~^~^~shop+", "~^~^~^~shop++",
+                                        "~^~^~^~home", "~^~^~^~home+"}));
+}
+
 TEST(Import, InAUtf8StoreKeysCollideWhateverTheirCaseInEveryScript) {
     Store store =
         StoreBuilder().note("\u0416\u0443\u043A").note("\u00C9t\u00E9").lines();  // Жук, Été

@@ -6,11 +6,20 @@
 // The model keeps three lists of records (keyword text and text lines):
 //   disk   - what notes.pdln must hold now;
 //   mem    - what the workspace's notes store must hold;
-//   synced - what the workspace believes the file holds (as it last read or wrote it).
-// A write without a "No" to the file-changed question is only right when synced equals disk, and
-// its result must be the command applied to mem. Trailing empty lines of a record mean nothing
-// (the store keeps one empty line at its end), so records are compared without them; every other
-// byte counts.
+//   synced - the version of the file the workspace last read or wrote.
+// A change the user makes is a change of records, known by their keyword text. Written over the
+// version the workspace has seen, it is the command applied to mem; written over a file another
+// program changed since, it is a three-way merge per record (base synced, mine mem with the
+// command applied, theirs disk) that keeps both versions of a record changed on both sides. The
+// user is asked only when the record a save or an add touches changed on both sides.
+//
+// Besides the model's own expectations, two lists are checked after every action: the versions
+// another program wrote and did not take away again (each must be in the file, under its keyword
+// text or renamed with "+" out of a clash), and the changes the user saved (each must be in the
+// file until another program changes that record).
+//
+// Trailing empty lines of a record mean nothing (the store keeps one empty line at its end), so
+// records are compared without them; every other byte counts.
 #pragma once
 
 #include <stdlib.h>
@@ -22,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -165,8 +175,8 @@ inline bool erase_keys(Records& records, std::string_view keys) {
     return false;
 }
 
-// The same records in any order (the order a merge of reloaded and kept changes puts them in is
-// the workspace's own choice).
+// The same records in any order (where two orders are both right, or the model is not sure
+// which one the workspace keeps, every byte of each record still counts).
 inline bool same_set(Records a, Records b) {
     auto by_keys = [](const Rec& x, const Rec& y) {
         return std::tie(x.keys, x.lines) < std::tie(y.keys, y.lines);
@@ -229,12 +239,11 @@ inline Records apply(const Op& op, Records base) {
             std::set<std::string> taken;
             for (const Rec& r : base)
                 taken.insert(r.keys);
+            // Renamed out of a clash with the store, and with the records imported before it.
             for (Rec r : op.imported) {
-                if (taken.count(r.keys)) {
-                    while (taken.count(r.keys))
-                        r.keys += '+';
-                    taken.insert(r.keys);
-                }
+                while (taken.count(r.keys))
+                    r.keys += '+';
+                taken.insert(r.keys);
                 base.push_back(std::move(r));
             }
             break;
@@ -243,6 +252,160 @@ inline Records apply(const Op& op, Records base) {
             break;
     }
     return base;
+}
+
+using Lines = std::optional<std::vector<std::string>>;
+
+// A record's text in a list, or nothing when no record has that keyword text.
+inline Lines version(const Records& records, std::string_view keys) {
+    if (const Rec* r = find(records, keys)) return r->lines;
+    return std::nullopt;
+}
+
+// A keyword text two records share, which no store may hold.
+inline std::optional<std::string> keys_twice(const Records& records) {
+    std::set<std::string> seen;
+    for (const Rec& r : records)
+        if (!seen.insert(r.keys).second) return r.keys;
+    return std::nullopt;
+}
+
+inline std::set<std::string> keys_of(const Records& records) {
+    std::set<std::string> keys;
+    for (const Rec& r : records)
+        keys.insert(r.keys);
+    return keys;
+}
+
+// A copy's keyword text: "+" appended until no keyword text in `taken` is the same.
+inline std::string free_keys(std::string keys, const std::set<std::string>& taken) {
+    do {
+        keys += '+';
+    } while (taken.count(keys));
+    return keys;
+}
+
+// `r` is the version `owed`, under its keyword text or renamed out of a clash ("K+", "K++"...).
+inline bool same_or_renamed(const Rec& owed, const Rec& r) {
+    if (r.lines != owed.lines || !r.keys.starts_with(owed.keys)) return false;
+    return std::all_of(r.keys.begin() + static_cast<std::ptrdiff_t>(owed.keys.size()), r.keys.end(),
+                       [](char c) { return c == '+'; });
+}
+
+inline bool holds(const Records& records, const Rec& owed) {
+    return std::any_of(records.begin(), records.end(),
+                       [&](const Rec& r) { return same_or_renamed(owed, r); });
+}
+
+// The three-way merge of a write over a file another program changed since the workspace read
+// it, record by record (by keyword text):
+//   the same in mine and base  -> theirs' version, or its absence;
+//   the same in theirs and base -> mine's;
+//   the same in mine and theirs -> that;
+//   otherwise both are kept: mine's under its keyword text, theirs' renamed with "+" until its
+//   keyword text is free in the result; against a removal, the changed version is kept.
+// Theirs' records come first in theirs' order, then those mine changed or added, in mine's order.
+struct Merged {
+    Records records;
+    std::vector<std::string> both_kept;  // keyword texts kept in two versions
+    std::vector<std::string> conflicts;  // those, and the changes kept against a removal
+};
+
+inline Merged merge(const Records& base, const Records& mine, const Records& theirs) {
+    enum class Take { theirs, mine, both, none };
+    const auto decide = [&](const std::string& keys) {
+        const Lines b = version(base, keys), m = version(mine, keys), t = version(theirs, keys);
+        if (m == b) return t ? Take::theirs : Take::none;
+        if (t == b) return m ? Take::mine : Take::none;
+        if (m == t) return Take::theirs;
+        if (!m) return Take::theirs;
+        if (!t) return Take::mine;
+        return Take::both;
+    };
+    Merged out;
+    std::vector<std::size_t> to_rename;  // theirs' copies of records kept in both versions
+    for (const Rec& t : theirs) {
+        const Take take = decide(t.keys);
+        if (take == Take::theirs || take == Take::both) {
+            if (take == Take::both) {
+                to_rename.push_back(out.records.size());
+                out.both_kept.push_back(t.keys);
+            }
+            out.records.push_back(t);
+        }
+    }
+    for (const Rec& m : mine) {
+        const Take take = decide(m.keys);
+        if (take == Take::mine || take == Take::both) out.records.push_back(m);
+    }
+    for (const std::string& keys : keys_of(base)) {
+        const Lines b = version(base, keys), m = version(mine, keys), t = version(theirs, keys);
+        if (m != b && t != b && m != t && (!m || !t)) out.conflicts.push_back(keys);
+    }
+    out.conflicts.insert(out.conflicts.end(), out.both_kept.begin(), out.both_kept.end());
+    std::set<std::string> taken;
+    for (std::size_t i = 0; i < out.records.size(); ++i)
+        if (std::find(to_rename.begin(), to_rename.end(), i) == to_rename.end())
+            taken.insert(out.records[i].keys);
+    for (const std::size_t i : to_rename) {
+        out.records[i].keys = free_keys(out.records[i].keys, taken);
+        taken.insert(out.records[i].keys);
+    }
+    return out;
+}
+
+// What a save or an add asks about before it goes into another program's newer version: the
+// record it changes, when that program changed or deleted it since the workspace read the file,
+// or one of the keyword text it stores, when that program added one.
+struct Asked {
+    std::string keys;
+    bool removed_there = false;
+};
+
+inline std::optional<Asked> asked_about(const Op& op, const Records& seen, const Records& newer) {
+    const auto added_there = [&](const std::string& keys) {
+        return find(newer, keys) && !find(seen, keys);
+    };
+    switch (op.kind) {
+        case Op::Kind::save:
+        case Op::Kind::remove:
+            if (version(seen, op.shown) != version(newer, op.shown))
+                return Asked{op.shown, !find(newer, op.shown)};
+            if (op.kind == Op::Kind::save && op.rec.keys != op.shown && added_there(op.rec.keys))
+                return Asked{op.rec.keys, false};
+            return std::nullopt;
+        case Op::Kind::add:
+            if (added_there(op.rec.keys)) return Asked{op.rec.keys, false};
+            return std::nullopt;
+        case Op::Kind::import:
+        case Op::Kind::flush:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Yes to that question keeps both versions: the other program's record (unless it deleted it) is
+// renamed with "+" until its keyword text is free, and the user's change goes on. A record that
+// program added with the keyword text the change stores is renamed too (the question names the
+// changed record first): no two records share a keyword text.
+inline Records renamed_for(const Op& op, Records store, const Asked& asked) {
+    std::set<std::string> taken = keys_of(store);
+    taken.insert(op.rec.keys);
+    const auto rename = [&](const std::string& keys) {
+        for (Rec& r : store)
+            if (r.keys == keys) {
+                r.keys = free_keys(r.keys, taken);
+                taken.insert(r.keys);
+                return;
+            }
+    };
+    if (!asked.removed_there) rename(asked.keys);
+    if (op.kind == Op::Kind::add || (op.kind == Op::Kind::save && op.rec.keys != op.shown))
+        rename(op.rec.keys);
+    return store;
+}
+inline Records keep_both(const Op& op, const Records& store, const Asked& asked) {
+    return apply(op, renamed_for(op, store, asked));
 }
 
 }  // namespace model
@@ -331,8 +494,11 @@ class WorkspaceDriver {
             fail(kept_ ? "the typing kept at the session's end is not offered at start"
                        : "start offers typing nobody kept");
         mem_ = synced_ = disk_;
-        touched_ = false;
+        // An empty file (a merge can leave one) is shown with the default record.
+        if (mem_.empty()) mem_.push_back(model::default_record());
         write_failed_ = false;
+        // Changes a write failed to keep are gone with the window that held them.
+        user_pending_.clear();
         typed_ = false;
         ws_->set_autosave(autosave_ ? Autosave::on : Autosave::off);
         check_memory("after start");
@@ -350,8 +516,9 @@ class WorkspaceDriver {
     std::string kept_path() const { return notes_path_ + ".recovery"; }
 
     // The session ends (a logout, kill -TERM): nothing is asked. With autosave the typed change
-    // is saved unless another program changed the file unseen, its keywords are refused or the
-    // file cannot be written; a typed change that is not in the file then is kept beside it.
+    // is saved unless its keywords are refused or the file cannot be written; a change another
+    // program made meanwhile is merged, as any write does. A typed change that is not in the file
+    // then is kept beside it.
     void act_session_end() {
         if (ws_->mode() != Mode::notes) return act_switch_mode();
         note("the session ends");
@@ -361,8 +528,15 @@ class WorkspaceDriver {
         op.kind = Op::Kind::save;
         op.shown = shown_.value_or("");
         op.rec = model::rec_of(typed_draft);
-        const bool save_expected =
-            typed && autosave_ && !touched_ && !denied_ && !may_refuse(op);
+        const Records caught = caught_up();
+        const std::optional<model::Asked> asked =
+            due_for(op);
+        const bool may_save = typed && autosave_ && !denied_ && !refused_keys(op);
+        // Nobody can answer a question about the other program's change of the same record:
+        // it is saved with both versions kept, or kept beside the file as No would keep it.
+        const bool save_expected = may_save && !asked;
+        const Records saved =
+            asked ? model::keep_both(op, caught, *asked) : model::apply(op, caught);
         bool kept = false;
         call([&] {
             kept = ws_->end_session(draft_);
@@ -372,11 +546,11 @@ class WorkspaceDriver {
         if (ws_->asking()) fail("a question is open after the session ended");
         bool typed_in_file = false;
         if (unaccounted_write_) {
-            // The typed change (with autosave), and changes a write failed to keep: only over
-            // the version of the file the workspace has seen.
-            const Records saved = model::apply(op, mem_);
-            typed_in_file = typed && autosave_ && written_ == saved;
-            take_write(typed_in_file ? saved : mem_);
+            // The typed change (with autosave), and changes a write failed to keep.
+            typed_in_file = may_save && (written_ == saved || model::same_set(written_, saved));
+            if (typed_in_file)
+                user_applies(op, asked ? model::renamed_for(op, caught, *asked) : caught, saved);
+            take_write(typed_in_file ? saved : caught, "at the session's end");
         }
         if (save_expected && !typed_in_file)
             fail("autosave did not save the typed change at the session's end");
@@ -412,6 +586,7 @@ class WorkspaceDriver {
                 fail("the typing put back is \"" + shown->keys + "\" " + shown->text);
             shown_ = kept_->shown;
             draft_ = kept_->draft;
+            typed_over_ = model::version(mem_, shown_.value_or(std::string()));
             typed_ = true;
         } else if (ws_->edited()) {
             fail("No put the kept typing on screen");
@@ -460,8 +635,19 @@ class WorkspaceDriver {
         fake_time_ += std::chrono::seconds(1);
         fs::last_write_time(target, fake_time_);
         if (!in_place) fs::rename(target, notes_path_);
+        // What it took away or rewrote is no longer owed to anyone; what it wrote is.
+        for (const Rec& old : disk_) {
+            if (std::find(next.begin(), next.end(), old) != next.end()) continue;
+            std::erase_if(theirs_owed_,
+                          [&](const Rec& owed) { return model::same_or_renamed(owed, old); });
+            user_owed_.erase(old.keys);
+        }
+        for (const Rec& r : next)
+            if (std::find(disk_.begin(), disk_.end(), r) == disk_.end()) {
+                theirs_owed_.push_back(r);
+                user_owed_.erase(r.keys);
+            }
         disk_ = next;
-        touched_ = true;
         stamp_ = stamp_of(notes_path_);
         bytes_ = bytes;
         note("other program " + what + (in_place ? " in place" : " by rename") + " -> " +
@@ -481,6 +667,9 @@ class WorkspaceDriver {
             std::string error;
             written_ = model::parse_file(bytes_, error);
             if (!error.empty()) fail("the workspace wrote a broken file: " + error);
+            if (const auto twice = model::keys_twice(written_))
+                fail("the workspace wrote two records of the keyword text \"" + *twice +
+                     "\": " + model::describe(written_));
             unaccounted_write_ = true;
             note("  wrote " + model::describe(written_));
         } else if (read_file() != bytes_) {
@@ -496,22 +685,79 @@ class WorkspaceDriver {
         return r;
     }
 
-    // The last call's write is the one expected. The workspace must have seen what the file
-    // held, or have been told by the user's "No" to write over it.
-    void take_write(const Records& expected, const Records* or_as_set = nullptr) {
-        if (!unaccounted_write_) fail("expected a write of " + model::describe(expected));
+    // The last call's write is the one expected: the same records in the same order, or, where
+    // a merge decided the order, the same records.
+    void take_write(const Records& expected, const std::string& when) {
+        if (!unaccounted_write_)
+            fail("expected a write of " + model::describe(expected) + " " + when);
         unaccounted_write_ = false;
-        if (synced_ != disk_)
-            fail("wrote over another program's change without asking: the file held " +
-                 model::describe(disk_) + ", the workspace had seen " + model::describe(synced_) +
-                 ", it wrote " + model::describe(written_));
-        if (written_ != expected && !(or_as_set && model::same_set(written_, *or_as_set)))
-            fail("wrote " + model::describe(written_) + ", expected " +
-                 model::describe(expected) + differences(expected, written_));
+        if (written_ != expected && !model::same_set(written_, expected))
+            fail("wrote " + model::describe(written_) + " " + when + ", expected " +
+                 model::describe(expected) + differences(expected, written_) +
+                 (synced_ != disk_
+                      ? " (the file held " + model::describe(disk_) + ", the workspace had read " +
+                            model::describe(synced_) + ")"
+                      : ""));
+        const Records base = synced_;
         disk_ = mem_ = synced_ = written_;
-        touched_ = false;
         write_failed_ = false;
-        unwritten_keys_.clear();
+        // A keyword text the user took away may come back as the free name of a renamed copy.
+        std::erase_if(user_owed_, [&](const auto& owed) {
+            return !owed.second && model::find(written_, owed.first);
+        });
+        owe_pending(base);
+    }
+
+    // The user's changes are in the file once written, and owed there from now on. A merge
+    // gives up only what its rules give up: a delete against another program's change of the
+    // record, and a "change" to the version the workspace had read anyway (a save of unchanged
+    // text) against that program's change or delete. `base` is the version the write went from.
+    void owe_pending(const Records& base) {
+        settle_pending(disk_, base, "the write");
+        for (auto& [keys, lines] : user_pending_)
+            user_owed_[keys] = lines;
+        user_pending_.clear();
+    }
+    // The same when the store takes in another program's newer version: what the merge gave
+    // up by its rules is no longer pending; nothing else may be gone.
+    void settle_pending(const Records& now, const Records& base, const std::string& what) {
+        std::erase_if(user_pending_, [&](const auto& pending) {
+            const auto& [keys, lines] = pending;
+            const model::Lines held = model::version(now, keys);
+            if (held == lines) return false;
+            if ((!lines && held) || lines == model::version(base, keys)) return true;
+            fail(what + " lost the user's " +
+                 (lines ? model::describe({Rec{keys, *lines}}) : "delete of \"" + keys + "\"") +
+                 ": it holds " + model::describe(now));
+        });
+    }
+
+    // The user's command turned the store `before` into `after`: the other program's versions
+    // it changed or took away are the user's to change, and what it stored is owed to the file
+    // once written.
+    void user_applies(const Op& op, const Records& before, const Records& after) {
+        std::erase_if(theirs_owed_, [&](const Rec& owed) {
+            return model::holds(before, owed) && !model::holds(after, owed);
+        });
+        switch (op.kind) {
+            case Op::Kind::save:
+                if (op.shown != op.rec.keys) user_pending_[op.shown] = std::nullopt;
+                user_pending_[op.rec.keys] = op.rec.lines;
+                break;
+            case Op::Kind::add:
+                user_pending_[op.rec.keys] = op.rec.lines;
+                break;
+            case Op::Kind::remove:
+                // (The last record gives way to the default one.)
+                user_pending_[op.shown] = model::version(after, op.shown);
+                break;
+            case Op::Kind::import:
+                for (const Rec& r : after)
+                    if (!model::find(before, r.keys)) user_pending_[r.keys] = r.lines;
+                break;
+            case Op::Kind::flush:
+                break;
+        }
     }
 
     void no_write(const char* when) {
@@ -548,12 +794,12 @@ class WorkspaceDriver {
         Answer meant;  // what the user chose: Escape chooses nothing that loses anything
     };
 
-    // Escape never drops typing, deletes, loses unwritten changes or writes over a file.
+    // Escape never drops typing, deletes, loses unwritten changes or keeps a second version.
     static bool safe_escape(const Question& q) {
         switch (q.kind) {
             case Question::Kind::save_changes:
-            case Question::Kind::file_changed:
                 return q.escape != Answer::no;
+            case Question::Kind::record_changed_meanwhile:
             case Question::Kind::delete_record:
             case Question::Kind::lose_unwritten:
             case Question::Kind::lose_refused_change:
@@ -585,7 +831,8 @@ class WorkspaceDriver {
             // What the user may expect: the fault is reported here and, through the file, below.
             record_failure(std::string("Escape on ") + question_name(q.kind) +
                            " answers what loses the user's or another program's work");
-            const bool keeps = q.kind == Question::Kind::delete_record ||
+            const bool keeps = q.kind == Question::Kind::record_changed_meanwhile ||
+                               q.kind == Question::Kind::delete_record ||
                                q.kind == Question::Kind::lose_unwritten ||
                                q.kind == Question::Kind::lose_refused_change;
             return {q.escape, keeps ? Answer::no : q.with_cancel ? Answer::cancel : Answer::yes};
@@ -644,19 +891,29 @@ class WorkspaceDriver {
             fail(what + " under a question changed the workspace");
     }
 
-    // Another program appends a record while the user looks at a question.
-    void maybe_change_under_question() {
+    // Another program writes while the user looks at a question: it appends a record, or
+    // rewrites one (most often the one the question is about).
+    void maybe_change_under_question(const std::string& about = {}) {
         if (!choices_.chance(8)) return;
         Records next = disk_;
-        next.push_back({fresh_keys("late"), text()});
-        other_program_writes(next, choices_.chance(50), "appends under the question");
+        std::string what = "appends under the question";
+        if (!next.empty() && choices_.chance(50)) {
+            std::size_t i = choices_.below(next.size());
+            for (std::size_t j = 0; j < next.size(); ++j)
+                if (next[j].keys == about && choices_.chance(70)) i = j;
+            next[i].lines = text();
+            what = "rewrites \"" + next[i].keys + "\" under the question";
+        } else {
+            next.push_back({fresh_keys("late"), text()});
+        }
+        other_program_writes(next, choices_.chance(50), what);
     }
 
     void open_question(const Question& q) {
         if (!safe_escape(q))
             note("  (Escape on this box answers " + answer_name(q.escape) + ")");
         maybe_try_other_command();
-        maybe_change_under_question();
+        maybe_change_under_question(q.keys);
     }
 
     // ----- carrying out one change of the store -----
@@ -666,125 +923,233 @@ class WorkspaceDriver {
                            [&](const Notice& n) { return n.kind == kind; });
     }
 
-    bool may_refuse(const Op& op) const {
-        if (op.kind != Op::Kind::save && op.kind != Op::Kind::add) return false;
-        return op.rec.keys.size() < 2 || taken(op, mem_) || taken(op, disk_);
+    // Another program changed the file since the workspace last read or wrote it.
+    bool newer_on_disk() const { return synced_ != disk_; }
+
+    // The store once the workspace has read `newer`: that version, with the changes a write
+    // failed to keep applied to it.
+    Records caught_up_to(const Records& newer) const {
+        return newer == synced_ ? mem_ : model::merge(synced_, mem_, newer).records;
     }
-    bool must_refuse(const Op& op) const {
+    Records caught_up() const { return caught_up_to(disk_); }
+
+    // A save's or an add's keyword text is refused: too short, or another record's in the store
+    // in memory.
+    bool refused_keys(const Op& op) const {
         if (op.kind != Op::Kind::save && op.kind != Op::Kind::add) return false;
-        return op.rec.keys.size() < 2 || (taken(op, mem_) && taken(op, disk_));
-    }
-    static bool taken(const Op& op, const Records& base) {
-        for (const Rec& r : base)
+        if (op.rec.keys.size() < 2) return true;
+        for (const Rec& r : mem_)
             if (r.keys == op.rec.keys && !(op.kind == Op::Kind::save && r.keys == op.shown))
                 return true;
         return false;
     }
 
-    // What reloading the file gives when changes are kept that never reached it: the file, or
-    // the file with those changes laid over it.
-    Records merged_reload() const {
-        Records merged = disk_;
-        for (const std::string& keys : unwritten_keys_) {
-            model::erase_keys(merged, keys);
-            if (const Rec* kept = model::find(mem_, keys)) merged.push_back(*kept);
-        }
-        return merged;
-    }
-
-    // The store after a reload (and `applied`, when given, on top): the file as read, or, when
-    // changes were kept that never reached the file, the file with those laid over it.
-    void adopt_store(const std::optional<Records>& merged, const Op* applied) {
+    // The store after a command that may have read the file: one of the forms given, each with
+    // the version of the file the workspace then holds as read. The workspace keeps its order.
+    struct Form {
+        Records store;
+        Records read;
+    };
+    void adopt(const std::vector<Form>& forms, const std::string& when) {
         const Records held = memory();
-        const Records expected = applied ? model::apply(*applied, mem_) : mem_;
-        if (held != expected &&
-            !(merged && model::same_set(held, applied ? model::apply(*applied, *merged) : *merged)))
-            fail("the notes store holds " + model::describe(held) + ", expected " +
-                 model::describe(expected));
+        const Form* found = nullptr;
+        for (const Form& f : forms)
+            if (!found && held == f.store) found = &f;
+        for (const Form& f : forms)
+            if (!found && model::same_set(held, f.store)) found = &f;
+        if (!found)
+            fail("the notes store holds " + model::describe(held) + " " + when + ", expected " +
+                 model::describe(forms.front().store) + differences(forms.front().store, held));
+        if (found->read != synced_) settle_pending(held, synced_, "the store");
         mem_ = held;
-        if (mem_ == synced_) unwritten_keys_.clear();
-        if (mem_ != synced_) write_failed_ = true;
+        synced_ = found->read;
     }
 
-    // The workspace carries out `op` from the call that gave `r`, asking first when another
-    // program changed the file. `r` is left at the first reply the op does not account for.
+    static std::string op_name(const Op& op) {
+        switch (op.kind) {
+            case Op::Kind::save:
+                return "save of \"" + op.shown + "\" as \"" + op.rec.keys + "\"";
+            case Op::Kind::add:
+                return "add of \"" + op.rec.keys + "\"";
+            case Op::Kind::remove:
+                return "delete of \"" + op.shown + "\"";
+            case Op::Kind::import:
+                return "import";
+            case Op::Kind::flush:
+                return "write of the unwritten changes";
+        }
+        return "?";
+    }
+
+    // The keyword texts a reply told were kept in two versions.
+    static std::set<std::string> told_both_kept(const Reply& r) {
+        std::set<std::string> keys;
+        for (const Notice& n : r.notices) {
+            if (n.kind != Notice::Kind::kept_both_versions) continue;
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t comma = n.keys.find(',', from);
+                std::string one =
+                    n.keys.substr(from, comma == std::string::npos ? comma : comma - from);
+                while (!one.empty() && one.front() == ' ')
+                    one.erase(one.begin());
+                keys.insert(one);
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
+        }
+        return keys;
+    }
+
+    // The question due before `op`, if any: the record the user typed into is compared as it
+    // was when the typing began, so that after No the next save of that typing asks again.
+    std::optional<model::Asked> due_for(const Op& op) const {
+        if (op.kind == Op::Kind::import || op.kind == Op::Kind::flush) return std::nullopt;
+        // The store once the newer version is taken in, against what the user saw.
+        const Records now = caught_up();
+        if (op.kind == Op::Kind::save || op.kind == Op::Kind::remove) {
+            // A record typed into as it was when the typing began; otherwise as shown now (a
+            // delete asked about, or Save pressed again for changes a write failed to keep).
+            const model::Lines seen = op.kind == Op::Kind::save && typed_
+                                          ? typed_over_
+                                          : model::version(mem_, op.shown);
+            if (model::version(now, op.shown) != seen)
+                return model::Asked{op.shown, !model::find(now, op.shown)};
+        }
+        const bool stores_new_keys =
+            op.kind == Op::Kind::add || (op.kind == Op::Kind::save && op.rec.keys != op.shown);
+        if (stores_new_keys && !model::find(mem_, op.rec.keys) && model::find(now, op.rec.keys))
+            return model::Asked{op.rec.keys, false};
+        return std::nullopt;
+    }
+    // The typing begins over the record as the store holds it.
+    void begin_typing() {
+        if (!ws_->edited() && shown_) typed_over_ = model::version(mem_, *shown_);
+    }
+
+    // The workspace carries out `op` from the call that gave `r`. When another program changed
+    // the file since the workspace read it, the change goes into the newer version; only when
+    // that program changed the record the op touches is the user asked (a delete is refused
+    // instead). `r` is left at the first reply the op does not account for.
     Outcome carry_out(const Op& op, Reply& r) {
+        const Records seen = synced_;
+        const Records held = mem_;
+        const Records read = disk_;  // the version the change goes into
+        const model::Merged caught_merge = model::merge(seen, held, read);
+        const Records caught = caught_up();
+        const std::optional<model::Asked> due = due_for(op);
+        const std::string what = "the " + op_name(op);
+        const std::string due_text =
+            due ? "another program " + std::string(due->removed_there ? "deleted" : "changed") +
+                      " \"" + due->keys + "\" meanwhile"
+                : "";
+        // Keyword texts kept in two versions in this command, which the workspace may tell.
+        std::set<std::string> may_tell(caught_merge.conflicts.begin(),
+                                       caught_merge.conflicts.end());
+        if (due) may_tell.insert(due->keys);
+        std::set<std::string> told;
+        Records before = caught;
         bool asked = false;
-        bool reloaded = false;
-        std::optional<Records> merged;  // a reload that kept unwritten changes
         for (;;) {
+            told.merge(told_both_kept(r));
+            const Records after = model::apply(op, before);
+            const bool refusing_delete = op.kind == Op::Kind::remove && due;
             if (unaccounted_write_) {
-                if (must_refuse(op)) fail("wrote a record whose keyword text must be refused");
-                const Records as_merged = merged ? model::apply(op, *merged) : Records{};
-                take_write(model::apply(op, mem_), merged ? &as_merged : nullptr);
+                if (refused_keys(op)) fail("wrote a record whose keyword text must be refused");
+                if (refusing_delete)
+                    fail("the " + op_name(op) + " was written, though " + due_text);
+                if (due && !asked) fail(what + " was written without asking, though " + due_text);
+                // A write that finds the file changed again (while a question was open) reads
+                // it and merges once more.
+                const bool again = disk_ != read;
+                const model::Merged merged = model::merge(read, after, disk_);
+                user_applies(op, before, after);
+                take_write(again ? merged.records : after, "for " + what);
+                if (again)
+                    for (const std::string& keys : merged.both_kept)
+                        if (!told.count(keys))
+                            fail("kept both versions of \"" + keys + "\" untold");
+                may_tell.insert(merged.conflicts.begin(), merged.conflicts.end());
+                for (const std::string& keys : told)
+                    if (!may_tell.count(keys))
+                        fail("told both versions of \"" + keys + "\" were kept; none were");
                 return Outcome::written;
             }
             if (has(r, Notice::Kind::duplicate_keys) || has(r, Notice::Kind::short_keys)) {
-                if (!may_refuse(op)) fail("refused a keyword text that is free");
-                adopt_store(merged, nullptr);
+                if (!refused_keys(op)) fail("refused a keyword text that is free");
+                adopt({{held, seen}, {caught, read}, {caught_up(), disk_}}, "after a refusal");
                 return Outcome::refused;
             }
-            const bool changed = has(r, Notice::Kind::changed_not_written_over);
-            const bool unable = has(r, Notice::Kind::unable_to_write);
-            if (changed || unable) {
-                if (changed && !touched_) fail("told of a change no other program made");
-                if (unable && !denied_) fail("told a write failed that nothing stopped");
-                // The store keeps the change; the file keeps what it held.
+            if (has(r, Notice::Kind::changed_not_deleted)) {
+                if (!refusing_delete)
+                    fail("told the record to delete was changed meanwhile; " +
+                         std::string(newer_on_disk() ? "it was not" : "no other program wrote"));
+                for (const Notice& n : r.notices)
+                    if (n.kind == Notice::Kind::changed_not_deleted && n.keys != op.shown)
+                        fail("told \"" + n.keys + "\" was not deleted, \"" + op.shown +
+                             "\" was to be");
+                adopt({{caught, read}}, "after a delete of a record changed meanwhile");
+                return Outcome::kept;
+            }
+            if (has(r, Notice::Kind::unable_to_write)) {
+                if (!denied_) fail("told a write failed that nothing stopped");
+                if (refusing_delete) fail("the " + op_name(op) + " went on, though " + due_text);
+                if (due && !asked) fail(what + " went on without asking, though " + due_text);
+                // The store keeps the change, over the newest version it read; the file keeps
+                // what it held.
+                user_applies(op, before, after);
+                std::vector<Form> forms{{after, read}};
+                if (disk_ != read)
+                    forms.push_back({model::merge(read, after, disk_).records, disk_});
+                adopt(forms, "after a failed write");
                 write_failed_ = true;
-                adopt_store(merged, &op);
-                for (const std::string& keys : {op.shown, op.rec.keys})
-                    if (!keys.empty()) unwritten_keys_.insert(keys);
-                for (const Rec& i : op.imported)
-                    unwritten_keys_.insert(i.keys);
                 // (unsaved() speaks of the current store: a mode switch may have gone on.)
                 if (ws_->mode() == Mode::notes && !ws_->unsaved())
                     fail("a change that did not reach the file is not unsaved");
                 return Outcome::unwritten;
             }
-            if (r.question && r.question->kind == Question::Kind::file_changed) {
+            if (r.question && r.question->kind == Question::Kind::record_changed_meanwhile) {
                 const Question q = *r.question;
-                if (asked) fail("asked twice whether to write over the file");
+                if (!due)
+                    fail("asked about another program's change of \"" + q.keys + "\" before " +
+                         what + ", though " +
+                         (newer_on_disk() ? "that program changed no record it touches"
+                                          : "no other program wrote"));
+                if (refusing_delete)
+                    fail("asked before the " + op_name(op) + ", which is to be refused, as " +
+                         due_text);
+                if (asked) fail("asked twice about another program's change");
+                if (q.keys != due->keys || q.removed_there != due->removed_there)
+                    fail("the question names \"" + q.keys + "\"" +
+                         (q.removed_there ? " (deleted there)" : "") + ", but " + due_text);
+                if (q.action != op.action) fail("the question names another action");
+                if (q.with_cancel || q.escape != Answer::no)
+                    fail(
+                        "the question about another program's change offers Cancel or its "
+                        "Escape is not No");
                 asked = true;
-                if (!touched_) fail("asked about a change no other program made");
-                if (q.action != op.action)
-                    fail("the file-changed question names another action");
-                // The version the box speaks of; another program may write again under it.
-                const Records asked_about = disk_;
-                const FileStamp stamp_asked_about = stamp_;
                 open_question(q);
                 const Picked p = pick(q);
                 r = answer(p);
-                if (p.meant == Answer::no) {
-                    // The user chose to write over the file as the box found it; a version
-                    // written while it was open is still unseen.
-                    synced_ = asked_about;
-                    touched_ = !(stamp_ == stamp_asked_about);
+                if (p.meant == Answer::yes) {
+                    // Both versions kept: the other program's renamed, the user's change saved.
+                    before = model::renamed_for(op, caught, *due);
                     continue;
                 }
-                if (p.meant == Answer::cancel) {
-                    no_write("after Cancel");
-                    check_memory("after Cancel");
-                    return Outcome::kept;
-                }
-                // Yes: the file is read again; what was typed is kept.
-                const bool lenient = mem_ != synced_;
-                if (lenient) merged = merged_reload();
-                // The command may go on into the file as read (leaving the record must).
-                mem_ = synced_ = disk_;
-                touched_ = false;
-                write_failed_ = false;
-                reloaded = true;
-                continue;
-            }
-            if (reloaded && op.action != Question::Action::save_moving_on) {
-                adopt_store(merged, nullptr);
+                // No: nothing is written, and the store takes in the newer version.
+                no_write("after No to keeping both versions");
+                adopt({{caught, read}, {caught_up(), disk_}}, "after No to keeping both versions");
                 return Outcome::kept;
             }
+            if (refusing_delete)
+                fail("the " + op_name(op) + " was not refused, though " + due_text);
+            if (due && !asked) fail(what + " did not ask, though " + due_text);
             // Nothing written and nothing said: only right when there was nothing to change.
-            if (model::apply(op, mem_) != mem_)
-                fail(reloaded ? "after Yes to reloading, the typed change of \"" + op.shown +
-                                    "\" was neither saved into the file nor refused"
-                              : "the change was neither written nor refused nor asked about");
+            if (after != before)
+                fail(asked ? "after Yes to keeping both versions, " + what +
+                                 " was neither written nor refused"
+                           : what + " was neither written nor refused nor asked about");
+            adopt({{held, seen}, {caught, read}}, "after a change of nothing");
             return Outcome::written;
         }
     }
@@ -896,20 +1261,23 @@ class WorkspaceDriver {
     }
 
     // The user types into the shown record: new text, and now and then a new keyword text, one
-    // another record has, or one too short.
+    // another record has, one another program just added, or one too short.
     void act_edit() {
         if (!ws_->editing()) return act_show_row();
         Draft d = draft_;
         const std::size_t roll = choices_.below(100);
         if (roll < 12) {
             d.keys = fresh_keys("u");
-        } else if (roll < 20) {
+        } else if (roll < 18) {
             if (const auto other = other_keys()) d.keys = *other;
+        } else if (roll < 21) {
+            if (const auto added = keys_added_there()) d.keys = *added;
         } else if (roll < 24) {
             d.keys = "z";
         }
         d.lines = text();
         draft_ = d;
+        begin_typing();
         typed_ = true;
         ws_->mark_edited();
         note("type \"" + d.keys + "\" " + model::describe({model::rec_of(d)}));
@@ -922,6 +1290,17 @@ class WorkspaceDriver {
             if (r.keys != shown_.value_or("") && model::find(disk_, r.keys)) both.push_back(r.keys);
         if (both.empty()) return std::nullopt;
         return both[choices_.below(both.size())];
+    }
+
+    // A keyword text another program added to the file since the workspace read it, which the
+    // user happens to type too.
+    std::optional<std::string> keys_added_there() {
+        std::vector<std::string> added;
+        for (const Rec& r : disk_)
+            if (!model::find(synced_, r.keys) && !model::find(mem_, r.keys))
+                added.push_back(r.keys);
+        if (added.empty()) return std::nullopt;
+        return added[choices_.below(added.size())];
     }
 
     void act_save() {
@@ -949,6 +1328,9 @@ class WorkspaceDriver {
             case Outcome::refused:
             case Outcome::kept:
                 if (typed_ && !ws_->edited()) fail("the typed change was dropped by a save");
+                // After No to keeping both versions, the screen keeps what it showed, which
+                // the store no longer holds.
+                if (ws_->edited()) typed_ = true;
                 break;
         }
         end_command(r);
@@ -963,13 +1345,16 @@ class WorkspaceDriver {
         const std::size_t roll = choices_.below(100);
         if (roll < 80) {
             d.keys = fresh_keys("n");
-        } else if (roll < 90) {
+        } else if (roll < 87) {
             if (const auto other = other_keys()) d.keys = *other;
-        } else if (roll < 95) {
+        } else if (roll < 94) {
+            if (const auto added = keys_added_there()) d.keys = *added;
+        } else if (roll < 97) {
             d.keys = "q";
         }
         if (choices_.chance(70)) d.lines = text();
         draft_ = d;
+        begin_typing();
         typed_ = true;
         ws_->mark_edited();
         note("add \"" + d.keys + "\" " + model::describe({model::rec_of(d)}));
@@ -1086,14 +1471,11 @@ class WorkspaceDriver {
         note("switch back to notes");
         const Reply back = call([&] { return ws_->switch_mode(Draft{}); });
         if (ws_->mode() != Mode::notes) fail("switching back stayed in tasks");
-        // The notes file may be read again on the way back, when nothing is pending.
-        if (const Records held = memory(); held != mem_) {
-            if (held != disk_ || write_failed_)
-                fail("back in notes the store holds " + model::describe(held));
-            mem_ = synced_ = disk_;
-            touched_ = false;
-            write_failed_ = false;
-        }
+        // The notes file may be read again on the way back: changes a write failed to keep are
+        // applied to the newer version, and stay unwritten. (A store the same either way is
+        // taken as read.)
+        if (memory() != mem_ || memory() == caught_up())
+            adopt({{caught_up(), disk_}}, "back in notes");
         end_command(back);
     }
 
@@ -1142,25 +1524,24 @@ class WorkspaceDriver {
             if (r.completed) fail("closed although the typed change was kept");
             return end_command(r);
         }
+        // Changes a write failed to keep are written now, into the newer version when another
+        // program changed the file, or the user is asked to lose them when the write fails again.
         bool let_go = false;
+        if (unaccounted_write_) take_write(caught_up(), "of the unwritten changes at close");
         while (r.question) {
             const Question q = *r.question;
-            if (q.kind == Question::Kind::file_changed) {
-                Op op;
-                op.kind = Op::Kind::flush;
-                op.action = q.action;
-                carry_out(op, r);
-                continue;
-            }
             if (q.kind != Question::Kind::lose_unwritten)
                 fail("close asked " + question_name(q.kind));
             if (!write_failed_) fail("asked to lose changes when all were written");
+            if (!denied_) fail("asked to lose changes that nothing kept from the file");
+            // The failed write may have read the newer version first.
+            adopt({{mem_, synced_}, {caught_up(), disk_}}, "when asked to lose unwritten changes");
             open_question(q);
             const Picked p = pick(q);
             r = answer(p);
             if (p.meant == Answer::yes) let_go = true;
         }
-        if (unaccounted_write_) take_write(mem_);  // the unwritten changes, at last
+        if (unaccounted_write_) take_write(caught_up(), "of the unwritten changes at close");
         if (!r.completed) return end_command(r);
         if (write_failed_ && !let_go) fail("closed with changes not written and not let go");
         if (typed_) fail("closed with a typed change neither saved nor dropped");
@@ -1168,21 +1549,23 @@ class WorkspaceDriver {
         start_workspace();
     }
 
+    // The file watcher: with nothing typed the store becomes the file as it is, with the changes
+    // a write failed to keep applied to it (they stay unwritten); typing holds the reload off.
     void act_notice_disk_change() {
         note("file watcher");
-        const bool pending = typed_ || write_failed_;
         const Reply r = call([&] { return ws_->notice_disk_change(); });
         if (r.question || r.file_question) fail("the file watcher asked a question");
         no_write("on a file watcher's call");
-        if (pending) {
-            check_memory("after the watcher while changes were pending");
-        } else if (memory() != disk_) {
-            fail("the watcher did not reload the changed file: the store holds " +
-                 model::describe(memory()) + ", the file " + model::describe(disk_));
-        } else if (mem_ != disk_) {
+        if (typed_ || !newer_on_disk()) {
+            check_memory(typed_ ? "after the watcher while the user was typing"
+                                : "after the watcher with the file unchanged");
+        } else if (!write_failed_) {
+            if (memory() != disk_)
+                fail("the watcher did not reload the changed file: the store holds " +
+                     model::describe(memory()) + ", the file " + model::describe(disk_));
             mem_ = synced_ = disk_;
-            touched_ = false;
-            write_failed_ = false;
+        } else {
+            adopt({{caught_up(), disk_}}, "after the watcher with unwritten changes");
         }
         end_command(r);
     }
@@ -1277,6 +1660,20 @@ class WorkspaceDriver {
         draft_.lines = model::split_text(shown->text);
     }
 
+    // Nothing another program wrote is lost, and nothing the user saved.
+    void check_owed() {
+        for (const Rec& owed : theirs_owed_)
+            if (!model::holds(disk_, owed))
+                fail("the file lost another program's " + model::describe({owed}) + ": it holds " +
+                     model::describe(disk_));
+        for (const auto& [keys, lines] : user_owed_) {
+            if (model::version(disk_, keys) == lines) continue;
+            fail("the file lost the user's saved " +
+                 (lines ? model::describe({Rec{keys, *lines}}) : "delete of \"" + keys + "\"") +
+                 ": it holds " + model::describe(disk_));
+        }
+    }
+
     void check_state() {
         if (ws_->asking()) fail("a question is open between commands");
         if (ws_->mode() != Mode::notes) return;
@@ -1287,13 +1684,18 @@ class WorkspaceDriver {
             fail("the file holds " + model::describe(in_file) + ", expected " +
                  model::describe(disk_));
         check_memory("between commands");
+        if (const auto twice = model::keys_twice(mem_))
+            fail("the notes store holds two records of the keyword text \"" + *twice + "\"");
         // What was typed and not saved, dropped or refused is still there.
         if (typed_ && (!ws_->edited() || !ws_->editing()))
             fail("the typed change of \"" + shown_.value_or("") + "\" is gone");
         if (!typed_ && ws_->edited()) fail("edited with nothing typed");
         // A failed write keeps the store marked until a write or a reload, even when a later
         // change (a delete of what was added) made it equal to the file again.
-        if (mem_ != synced_ && !write_failed_) fail("the model lost track of a failed write");
+        if (mem_ != synced_ && !write_failed_ &&
+            !(synced_.empty() && mem_ == Records{model::default_record()}))
+            fail("the model lost track of a failed write");
+        check_owed();
         if (ws_->unsaved() != (typed_ || write_failed_))
             fail(std::string("unsaved() is ") + (ws_->unsaved() ? "true" : "false") +
                  (write_failed_ ? " with changes not written" : " with every change written"));
@@ -1304,7 +1706,9 @@ class WorkspaceDriver {
                 const Rec* stored = model::find(mem_, shown->keys);
                 if (!stored) fail("the editor shows \"" + shown->keys + "\", which is not stored");
                 if (stored->lines != model::split_text(shown->text))
-                    fail("the editor shows \"" + shown->keys + "\" with other text");
+                    fail("the editor shows \"" + shown->keys + "\" with other text: " +
+                         model::describe({Rec{shown->keys, model::split_text(shown->text)}}) +
+                         ", stored " + model::describe({*stored}));
             }
         }
         // The listing: each record at most once, every one for an empty search.
@@ -1333,8 +1737,8 @@ class WorkspaceDriver {
         switch (kind) {
             case Question::Kind::save_changes:
                 return "save_changes";
-            case Question::Kind::file_changed:
-                return "file_changed";
+            case Question::Kind::record_changed_meanwhile:
+                return "record_changed_meanwhile";
             case Question::Kind::delete_record:
                 return "delete_record";
             case Question::Kind::lose_unwritten:
@@ -1357,8 +1761,10 @@ class WorkspaceDriver {
                 return "cut_at_nul";
             case Notice::Kind::unable_to_write:
                 return "unable_to_write";
-            case Notice::Kind::changed_not_written_over:
-                return "changed_not_written_over";
+            case Notice::Kind::kept_both_versions:
+                return "kept_both_versions";
+            case Notice::Kind::changed_not_deleted:
+                return "changed_not_deleted";
             case Notice::Kind::duplicate_keys:
                 return "duplicate_keys";
             case Notice::Kind::short_keys:
@@ -1408,9 +1814,14 @@ class WorkspaceDriver {
     bool unaccounted_write_ = false;
 
     Records disk_, mem_, synced_;
-    bool touched_ = false;  // another program wrote since the workspace last read or wrote
-    bool write_failed_ = false;  // a write failed since the workspace last read or wrote
-    std::set<std::string> unwritten_keys_;  // records whose change did not reach the file
+    // The shown record as stored when the typing began.
+    model::Lines typed_over_;
+    bool write_failed_ = false;  // a write failed since the workspace last wrote
+    // What the file owes: the versions another program wrote and did not take away again, and
+    // what the user's written changes stored (nothing: took away) until another program changes
+    // that record; and the user's changes still in the store only, owed once written.
+    Records theirs_owed_;
+    std::map<std::string, model::Lines> user_owed_, user_pending_;
     std::optional<std::string> shown_;      // the shown record, by keyword text
     bool typed_ = false;                    // the user typed a change that is still pending
     Draft draft_;
