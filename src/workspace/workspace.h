@@ -272,6 +272,8 @@ class Workspace {
         std::string today_text;
     };
     TypedHeader typed_header(const Draft& draft) const;
+    // The option fields a save does not set come from the shown task's stored header.
+    void carry_unused_fields(std::vector<std::string>& fields) const;
     bool refuse_keys(const std::string& keys, bool duplicates_except_shown);
     void tell_lacking(const Draft& draft);
 

@@ -50,12 +50,32 @@ Workspace::TypedHeader Workspace::typed_header(const Draft& draft) const {
         typed.line = build_note_header(draft.keys);
         return typed;
     }
-    const SavedTask task =
+    SavedTask task =
         saved_task_options(draft.task, draft.weekly, draft.monthly, setup_.clock().today);
+    carry_unused_fields(task.fields);
     typed.today_text = task.options.today_text;
     typed.recurs = task.recurs;
     typed.line = build_task_header(draft.keys, task.fields);
     return typed;
+}
+
+void Workspace::carry_unused_fields(std::vector<std::string>& fields) const {
+    // The fields after days left mean nothing to this program, but a newer version or another
+    // tool may use them: the saved task keeps them as its stored header has them.
+    constexpr std::size_t kUsedFields = 10;
+    const std::optional<std::string>& shown = listing_.shown_keys();
+    if (!shown || fields.size() <= kUsedFields) return;
+    const auto stored = record_version(current().store, *shown);
+    if (!stored) return;
+    const TaskHeaderSplit split = split_task_header(stored->front());
+    if (!split.has_options) return;
+    const auto old_fields = unpack_task_options(split.options_text);
+    if (!old_fields || old_fields->size() != fields.size()) return;
+    // The header joins its fields without quoting: one that holds a comma or a quote could
+    // not be written back as one field.
+    for (std::size_t i = kUsedFields; i < fields.size(); ++i)
+        if ((*old_fields)[i].find_first_of(",\"") == std::string::npos)
+            fields[i] = (*old_fields)[i];
 }
 
 Step<bool> Workspace::leave_shown(Draft draft, OnRefusal on_refusal) {
@@ -116,9 +136,10 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     // The record is known by its keyword text as it was shown. When another program took it
     // out, the typed record is added as a new one and no other record is touched.
     std::optional<LineRange> removed;
+    // The header is made while the stored record is still there to carry fields from.
+    const TypedHeader typed = typed_header(draft);
     if (saved_over) removed = remove_record_by_keys(s.store, *listing_.index(), *saved_over);
     tell_lacking(draft);
-    const TypedHeader typed = typed_header(draft);
     if (tasks()) today_text_ = typed.today_text;
     const StoreEdit edit{removed, s.store.size()};
     append_record(s.store, typed.line, draft.lines);

@@ -118,6 +118,31 @@ class RecordsTest : public ::testing::Test {
 
 class RecordEdits : public RecordsTest {};
 
+TEST_F(RecordEdits, ATasksFieldsThisProgramDoesNotUseAreKeptBySaves) {
+    write("pdl.ini", kTasksMode);
+    write("tasks.pdlt",
+          "~^~^~^~pay rent~-~-~-~20240520,,,3,1,0,0,0,0,0,11,12,13,14,15,16\r\nmonthly\r\n"
+          "~^~^~^~call the bank~-~-~-~20240530,,,3,1,0,0,0,0,0,,,,,,\r\n");
+    start();
+    ASSERT_TRUE(settle(ws->show_row(row_of("pay rent"), {})).completed);
+    ws->mark_edited();
+    Draft typed = shown_draft();
+    typed.lines = {"monthly, by transfer"};
+    ASSERT_TRUE(settle(ws->save(typed)).completed);
+    const std::string saved = last_record("tasks.pdlt");
+    const std::string header = saved.substr(0, saved.find("\r\n"));
+    EXPECT_TRUE(header.ends_with(",11,12,13,14,15,16")) << saved;
+    EXPECT_TRUE(header.starts_with("~^~^~^~pay rent~-~-~-~20240520,")) << saved;
+    // A task without them gets them empty, as before.
+    ASSERT_TRUE(settle(ws->show_row(row_of("call the bank"), {})).completed);
+    ws->mark_edited();
+    Draft other = shown_draft();
+    other.lines = {"about the card"};
+    ASSERT_TRUE(settle(ws->save(other)).completed);
+    EXPECT_NE(last_record("tasks.pdlt").find(",,,,,,\r\nabout the card\r\n"), std::string::npos)
+        << last_record("tasks.pdlt");
+}
+
 TEST_F(RecordEdits, SavesAddsAndDeletesListAsAFreshStartWould) {
     // Keyword texts that tie up to the line number ("aa", "AA", "aa#1", twins) over line
     // numbers of one to three digits, so that moving records reorders ties; an indented
