@@ -15,20 +15,23 @@ std::string two_digits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
 }
 
-void write_copy(const std::string& backup_dir, const std::string& prefix,
-                const BackupSource& source, const FileAccess& access) {
+Status write_copy(const std::string& backup_dir, const std::string& prefix,
+                  const BackupSource& source, const FileAccess& access) {
     const std::string copy = backup_dir + prefix + file_name_of(source.path);
-    if (source.read_whole)
-        (void)save_store_copy(copy, *source.store, source.path, access);
-    else
-        (void)copy_file_bytes(source.path, copy, access);
+    if (source.read_whole) return save_store_copy(copy, *source.store, source.path, access);
+    // A file that cannot be read has nothing to copy; that it cannot be read is told already.
+    // Only a copy that cannot be written is a backup that failed.
+    const Status copied = copy_file_bytes(source.path, copy, access);
+    return copied || copied.path() != copy ? Status::ok() : copied;
 }
 
-// Notes first, then tasks: with two stores of one file name the tasks copy wins.
-void write_copies(const std::string& backup_dir, const std::string& prefix,
-                  const BackupSources& sources, const FileAccess& access) {
-    write_copy(backup_dir, prefix, sources.notes, access);
-    write_copy(backup_dir, prefix, sources.tasks, access);
+// Notes first, then tasks: with two stores of one file name the tasks copy wins. Both are
+// tried; the first failure is the one told.
+Status write_copies(const std::string& backup_dir, const std::string& prefix,
+                    const BackupSources& sources, const FileAccess& access) {
+    const Status notes = write_copy(backup_dir, prefix, sources.notes, access);
+    const Status tasks = write_copy(backup_dir, prefix, sources.tasks, access);
+    return notes ? tasks : notes;
 }
 
 }  // namespace
@@ -52,7 +55,8 @@ Status make_backups(const std::string& backup_dir, std::string_view today_text,
     const std::string decade = std::string(1, today_text[6]) + "0";
 
     if (read_setting(ini, &Settings::daybak, defaults) != day) {
-        write_copies(backup_dir, day + "_", sources, access);
+        // A copy that failed is not recorded as made: the next start or day tries again.
+        if (Status s = write_copies(backup_dir, day + "_", sources, access); !s) return s;
         if (Status s = write_setting(ini, &Settings::daybak, day); !s) return s;
         const int d = (day[0] - '0') * 10 + (day[1] - '0');
         for (int n : daily_copies_to_delete(d)) {
@@ -62,7 +66,7 @@ Status make_backups(const std::string& backup_dir, std::string_view today_text,
         }
     }
     if (read_setting(ini, &Settings::decbak, defaults) != decade) {
-        write_copies(backup_dir, decade + "__", sources, access);
+        if (Status s = write_copies(backup_dir, decade + "__", sources, access); !s) return s;
         if (Status s = write_setting(ini, &Settings::decbak, decade); !s) return s;
     }
     return Status::ok();

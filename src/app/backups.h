@@ -32,10 +32,11 @@ struct BackupSources {
 // the three day numbers before it, where the day before 1 is 31.
 std::vector<int> daily_copies_to_delete(int day);
 
-// Makes the copies for today_text ("yyyymmdd") in backup_dir (ending with "/"). Copies that
-// cannot be written and old copies that cannot be deleted are skipped without a word. A backup
-// folder that is no folder of the user's own ends the step, and so does a failed write of daybak
-// or decbak: the Status names the folder or the settings file, for the window to report.
+// Makes the copies for today_text ("yyyymmdd") in backup_dir (ending with "/"). Old copies that
+// cannot be deleted are skipped without a word. A copy that cannot be written ends the step
+// before daybak or decbak records it (so the next start tries again), and so do a backup folder
+// that is no folder of the user's own and a failed write of daybak or decbak: the Status names
+// the copy, the folder or the settings file, for the window to report.
 Status make_backups(const std::string& backup_dir, std::string_view today_text,
                     const BackupSources& sources, IniFile& ini, const Settings& defaults,
                     const FileAccess& access = system_file_access());

@@ -121,6 +121,23 @@ TEST_F(BackupStarts, AFailedSettingsWriteEndsTheStep) {
     EXPECT_EQ(copies(), (std::set<std::string>{"15_notes.pdln", "15_tasks.pdlt"}));
 }
 
+TEST_F(BackupStarts, ACopyThatCannotBeWrittenIsToldAndNotRecordedAsMade) {
+    // Something in the way of the notes copy, as a full disk would be.
+    fs::create_directories(backup_dir() + "07_notes.pdln");
+    const Status failed = start_on("20261207");
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.path(), backup_dir() + "07_notes.pdln");
+    const IniFile after_failure(dir.file("pdl.ini"));
+    EXPECT_NE(read_setting(after_failure, &Settings::daybak, default_settings({1024, 768}, "/")),
+              "07");
+    // The next start of the day tries again, and records it once the copies are there.
+    fs::remove(backup_dir() + "07_notes.pdln");
+    ASSERT_TRUE(start_on("20261207"));
+    EXPECT_EQ(read_bytes(backup_dir() + "07_notes.pdln"), "~^~^~^~note\r\ntext\r\n\r\n");
+    const IniFile recorded(dir.file("pdl.ini"));
+    EXPECT_EQ(read_setting(recorded, &Settings::daybak, default_settings({1024, 768}, "/")), "07");
+}
+
 // A store that holds less than its file (a NUL byte cut its text) is backed up as the file's
 // own bytes; one whose file could not be read at all has no copy.
 TEST_F(BackupStarts, AStoreNotReadWholeIsCopiedAsItsFilesBytes) {
