@@ -272,8 +272,11 @@ class Workspace {
         std::string today_text;
     };
     TypedHeader typed_header(const Draft& draft) const;
-    // The option fields a save does not set come from the shown task's stored header.
-    void carry_unused_fields(std::vector<std::string>& fields) const;
+    // The same for a save over the record `over` (a task's unused fields come from it).
+    TypedHeader typed_header(const Draft& draft, const std::optional<std::string>& over) const;
+    // The option fields a save does not set come from the stored header of the task `over`.
+    void carry_unused_fields(std::vector<std::string>& fields,
+                             const std::optional<std::string>& over) const;
     bool refuse_keys(const std::string& keys, bool duplicates_except_shown);
     void tell_lacking(const Draft& draft);
 

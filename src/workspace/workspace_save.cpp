@@ -45,6 +45,11 @@ void Workspace::tell_lacking(const Draft& draft) {
 }
 
 Workspace::TypedHeader Workspace::typed_header(const Draft& draft) const {
+    return typed_header(draft, listing_.shown_keys());
+}
+
+Workspace::TypedHeader Workspace::typed_header(const Draft& draft,
+                                               const std::optional<std::string>& over) const {
     TypedHeader typed;
     if (!tasks()) {
         typed.line = build_note_header(draft.keys);
@@ -52,20 +57,20 @@ Workspace::TypedHeader Workspace::typed_header(const Draft& draft) const {
     }
     SavedTask task =
         saved_task_options(draft.task, draft.weekly, draft.monthly, setup_.clock().today);
-    carry_unused_fields(task.fields);
+    carry_unused_fields(task.fields, over);
     typed.today_text = task.options.today_text;
     typed.recurs = task.recurs;
     typed.line = build_task_header(draft.keys, task.fields);
     return typed;
 }
 
-void Workspace::carry_unused_fields(std::vector<std::string>& fields) const {
+void Workspace::carry_unused_fields(std::vector<std::string>& fields,
+                                    const std::optional<std::string>& over) const {
     // The fields after days left mean nothing to this program, but a newer version or another
     // tool may use them: the saved task keeps them as its stored header has them.
     constexpr std::size_t kUsedFields = 10;
-    const std::optional<std::string>& shown = listing_.shown_keys();
-    if (!shown || fields.size() <= kUsedFields) return;
-    const auto stored = record_version(current().store, *shown);
+    if (!over || fields.size() <= kUsedFields) return;
+    const auto stored = record_version(current().store, *over);
     if (!stored) return;
     const TaskHeaderSplit split = split_task_header(stored->front());
     if (!split.has_options) return;
@@ -137,7 +142,7 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     // out, the typed record is added as a new one and no other record is touched.
     std::optional<LineRange> removed;
     // The header is made while the stored record is still there to carry fields from.
-    const TypedHeader typed = typed_header(draft);
+    const TypedHeader typed = typed_header(draft, saved_over);
     if (saved_over) removed = remove_record_by_keys(s.store, *listing_.index(), *saved_over);
     tell_lacking(draft);
     if (tasks()) today_text_ = typed.today_text;
