@@ -1765,6 +1765,10 @@ class WorkspaceDriver {
                 return "kept_both_versions";
             case Notice::Kind::changed_not_deleted:
                 return "changed_not_deleted";
+            case Notice::Kind::conflict_copy_merged:
+                return "conflict_copy_merged";
+            case Notice::Kind::conflict_copy_unread:
+                return "conflict_copy_unread";
             case Notice::Kind::duplicate_keys:
                 return "duplicate_keys";
             case Notice::Kind::short_keys:
