@@ -297,7 +297,8 @@ namespace {
 constexpr const char* kCopyName = "notes.sync-conflict-20240515-093000-7WTCR5D.pdln";
 
 TEST_F(WorkspaceTest, AConflictCopyAtStartUpIsMergedMovedToTheBackupsAndTold) {
-    write_bytes(path(kCopyName), "~^~^~^~alpha\r\nA2\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~delta\r\nD\r\n");
+    const std::string copy = "~^~^~^~alpha\r\nA2\r\n~^~^~^~bravo\r\nB\r\n~^~^~^~delta\r\nD\r\n";
+    write_bytes(path(kCopyName), copy);
     const Reply started = start();
     ASSERT_EQ(started.notices.size(), 1u);
     const Notice& told = started.notices[0];
@@ -313,7 +314,8 @@ TEST_F(WorkspaceTest, AConflictCopyAtStartUpIsMergedMovedToTheBackupsAndTold) {
                                "~^~^~^~delta\r\nD\r\n"})
         EXPECT_NE(file.find(record), std::string::npos) << record << " is not in " << file;
     EXPECT_FALSE(std::filesystem::exists(path(kCopyName)));
-    EXPECT_TRUE(std::filesystem::exists(path(std::string("Backup/") + kCopyName)));
+    // Put away as it came, byte for byte.
+    EXPECT_EQ(read_bytes(path(std::string("Backup/") + kCopyName)), copy);
     EXPECT_TRUE(row_of_keys(*ws->rows(), *ws->index(), "delta"));
 }
 
