@@ -32,11 +32,12 @@ void print(std::FILE* to, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), to);
 }
 
-// The files the window uses: beside the program when its folder is writable, else in the user's
-// data folder.
+// The files the window uses: beside a copy of the program in a folder of the user's own, else
+// (an installed program) in the user's data folder.
 FileLocations program_files() {
     const std::string prog_dir = folder_of(QCoreApplication::applicationFilePath().toStdString());
-    return locate_files(prog_dir, is_writable_dir(prog_dir), env("XDG_DATA_HOME"), env("HOME"));
+    return locate_files(prog_dir, keeps_files_beside(examine_program_folder(prog_dir)),
+                        env("XDG_DATA_HOME"), env("HOME"));
 }
 
 std::string locale_name() {

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
@@ -29,20 +31,77 @@ std::string user_data_dir(std::string_view xdg_data_home, std::string_view home)
 #define PINDREL_HELP_FROM_BIN "../share/pindrel/help/"
 #endif
 
-FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
+std::string installed_help_dir(const std::string& prog_dir) {
+    return std::filesystem::path(prog_dir + std::string(PINDREL_HELP_FROM_BIN))
+        .lexically_normal()
+        .string();
+}
+
+FileLocations locate_files(const std::string& prog_dir, bool files_beside_program,
                            std::string_view xdg_data_home, std::string_view home) {
     FileLocations l;
     l.prog_dir = prog_dir;
-    l.data_dir = prog_dir_writable ? prog_dir : user_data_dir(xdg_data_home, home);
+    l.data_dir = files_beside_program ? prog_dir : user_data_dir(xdg_data_home, home);
     l.ini_path = l.data_dir + std::string(kIniFileName);
     l.backup_dir = l.data_dir + std::string(kBackupFolderName) + "/";
     l.export_path = l.data_dir + std::string(kExportFileName);
-    const std::filesystem::path installed_help =
-        std::filesystem::path(prog_dir + std::string(PINDREL_HELP_FROM_BIN) +
-                              std::string(kHelpFileName))
-            .lexically_normal();
-    l.help_paths = {prog_dir + std::string(kHelpFileName), installed_help.string()};
+    l.help_paths = {prog_dir + std::string(kHelpFileName),
+                    installed_help_dir(prog_dir) + std::string(kHelpFileName)};
     return l;
+}
+
+namespace {
+
+// A group of the user's alone, as Debian gives each user: others in it could write in a folder
+// the group may write in.
+bool is_users_private_group(gid_t gid) {
+    if (gid != ::getegid()) return false;
+    const passwd* user = ::getpwuid(::geteuid());
+    if (!user || !user->pw_name) return false;
+    const std::string user_name = user->pw_name;
+    const group* g = ::getgrgid(gid);
+    if (!g || !g->gr_name || user_name != g->gr_name) return false;
+    for (char** member = g->gr_mem; member && *member; ++member)
+        if (user_name != *member) return false;
+    return true;
+}
+
+}  // namespace
+
+ProgramFolder examine_program_folder(const std::string& prog_dir) {
+    ProgramFolder f;
+    f.path = prog_dir;
+    std::string folder = prog_dir;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return f;
+    f.writable = is_writable_dir(folder);
+    const bool others_write = (st.st_mode & S_IWOTH) != 0 ||
+                              ((st.st_mode & S_IWGRP) != 0 && !is_users_private_group(st.st_gid));
+    f.users_own = st.st_uid == ::geteuid() && !others_write;
+    std::error_code ec;
+    f.installed = std::filesystem::is_directory(installed_help_dir(prog_dir), ec);
+    return f;
+}
+
+bool is_system_folder(std::string_view dir) {
+    const std::string path = std::filesystem::path(dir).lexically_normal().string();
+    if (path == "/") return true;
+    // Folders of the file system's own layout, and where packages of other kinds install.
+    static constexpr std::string_view kSystemFolders[] = {
+        "/usr", "/opt",  "/bin",  "/sbin",      "/lib",       "/lib32", "/lib64",  "/libx32",
+        "/etc", "/boot", "/snap", "/nix/store", "/gnu/store", "/app",   "/var/lib"};
+    for (const std::string_view top : kSystemFolders) {
+        if (path.compare(0, top.size(), top) != 0) continue;
+        if (path.size() == top.size() || path[top.size()] == '/') return true;
+    }
+    return false;
+}
+
+bool keeps_files_beside(const ProgramFolder& folder) {
+    return folder.writable && folder.users_own && !folder.installed &&
+           !is_system_folder(folder.path);
 }
 
 bool is_writable_dir(const std::string& dir) {

@@ -1,8 +1,10 @@
 // Where the program's files live. The settings file, the default stores, the backup folder and
-// the export file sit in the program's folder when it can be written to; otherwise (the program
-// installed under /usr, say) in the user's data folder, $XDG_DATA_HOME/pindrel/ or
-// ~/.local/share/pindrel/. The help document is looked for beside the program and in the
-// installed data folder.
+// the export file sit in the program's folder only for a copy of the user's own: the build, or a
+// portable copy unpacked into a folder that belongs to the user. An installed program (under
+// /usr, /opt and the like, or any installation that has its manual in share/pindrel/) keeps them
+// in the user's data folder, $XDG_DATA_HOME/pindrel/ or ~/.local/share/pindrel/, whoever runs
+// it, root too: a folder of programs is no place for one user's notes. The help document is
+// looked for beside the program and in the installed data folder.
 #pragma once
 
 #include <string>
@@ -32,8 +34,30 @@ inline constexpr std::string_view kHelpFileName = "pindrel_eng.html";
 // absolute path, else $HOME/.local/share/pindrel/.
 std::string user_data_dir(std::string_view xdg_data_home, std::string_view home);
 
-FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
+FileLocations locate_files(const std::string& prog_dir, bool files_beside_program,
                            std::string_view xdg_data_home, std::string_view home);
+
+// What tells whether the program's folder may hold the files.
+struct ProgramFolder {
+    std::string path;        // ending with "/"
+    bool writable = false;   // the user may create files in it
+    bool users_own = false;  // the running user's, and no other user may write in it
+    bool installed = false;  // an installation's: the installed manual lies beside it
+};
+
+// The program's folder as the system has it, for the user running the program.
+ProgramFolder examine_program_folder(const std::string& prog_dir);
+
+// Whether the folder is one of the system's own (/usr, /usr/local, /opt, /bin, ...), where
+// programs are installed for every user.
+bool is_system_folder(std::string_view dir);
+
+// Whether the files lie beside the program: in a writable folder of the user's own that is no
+// installation and no system folder.
+bool keeps_files_beside(const ProgramFolder& folder);
+
+// Where the manual of an installed program lies, from the program's folder.
+std::string installed_help_dir(const std::string& prog_dir);
 
 // Whether files can be created in the folder.
 bool is_writable_dir(const std::string& dir);

@@ -2,15 +2,6 @@
 
 namespace pindrel {
 
-std::string result_id(Mode mode, const std::string& keys) {
-    return (mode == Mode::tasks ? "t:" : "n:") + keys;
-}
-
-std::optional<ResultTarget> result_target(const std::string& id) {
-    if (id.size() < 3 || id[1] != ':' || (id[0] != 'n' && id[0] != 't')) return std::nullopt;
-    return ResultTarget{id[0] == 't' ? Mode::tasks : Mode::notes, id.substr(2)};
-}
-
 std::string DesktopSearch::search_text(const std::vector<std::string>& terms) {
     std::string text;
     for (const std::string& t : terms) {
@@ -23,7 +14,7 @@ std::string DesktopSearch::search_text(const std::vector<std::string>& terms) {
 
 DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row) const {
     DesktopResult r;
-    r.id = result_id(mode, row.keys);
+    r.id = result_id(mode, row.key_bytes);
     r.name = row.keys;
     if (mode == Mode::tasks) {
         r.task = true;
@@ -60,7 +51,7 @@ std::vector<DesktopResult> DesktopSearch::describe(const std::vector<std::string
     for (const std::string& id : ids) {
         const std::optional<ResultTarget> target = result_target(id);
         if (!target) continue;
-        const std::optional<FoundRow> row = lookup_.row_of(target->mode, target->keys, problems);
+        const std::optional<FoundRow> row = lookup_.row_of(*target, problems);
         if (row) results.push_back(result_of(target->mode, *row));
     }
     return results;

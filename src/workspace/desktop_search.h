@@ -1,7 +1,7 @@
 // The answers Pindrel gives the desktop's search (GNOME Shell's overview, KDE's KRunner): a
 // handful of the best notes, then of the best tasks, each ranked as the window ranks them. A
-// result is named by an id that says which store and which record ("n:" or "t:" and the keyword
-// text), for the window to show it when the result is chosen.
+// result is named by an id that says which store and which record (workspace/result_id.h), for
+// the window to show it when the result is chosen.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "workspace/lookup.h"
+#include "workspace/result_id.h"
 
 namespace pindrel {
 
@@ -18,7 +19,7 @@ inline constexpr std::size_t kDesktopResultsPerStore = 5;
 
 struct DesktopResult {
     std::string id;
-    std::string name;         // the keywords
+    std::string name;         // the keywords, in UTF-8 as the window shows them
     std::string description;  // a note's first line
     // A task's days left ("-2", "completed") and colour, which the desktop is told in words.
     bool task = false;
@@ -26,14 +27,6 @@ struct DesktopResult {
     StatusColour colour = StatusColour::window;
     double relevance = 1;  // 1 for the first, falling along the list
 };
-
-// A result's store and keyword text.
-struct ResultTarget {
-    Mode mode = Mode::notes;
-    std::string keys;
-};
-std::optional<ResultTarget> result_target(const std::string& id);
-std::string result_id(Mode mode, const std::string& keys);
 
 class DesktopSearch {
   public:

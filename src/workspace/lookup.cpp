@@ -93,7 +93,8 @@ FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) cons
     const HeadlineRow row{entry};
     FoundRow f;
     const RecordIndex& index = *l.listing.index();
-    f.keys = terminal_text(row_keywords(index, row));
+    f.key_bytes = row_keywords(index, row);
+    f.keys = terminal_text(f.key_bytes);
     if (mode == Mode::tasks) {
         f.days_left = terminal_text(row_days_text(index, row));
         f.colour = status_colour_of_options(row_task_options(index, row));
@@ -103,12 +104,14 @@ FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) cons
     return f;
 }
 
-std::optional<FoundRow> Lookup::row_of(Mode mode, const std::string& keys,
+std::optional<FoundRow> Lookup::row_of(const ResultTarget& target,
                                        std::vector<std::string>& problems) {
-    const Loaded& l = loaded(mode, problems);
-    const std::optional<std::size_t> entry = duplicate_entry(*l.listing.index(), store_bytes(keys));
+    // Loading chooses the code page the keywords are put in.
+    const Loaded& l = loaded(target.mode, problems);
+    const std::optional<std::size_t> entry =
+        duplicate_entry(*l.listing.index(), keys_in_store(target, code_page_));
     if (!entry) return std::nullopt;
-    return found_row(l, mode, static_cast<std::uint32_t>(*entry));
+    return found_row(l, target.mode, static_cast<std::uint32_t>(*entry));
 }
 
 std::optional<std::string> Lookup::show(Mode mode, const std::string& keys,

@@ -23,6 +23,7 @@
 #include "text/code_page.h"
 #include "workspace/listing.h"
 #include "workspace/reminder.h"
+#include "workspace/result_id.h"
 #include "workspace/stores.h"
 
 namespace pindrel {
@@ -41,6 +42,7 @@ const char* colour_word(StatusColour colour);
 // One listed row, in UTF-8.
 struct FoundRow {
     std::string keys;
+    std::string key_bytes;  // the keywords as the store holds them, which name the record
     std::string days_left;  // a task's days column, as the list shows it
     StatusColour colour = StatusColour::window;
     std::string first_line;  // the first line of the record's text
@@ -64,9 +66,8 @@ class Lookup {
     // by "\n"; nothing when there is none.
     std::optional<std::string> show(Mode mode, const std::string& keys,
                                     std::vector<std::string>& problems);
-    // The row of the record with that keyword text, as find() gives it.
-    std::optional<FoundRow> row_of(Mode mode, const std::string& keys,
-                                   std::vector<std::string>& problems);
+    // The row of the record a desktop result names, as find() gives it.
+    std::optional<FoundRow> row_of(const ResultTarget& target, std::vector<std::string>& problems);
     // The reminder due for today's tasks, as the window would send it at its start; nothing
     // when the settings turn reminders off.
     std::optional<Reminder> reminder_due(std::vector<std::string>& problems);

@@ -6,7 +6,7 @@
 
 #include "search/search_box.h"
 #include "store/header_line.h"
-#include "workspace/desktop_search.h"
+#include "workspace/result_id.h"
 
 namespace pindrel {
 
@@ -248,8 +248,7 @@ Command Workspace::show_result_command(std::string result_id, Draft draft) {
     const bool left = co_await leave_shown(std::move(draft), OnRefusal::drop_and_go_on);
     if (!left) co_return Ending::stopped;
     list_for_request(target->mode, Filter::all);
-    // The id names the keywords in UTF-8; the store holds them in its code page.
-    show_keys(store_bytes_of_utf8(code_page_, target->keys), true);
+    show_keys(keys_in_store(*target, code_page_), true);
     co_return Ending::done;
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "support/temp_dir.h"
 
@@ -40,6 +44,145 @@ TEST(FileLocations, WritableFoldersAndCreatingParents) {
     EXPECT_TRUE(is_writable_dir(dir.file("a/b/c")));
     test::write_bytes(dir.file("file"), "x");
     EXPECT_FALSE(create_folders(dir.file("file/sub")));
+}
+
+// Where the files go, for program folders of every kind: beside a copy of the user's own (the
+// build, a portable copy), in the user's data folder for an installed program, whoever runs it.
+struct FolderCase {
+    const char* name;
+    // Makes the program's folder under a temporary folder and gives its path ("/" at the end).
+    std::function<std::string(const test::TempDir&)> make;
+    bool beside;             // the files lie in the program's folder
+    const char* needs = "";  // "root", "another user than root": else the row is skipped
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string folder_in(const test::TempDir& dir, const std::string& name, mode_t mode) {
+    const std::string path = dir.file(name);
+    std::filesystem::create_directories(path);
+    ::chmod(path.c_str(), mode);
+    return path + "/";
+}
+
+// Nobody's user and group number on Debian: a user and group that are not the one running.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+const FolderCase kFolderCases[] = {
+    {"TheBuild",
+     [](const test::TempDir& d) {
+         const std::string dir = folder_in(d, "build/src", 0755);
+         test::write_bytes(dir + std::string(kHelpFileName), "<html></html>");
+         return dir;
+     },
+     true},
+    {"APortableCopyInTheUsersFolder",
+     [](const test::TempDir& d) { return folder_in(d, "Pindrel", 0700); }, true},
+    {"RootsOwnFolderRunByRoot",
+     [](const test::TempDir& d) { return folder_in(d, "Pindrel", 0755); }, true, "root"},
+    {"WritableByOthers", [](const test::TempDir& d) { return folder_in(d, "Pindrel", 0777); },
+     false},
+    {"WritableByOthersWithTheStickyBit",
+     [](const test::TempDir& d) { return folder_in(d, "Pindrel", 01777); }, false},
+    {"WritableByAGroupOfOthers",
+     [](const test::TempDir& d) {
+         const std::string dir = folder_in(d, "Pindrel", 0775);
+         EXPECT_EQ(::chown(dir.c_str(), static_cast<uid_t>(-1), kOtherGroup), 0);
+         return dir;
+     },
+     false, "root"},
+    {"AnotherUsersFolder",
+     [](const test::TempDir& d) {
+         const std::string dir = folder_in(d, "Pindrel", 0755);
+         EXPECT_EQ(::chown(dir.c_str(), kOtherUser, kOtherGroup), 0);
+         return dir;
+     },
+     false, "root"},
+    {"AFolderTheUserMayNotWriteIn",
+     [](const test::TempDir& d) { return folder_in(d, "Pindrel", 0555); }, false,
+     "another user than root"},
+    // cmake --install --prefix ~/.local: the user's own folder, but an installation's.
+    {"AnInstallationInTheUsersOwnPrefix",
+     [](const test::TempDir& d) {
+         const std::string bin = folder_in(d, "prefix/bin", 0755);
+         std::filesystem::create_directories(installed_help_dir(bin));
+         return bin;
+     },
+     false},
+};
+
+class ProgramFolders : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(ProgramFolders, TheFilesLieBesideOnlyACopyOfTheUsersOwn) {
+    const FolderCase& c = GetParam();
+    const bool root = ::geteuid() == 0;
+    if (std::string_view(c.needs) == "root" && !root)
+        GTEST_SKIP() << "only root may give a folder to another user or be root";
+    if (std::string_view(c.needs) == "another user than root" && root)
+        GTEST_SKIP() << "root may write in every folder";
+    test::TempDir dir;
+    const std::string prog_dir = c.make(dir);
+    // An installation's manual may lie outside the temporary folder only by a build setting.
+    if (!installed_help_dir(prog_dir).starts_with(dir.path().string()))
+        GTEST_SKIP() << "the installed manual's folder lies outside " << dir.path();
+    const std::string xdg = dir.file("xdg");
+
+    const FileLocations l = locate_files(
+        prog_dir, keeps_files_beside(examine_program_folder(prog_dir)), xdg, dir.file("home"));
+    EXPECT_EQ(l.data_dir, c.beside ? prog_dir : xdg + "/pindrel/");
+    EXPECT_EQ(l.ini_path, l.data_dir + "pdl.ini");
+    EXPECT_EQ(l.prog_dir, prog_dir);
+    // The folder is left as it was: choosing never writes in it.
+    EXPECT_FALSE(std::filesystem::exists(prog_dir + "pdl.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileLocations, ProgramFolders, ::testing::ValuesIn(kFolderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A program in the system's folders never keeps its files beside itself, even when the user
+// running it (root) owns the folder and may write in it; folders that only look like them do.
+TEST(FileLocations, AProgramInTheSystemsFoldersNeverKeepsItsFilesBesideItself) {
+    const struct {
+        const char* prog_dir;
+        bool system;
+    } cases[] = {
+        {"/usr/bin/", true},
+        {"/usr/local/bin/", true},
+        {"/usr/lib/pindrel/", true},
+        {"/opt/pindrel/", true},
+        {"/opt/pindrel/bin/", true},
+        {"/bin/", true},
+        {"/sbin/", true},
+        {"/snap/pindrel/7/usr/bin/", true},
+        {"/app/bin/", true},
+        {"/nix/store/abc-pindrel/bin/", true},
+        {"/", true},
+        {"/usr/bin/../local/bin/", true},
+        {"/home/me/usr/bin/", false},
+        {"/usrdata/pindrel/", false},
+        {"/optical/pindrel/", false},
+        {"/root/Pindrel/", false},
+        {"/media/me/STICK/Pindrel/", false},
+        {"/srv/pindrel/", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prog_dir);
+        EXPECT_EQ(is_system_folder(c.prog_dir), c.system);
+        // As root sees /usr/bin: its own, writable, no installation's manual beside it.
+        const ProgramFolder folder{c.prog_dir, true, true, false};
+        EXPECT_EQ(keeps_files_beside(folder), !c.system);
+        const FileLocations l =
+            locate_files(c.prog_dir, keeps_files_beside(folder), "/xdg", "/root");
+        EXPECT_EQ(l.data_dir, c.system ? "/xdg/pindrel/" : c.prog_dir);
+    }
+    // Each condition alone keeps the files away.
+    EXPECT_TRUE(keeps_files_beside({"/home/me/P/", true, true, false}));
+    EXPECT_FALSE(keeps_files_beside({"/home/me/P/", false, true, false}));
+    EXPECT_FALSE(keeps_files_beside({"/home/me/P/", true, false, false}));
+    EXPECT_FALSE(keeps_files_beside({"/home/me/P/", true, true, true}));
 }
 
 }  // namespace

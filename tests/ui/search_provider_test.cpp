@@ -10,6 +10,7 @@
 
 #include "support/temp_dir.h"
 #include "ui/search_provider.h"
+#include "ui/window_fixture.h"
 
 namespace pindrel {
 namespace {
@@ -77,6 +78,98 @@ TEST_F(SearchProvider, ChoosingAResultOrASearchOpensPindrelWithIt) {
     EXPECT_EQ(opened[0], QStringList({"--show-record", "t:pay rent"}));
     EXPECT_EQ(opened[1], QStringList({"--search", "re nt"}));
 }
+
+// A result chosen on the desktop opens exactly its record in the window, whatever bytes its
+// keywords hold: in a UTF-8 store and in a single-byte one, for notes and for tasks, each
+// search's id, handed back for its meta and then chosen, shows that record, and the meta names
+// it as the window's keywords field shows it.
+class ChosenResult : public test::WindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChosenResult, OpensTheRecordItsIdNames) {
+    const std::string code_page = GetParam();
+    struct Case {
+        const char* term;  // the first word, which finds the record alone
+        std::string keys;  // as the store holds them
+        const char* name_in_utf8;
+        const char* name_in_1252;
+    };
+    const Case cases[] = {
+        {"ascii", "ascii plain words", "ascii plain words", "ascii plain words"},
+        {"utf", "utf caf\xC3\xA9 cr\xC3\xA8me", "utf café crème", "utf cafÃ© crÃ¨me"},
+        {"latin", "latin caf\xE9 d\xE9j\xE0", "latin caf\uFFFD d\uFFFDj\uFFFD", "latin café déjà"},
+        // What a UTF-8 store shows for the bytes above, held as characters of their own.
+        {"marks", "marks caf\xEF\xBF\xBD", "marks caf\uFFFD", "marks cafï¿½"},
+        {"broken", "broken bad\xC3\x28 \xFF\xFE\x80", "broken bad\uFFFD( \uFFFD\uFFFD\uFFFD",
+         "broken badÃ( ÿþ€"},
+        {"percent", "percent 100% %41 %C3%A9", "percent 100% %41 %C3%A9",
+         "percent 100% %41 %C3%A9"},
+        {"colon", "colon n:t: a:b", "colon n:t: a:b", "colon n:t: a:b"},
+    };
+    std::string notes, tasks;
+    for (const Case& c : cases) {
+        notes += "~^~^~^~" + c.keys + "\r\nnote of " + c.term + "\r\n";
+        tasks += "~^~^~^~" + c.keys + "~-~-~-~20991231,,,30,10,0,0,0,0,0,,,,,,\r\ntask of " +
+                 c.term + "\r\n";
+    }
+    write("notes.pdln", notes);
+    write("tasks.pdlt", tasks);
+    write("pdl.ini", "[Misc]\nCodePage=" + code_page + "\n");
+    start();
+
+    Lookup::Setup setup;
+    setup.files = locate_files(prog_dir(), true, "", "");
+    setup.locale_name = locale_name;
+    setup.clock = [this] { return now; };
+    Lookup lookup(std::move(setup));
+    DesktopSearch search(lookup);
+    std::vector<QStringList> opened;
+    SearchProviderService service(search, "org.example.pindrel",
+                                  [&](const QStringList& a) { opened.push_back(a); });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        const QStringList ids = service.initial_results({c.term});
+        ASSERT_EQ(ids.size(), 2);  // the note, then the task
+        QStringList matched;
+        for (const RunnerMatch& m : service.match(c.term))
+            matched << m.id;
+        EXPECT_EQ(matched, ids);
+        const QList<QVariantMap> metas = service.result_metas(ids);
+        ASSERT_EQ(metas.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const Mode mode = i == 0 ? Mode::notes : Mode::tasks;
+            SCOPED_TRACE(mode == Mode::tasks ? "task" : "note");
+            EXPECT_EQ(metas[i]["id"].toString(), ids[i]);
+            const QString name =
+                QString::fromUtf8(code_page == "UTF-8" ? c.name_in_utf8 : c.name_in_1252);
+            EXPECT_EQ(metas[i]["name"].toString(), name);
+            if (mode == Mode::notes)
+                EXPECT_EQ(metas[i]["description"].toString(), QString("note of ") + c.term);
+
+            opened.clear();
+            service.activate(ids[i]);
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0], QStringList({"--show-record", ids[i]}));
+            window->open_request(opened[0]);
+            EXPECT_EQ(window->workspace().mode(), mode);
+            EXPECT_EQ(shown_keys(), c.keys);
+            EXPECT_EQ(editor()->toPlainText(),
+                      QString(mode == Mode::tasks ? "task of " : "note of ") + c.term);
+            // The window's field marks a byte it cannot show; the desktop, which takes no
+            // such byte, gets the same mark.
+            QString shown = keys_field()->text();
+            for (QChar& ch : shown)
+                if (ch.unicode() >= 0xDC80 && ch.unicode() <= 0xDCFF) ch = QChar(0xFFFD);
+            EXPECT_EQ(shown, name);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, ChosenResult, ::testing::Values("UTF-8", "1252"),
+                         [](const auto& info) {
+                             return std::string(info.param == std::string("UTF-8") ? "Utf8"
+                                                                                   : "Cp1252");
+                         });
 
 // The process ends a while after the last call, not after the first.
 TEST_F(SearchProvider, TheProcessEndsAWhileAfterTheLastCall) {

@@ -293,9 +293,81 @@ TEST(ResultIds, NameAStoreAndAKeywordTextAndNothingElse) {
         ASSERT_TRUE(target) << id;
         EXPECT_EQ(target->mode, mode);
         EXPECT_EQ(target->keys, keys);
+        EXPECT_FALSE(target->typed);
         EXPECT_EQ(result_id(mode, keys), id);
     }
     for (const char* id : {"", "n:", "x:ab", "nab", "t"}) EXPECT_FALSE(result_target(id)) << id;
+}
+
+// Whatever bytes the keywords hold, the id spells them in printable ASCII, which the desktop
+// takes, and gives them back exactly.
+TEST(ResultIds, CarryTheKeywordBytesExactly) {
+    struct Case {
+        std::string keys;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"linux shell", "n:linux shell"},
+        {"caf\xC3\xA9 cr\xC3\xA8me", "n:caf%C3%A9 cr%C3%A8me"},  // UTF-8
+        {"caf\xE9 latin", "n:caf%E9 latin"},                     // a single-byte page
+        {"bad\xC3\x28 \xFF\xFE\x80", "n:bad%C3( %FF%FE%80"},     // no UTF-8
+        {"caf\xEF\xBF\xBD", "n:caf%EF%BF%BD"},                   // U+FFFD itself
+        {"100% sure", "n:100%25 sure"},
+        {"%41 %zz %", "n:%2541 %25zz %25"},
+        {"n:t: a:b", "n:n:t: a:b"},
+        {"tab\there\x7F", "n:tab%09here%7F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(result_id(Mode::notes, c.keys), c.id);
+        const auto target = result_target(c.id);
+        ASSERT_TRUE(target);
+        EXPECT_FALSE(target->typed);
+        EXPECT_EQ(target->keys, c.keys);
+        const std::string id = result_id(Mode::notes, c.keys);
+        EXPECT_TRUE(
+            std::all_of(id.begin(), id.end(), [](char b) { return b >= 0x20 && b < 0x7F; }));
+    }
+    std::string every_byte;
+    for (int b = 1; b < 256; ++b)
+        every_byte += static_cast<char>(b);
+    const auto target = result_target(result_id(Mode::tasks, every_byte));
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->mode, Mode::tasks);
+    EXPECT_EQ(target->keys, every_byte);
+}
+
+// An id spelled otherwise than the program spells ids was typed by hand (--show-record): its
+// keywords are UTF-8 text, put into the store's code page.
+TEST(ResultIds, AnIdTypedByHandNamesItsKeywordsInUtf8) {
+    const CodePage cp1252 = choose_code_page(1252, "en_US.UTF-8");
+    const CodePage utf8 = choose_code_page(kUtf8CodePage, "en_US.UTF-8");
+    struct Case {
+        const char* id;
+        const char* keys;  // as typed
+        const char* in_1252;
+    };
+    const Case cases[] = {
+        {"n:caf\xC3\xA9", "caf\xC3\xA9", "caf\xE9"},
+        {"n:100% sure", "100% sure", "100% sure"},
+        {"n:%41", "%41", "%41"},  // "A" is spelled as itself
+        {"n:%e9", "%e9", "%e9"},  // hex digits are capitals
+        {"n:%E", "%E", "%E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto target = result_target(c.id);
+        ASSERT_TRUE(target);
+        EXPECT_TRUE(target->typed);
+        EXPECT_EQ(target->keys, c.keys);
+        EXPECT_EQ(keys_in_store(*target, cp1252), c.in_1252);
+        EXPECT_EQ(keys_in_store(*target, utf8), c.keys);
+    }
+    // The program's own spelling is bytes, whatever the code page.
+    const auto spelled = result_target("n:caf%E9");
+    ASSERT_TRUE(spelled);
+    EXPECT_EQ(keys_in_store(*spelled, cp1252), "caf\xE9");
+    EXPECT_EQ(keys_in_store(*spelled, utf8), "caf\xE9");
 }
 
 }  // namespace
