@@ -26,7 +26,7 @@ SingleInstance::SingleInstance(WindowClaim& claim, const std::string& folder, QO
 void SingleInstance::take_connections() {
     while (QLocalSocket* peer = server_.nextPendingConnection()) {
         connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        // What came so far of the one line; only the new part is looked at for its end.
+        // What came so far of the one line; only what is new is looked at for its end.
         auto line = std::make_shared<QByteArray>();
         connect(peer, &QLocalSocket::readyRead, this, [this, peer, line] {
             const qsizetype looked = line->size();
