@@ -8,6 +8,7 @@
 
 #include "app/file_locations.h"
 #include "app/store_conversion.h"
+#include "app/window_claim.h"
 #include "text/code_page.h"
 #include "ui/build_texts.h"
 #include "ui/local_clock.h"
@@ -33,9 +34,9 @@ void print(std::FILE* to, const std::string& text) {
 }
 
 // The files the window uses: beside a copy of the program in a folder of the user's own, else
-// (an installed program) in the user's data folder.
-FileLocations program_files() {
-    const std::string prog_dir = folder_of(QCoreApplication::applicationFilePath().toStdString());
+// (an installed program) in the user's data folder. Known before any QApplication is made.
+FileLocations program_files(const char* argv0) {
+    const std::string prog_dir = running_program_folder(argv0);
     return locate_files(prog_dir, keeps_files_beside(examine_program_folder(prog_dir)),
                         env("XDG_DATA_HOME"), env("HOME"));
 }
@@ -78,15 +79,30 @@ int main(int argc, char* argv[]) {
             return result.converted ? 0 : 1;
         }
         case RunMode::window: {
+            const FileLocations files = program_files(argv[0]);
+            // The lock lies beside the settings file.
+            (void)create_folders(files.data_dir);
+            // A window running on these files takes the request before anything here needs a
+            // display.
+            WindowClaim claim = claim_window(files.ini_path, line.window.arguments());
+            if (claim.role() == WindowClaim::Role::handed_over) return 0;
+            const std::string platform =
+                line.platform.empty() ? env("QT_QPA_PLATFORM") : line.platform;
+            if (claim.role() == WindowClaim::Role::too_large ||
+                !window_has_display(env("DISPLAY"), env("WAYLAND_DISPLAY"), platform)) {
+                QCoreApplication app(argc, argv);
+                install_translations(app);
+                return refuse_window(claim, files);
+            }
             QApplication app(argc, argv);  // takes Qt's own options out of argv
-            return run_window(program_files(), locale_name(), arguments_of(line.window));
+            return run_window(files, locale_name(), arguments_of(line.window), std::move(claim));
         }
         default:
             break;
     }
     // The rest read the stores as the window finds them, without a window.
     QCoreApplication app(argc, argv);
-    Lookup lookup({program_files(), locale_name(), local_now, nullptr});
+    Lookup lookup({program_files(argv[0]), locale_name(), local_now, nullptr});
     if (line.command == RunMode::find || line.command == RunMode::show) {
         std::string out, err;
         const int status = run_lookup_command(line.lookup, lookup, out, err);

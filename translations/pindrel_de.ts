@@ -331,6 +331,14 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Pindrel is already running with %1 but does not answer; not started.</source>
         <translation>Pindrel läuft bereits mit %1, antwortet aber nicht; wird nicht gestartet.</translation>
     </message>
+    <message>
+        <source>Pindrel is already running with %1, but the request is too large to hand over to it (more than %2 MB); nothing was done.</source>
+        <translation>Pindrel läuft bereits mit %1, aber die Anfrage ist zu groß, um sie zu übergeben (mehr als %2 MB); es wurde nichts getan.</translation>
+    </message>
+    <message>
+        <source>Pindrel cannot show its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Pindrel kann sein Fenster nicht zeigen: Es gibt keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Reason</name>

@@ -331,6 +331,14 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Pindrel is already running with %1 but does not answer; not started.</source>
         <translation>Pindrel ya se está ejecutando (%1), pero no responde; no se ha iniciado.</translation>
     </message>
+    <message>
+        <source>Pindrel is already running with %1, but the request is too large to hand over to it (more than %2 MB); nothing was done.</source>
+        <translation>Pindrel ya se está ejecutando (%1), pero la petición es demasiado grande para pasársela (más de %2 MB); no se ha hecho nada.</translation>
+    </message>
+    <message>
+        <source>Pindrel cannot show its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Pindrel no puede mostrar su ventana: no hay pantalla (no está definido ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Reason</name>

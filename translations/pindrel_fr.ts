@@ -331,6 +331,14 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Pindrel is already running with %1 but does not answer; not started.</source>
         <translation>Pindrel est déjà en cours d&apos;exécution avec %1 mais ne répond pas&#xa0;; non démarré.</translation>
     </message>
+    <message>
+        <source>Pindrel is already running with %1, but the request is too large to hand over to it (more than %2 MB); nothing was done.</source>
+        <translation>Pindrel est déjà en cours d&apos;exécution avec %1, mais la demande est trop grande pour lui être transmise (plus de %2 Mo)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>Pindrel cannot show its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Pindrel ne peut pas afficher sa fenêtre&#xa0;: il n&apos;y a pas d&apos;écran (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Reason</name>

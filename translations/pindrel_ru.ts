@@ -333,6 +333,14 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Pindrel is already running with %1 but does not answer; not started.</source>
         <translation>Pindrel уже запущен (%1), но не отвечает; запуск отменён.</translation>
     </message>
+    <message>
+        <source>Pindrel is already running with %1, but the request is too large to hand over to it (more than %2 MB); nothing was done.</source>
+        <translation>Pindrel уже запущен (%1), но запрос слишком велик, чтобы передать его (больше %2 МБ); ничего не сделано.</translation>
+    </message>
+    <message>
+        <source>Pindrel cannot show its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Pindrel не может показать окно: нет дисплея (не заданы ни DISPLAY, ни WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Reason</name>

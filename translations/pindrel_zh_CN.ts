@@ -329,6 +329,14 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Pindrel is already running with %1 but does not answer; not started.</source>
         <translation>Pindrel 已在运行（%1），但没有响应；本次未启动。</translation>
     </message>
+    <message>
+        <source>Pindrel is already running with %1, but the request is too large to hand over to it (more than %2 MB); nothing was done.</source>
+        <translation>Pindrel 已在运行（%1），但请求太大，无法转交（超过 %2 MB）；未做任何操作。</translation>
+    </message>
+    <message>
+        <source>Pindrel cannot show its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Pindrel 无法显示窗口：没有显示器（DISPLAY 和 WAYLAND_DISPLAY 均未设置）。</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Reason</name>

@@ -1,6 +1,7 @@
 #include "app/file_locations.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <grp.h>
 #include <pwd.h>
@@ -132,6 +133,52 @@ Status own_private_folder(const std::string& dir) {
     if (!S_ISDIR(st.st_mode)) return Status::error(dir, Reason::not_a_folder);
     if (st.st_uid != ::geteuid()) return Status::error(dir, Reason::foreign_owner);
     return Status::ok();
+}
+
+bool is_private_folder(const std::string& dir) {
+    if (dir.empty() || dir.front() != '/') return false;
+    struct stat st {};
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+RuntimeFolder::RuntimeFolder(const std::string& session_folder, const std::string& temp_folder) {
+    std::string session = session_folder;
+    while (session.size() > 1 && session.back() == '/')
+        session.pop_back();
+    if (is_private_folder(session)) {
+        path_ = session;
+        return;
+    }
+    std::string pattern = (temp_folder.empty() ? std::string("/tmp") : temp_folder);
+    while (pattern.size() > 1 && pattern.back() == '/')
+        pattern.pop_back();
+    pattern += "/pindrel-XXXXXX";
+    if (!::mkdtemp(pattern.data())) return;
+    made_ = true;
+    path_ = pattern;
+    if (!is_private_folder(path_)) {
+        // Another user may enter it after all (an absolute path was not given): not used.
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+        made_ = false;
+        path_.clear();
+    }
+}
+
+RuntimeFolder::~RuntimeFolder() {
+    if (!made_) return;
+    // Links in it are removed, not followed.
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string running_program_folder(const char* argv0) {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.is_absolute()) return folder_of(exe.string());
+    const std::filesystem::path given = std::filesystem::absolute(argv0 ? argv0 : "", ec);
+    return folder_of(ec ? std::string(argv0 ? argv0 : "") : given.lexically_normal().string());
 }
 
 }  // namespace pindrel

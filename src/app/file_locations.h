@@ -69,4 +69,31 @@ Status create_folders(const std::string& dir);
 // another user, who could plant links in it or read what it holds.
 Status own_private_folder(const std::string& dir);
 
+// Whether the folder is the user's own and no one else may enter it (no permission for the group
+// or others): what is put there is safe from other users, and nothing they made lies there.
+bool is_private_folder(const std::string& dir);
+
+// A folder only the user may enter, for this run's socket and passing files: the session's
+// ($XDG_RUNTIME_DIR) when it is one (see is_private_folder), else one made for the run in the
+// temporary folder (0700, under a name no one can take first), removed with what it holds when
+// the run ends. A session folder another user owns or may write to is never used.
+class RuntimeFolder {
+  public:
+    RuntimeFolder(const std::string& session_folder, const std::string& temp_folder);
+    ~RuntimeFolder();
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+    // Without "/" at the end; empty when none could be had.
+    const std::string& path() const { return path_; }
+    // Made for the run (and removed at its end), not the session's.
+    bool made() const { return made_; }
+
+  private:
+    std::string path_;
+    bool made_ = false;
+};
+
+// The folder of the running program file, ending with "/": from the system, else from argv0.
+std::string running_program_folder(const char* argv0);
+
 }  // namespace pindrel

@@ -104,7 +104,26 @@ std::string TForm1::bytes_of(const QString& text) const {
 
 // Replies and panels.
 
+TForm1::Busy::Busy(TForm1& w) : window(w) {
+    ++window.busy_;
+}
+
+TForm1::Busy::~Busy() {
+    // Once the handler that began it has ended too.
+    if (--window.busy_ == 0 && !window.waiting_requests_.empty())
+        QTimer::singleShot(0, &window, [w = &window] { w->carry_out_waiting_requests(); });
+}
+
+void TForm1::carry_out_waiting_requests() {
+    while (busy_ == 0 && !closed_ && !waiting_requests_.empty()) {
+        const QStringList arguments = waiting_requests_.front();
+        waiting_requests_.pop_front();
+        open_request(arguments);
+    }
+}
+
 bool TForm1::run(Reply reply) {
+    const Busy busy(*this);
     for (;;) {
         // Nothing modal is shown over panels that name rows of an index changed under them.
         fill_panels();
@@ -248,6 +267,13 @@ void TForm1::end_session() {
 }
 
 void TForm1::open_request(const QStringList& arguments) {
+    if (closed_) return;
+    // A question's box runs the events meanwhile: carried out now, the request would be refused
+    // by the workspace (a question is open) after its panels had changed.
+    if (busy_ > 0) {
+        waiting_requests_.push_back(arguments);
+        return;
+    }
     if (arguments == QStringList{"--red-tasks"}) {
         run(workspace_.show_red_tasks(draft()));
     } else if (arguments.size() == 2 && arguments[0] == "--search") {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -59,7 +61,9 @@ class TForm1 : public QMainWindow {
     // are written, with nothing asked; the program then quits.
     void end_session();
     // What the desktop asked for: "--show-record ID" shows that record, "--search TEXT" types
-    // that search, "--red-tasks" lists the red tasks; anything else nothing.
+    // that search, "--red-tasks" lists the red tasks; anything else nothing. One that comes while
+    // a question or a dialog of the window is open waits, and is carried out once the command
+    // that asked has ended.
     void open_request(const QStringList& arguments);
     // Brings the window in front of the others, out of its minimised state.
     void come_forward();
@@ -106,6 +110,15 @@ class TForm1 : public QMainWindow {
     // Tells, asks and chooses files for a command until it needs nothing more, filling the
     // panels before anything modal is shown; whether the command ran to its end.
     bool run(Reply reply);
+    // While one lives, the window is carrying out a command or shows something modal.
+    struct Busy {
+        explicit Busy(TForm1& window);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        TForm1& window;
+    };
+    void carry_out_waiting_requests();
     std::optional<std::string> choose_file(const FileQuestion& question);
     // Fills the panels with what changed in the workspace since they were last filled.
     void fill_panels();
@@ -134,6 +147,9 @@ class TForm1 : public QMainWindow {
     bool filling_ = false;
     bool shown_once_ = false;
     bool closed_ = false;
+    int busy_ = 0;
+    // The desktop's requests that came while the window was busy, in order.
+    std::deque<QStringList> waiting_requests_;
 
     // The window's parts, named as the program knows them.
     WindowCommands* commands_ = nullptr;

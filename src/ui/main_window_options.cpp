@@ -42,11 +42,13 @@ void TForm1::apply_options(const WindowOptions& values) {
 }
 
 void TForm1::MenuOptionsClick() {
+    const Busy busy(*this);
     FormOptions->FormShow(workspace_.options());
     setup_.prompts->show_modal(FormOptions);
 }
 
 void TForm1::menuaboutClick() {
+    const Busy busy(*this);
     setup_.prompts->show_modal(about_box);
 }
 
@@ -61,6 +63,7 @@ void TForm1::menuhelp1Click() {
 }
 
 void TForm1::SpeedButtonPasteFromClipboardClick() {
+    const Busy busy(*this);
     const std::string& folder = setup_.runtime_dir.empty() ? setup_.temp_dir : setup_.runtime_dir;
     PlainPaste paste;
     paste.clipboard = setup_.clipboard;

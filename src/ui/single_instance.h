@@ -1,50 +1,49 @@
-// One running program per set of files. The first start takes a lock file and listens on a
-// local socket beside it; a later start with the same files finds the lock taken, asks the
-// running program to come to the front, and ends. A lock left by a program that crashed is
-// stale (its process is gone) and taken over.
+// The running window's end of the hand-over: it listens on a local socket in its private folder,
+// notes the socket in the lock it holds (see app/window_claim.h), and tells of each request a
+// later start hands it. A request of any size up to the bound is read whole, however many reads
+// it takes.
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
+
+#include "app/window_claim.h"
 
 namespace pindrel {
 
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
-    // key names the set of files (the settings file's path); the lock and the socket go into
-    // folder (the user's runtime folder).
-    SingleInstance(const QString& key, const QString& folder, QObject* parent = nullptr);
+    // For the first start of claim (the caller keeps it): listens in folder, a private folder of
+    // the user's (see RuntimeFolder), and announces it. Without a lock held, or without a
+    // folder, it listens nowhere: the program then runs alone.
+    SingleInstance(WindowClaim& claim, const std::string& folder, QObject* parent = nullptr);
 
-    enum class Role {
-        first,        // this one runs; activationRequested tells of later starts (when the lock
-                      // folder cannot be written, it runs unguarded)
-        handed_over,  // the running one was asked to come to the front: end now
-        no_answer,    // another one holds the lock but does not answer
-    };
-    Role start(int wait_ms = 5000);
-    // Before start(): what a later start asks the running one to do besides coming to the front
-    // (the arguments "--show-record ID" or "--search TEXT"); nothing by default.
-    void set_request(QStringList arguments) { request_ = std::move(arguments); }
+    bool listening() const { return server_.isListening(); }
+    QString socket_path() const { return socket_path_; }
 
-    // Where the lock for key lives.
-    static QString lock_path(const QString& key, const QString& folder);
+    // Requests that come before the window can take them (while it starts) are kept, and told
+    // of in order when the holding ends.
+    void hold_requests() { holding_ = true; }
+    void release_requests();
 
   signals:
-    // A later start asked to come to the front, with what it was asked (see set_request).
+    // A later start asked to come to the front, with what it was asked ("--search TEXT"; none
+    // to only come forward).
     void activationRequested(const QStringList& arguments);
 
   private:
-    void listen();
-    bool ask_running_one() const;
+    void take_connections();
+    void request_arrived(const QStringList& arguments);
 
-    QStringList request_;
     QString socket_path_;
-    QLockFile lock_;
     QLocalServer server_;
+    bool holding_ = false;
+    std::vector<QStringList> held_;
 };
 
 }  // namespace pindrel

@@ -5,13 +5,11 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
-#include <QFileInfo>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/window_hand_over.h"
 #include "ui/about_box.h"
 #include "ui/build_texts.h"
 #include "ui/clipboard.h"
@@ -32,40 +30,75 @@ std::string env(const char* name) {
     return v ? v : "";
 }
 
+QString no_answer_text(const QString& ini) {
+    return QCoreApplication::translate("pindrel::Main",
+                                       "Pindrel is already running with %1 but does not "
+                                       "answer; not started.")
+        .arg(ini);
+}
+
 }  // namespace
 
-int run_window(FileLocations files, std::string locale_name, const QStringList& request) {
+void hand_requests_to(TForm1& window, SingleInstance& instance) {
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                     [&window](const QStringList& arguments) {
+                         window.come_forward();
+                         window.open_request(arguments);
+                     });
+}
+
+int refuse_window(const WindowClaim& claim, const FileLocations& files) {
+    const QString ini = QString::fromStdString(files.ini_path);
+    QString text;
+    switch (claim.role()) {
+        case WindowClaim::Role::no_answer:
+            text = no_answer_text(ini);
+            break;
+        case WindowClaim::Role::too_large:
+            text = QCoreApplication::translate("pindrel::Main",
+                                               "Pindrel is already running with %1, but the "
+                                               "request is too large to hand over to it (more "
+                                               "than %2 MB); nothing was done.")
+                       .arg(ini)
+                       .arg(kLongestHandOver >> 20);
+            break;
+        case WindowClaim::Role::first:
+        case WindowClaim::Role::handed_over:
+            text = QCoreApplication::translate("pindrel::Main",
+                                               "Pindrel cannot show its window: there is no "
+                                               "display (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                               "set).");
+            break;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return 1;
+}
+
+int run_window(FileLocations files, std::string locale_name, const QStringList& request,
+               WindowClaim claim) {
     QApplication::setApplicationName("pindrel");
     install_translations(*QCoreApplication::instance());
     // The desktop's entry and icon for the program, when it is installed.
     QGuiApplication::setDesktopFileName(PINDREL_APP_ID);
     QApplication::setWindowIcon(program_icon());
 
+    if (claim.role() == WindowClaim::Role::no_answer) {
+        const QString text = no_answer_text(QString::fromStdString(files.ini_path));
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        QtPrompts().message(nullptr, text);
+        return 1;
+    }
+
     WindowSetup setup;
     setup.workspace.files = std::move(files);
-    (void)create_folders(setup.workspace.files.data_dir);
-
-    // A second start with the same files brings the running window forward instead.
-    const QString ini = QString::fromStdString(setup.workspace.files.ini_path);
-    const QString key = QFileInfo(ini).absoluteFilePath();
-    SingleInstance instance(key, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    instance.set_request(request);
-    switch (instance.start()) {
-        case SingleInstance::Role::first:
-            break;
-        case SingleInstance::Role::handed_over:
-            return 0;
-        case SingleInstance::Role::no_answer: {
-            const QString text =
-                QCoreApplication::translate("pindrel::Main",
-                                            "Pindrel is already running with %1 but does not "
-                                            "answer; not started.")
-                    .arg(ini);
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-            QtPrompts().message(nullptr, text);
-            return 1;
-        }
-    }
+    // The session's private folder, or one of our own (0700, removed at the end): a folder another
+    // user owns or may write to could hand them the socket or the clipboard's snapshot.
+    const RuntimeFolder runtime(env("XDG_RUNTIME_DIR"), QDir::tempPath().toStdString());
+    setup.runtime_dir = runtime.path();
+    // Later starts with the same files bring this window forward instead; what they ask before
+    // the window can take it waits.
+    SingleInstance instance(claim, runtime.path());
+    instance.hold_requests();
     const QScreen* primary = QGuiApplication::primaryScreen();
     setup.workspace.screen = {primary->size().width(), primary->size().height()};
     const QRect available = primary->availableGeometry();
@@ -73,12 +106,6 @@ int run_window(FileLocations files, std::string locale_name, const QStringList& 
                                  available.height()};
     setup.workspace.locale_name = std::move(locale_name);
     setup.temp_dir = !env("TEMP").empty() ? env("TEMP") : QDir::tempPath().toStdString();
-    setup.runtime_dir = env("XDG_RUNTIME_DIR");
-    // Without the session's private folder, one of our own (0700, removed at the end): a fixed
-    // name in the shared temporary folder could be taken first by another user.
-    QTemporaryDir own_runtime_dir(QDir::tempPath() + "/pindrel-XXXXXX");
-    if (setup.runtime_dir.empty() && own_runtime_dir.isValid())
-        setup.runtime_dir = own_runtime_dir.path().toStdString();
     setup.workspace.clock = local_now;
     QtPrompts prompts;
     QtDesktop desktop;
@@ -91,12 +118,9 @@ int run_window(FileLocations files, std::string locale_name, const QStringList& 
 
     TForm1 window(std::move(setup));
     window.show();
-    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
-                     [&window](const QStringList& arguments) {
-                         window.come_forward();
-                         window.open_request(arguments);
-                     });
+    hand_requests_to(window, instance);
     window.open_request(request);
+    instance.release_requests();
     // Logging out, shutting down or a kill: typing is saved or kept, not lost.
     SessionEnd session_end;
     QObject::connect(&session_end, &SessionEnd::ending, &window, [&window] {

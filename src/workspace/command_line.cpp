@@ -253,6 +253,21 @@ std::vector<std::string> WindowRequest::arguments() const {
     return {};
 }
 
+bool window_has_display(std::string_view display, std::string_view wayland_display,
+                        std::string_view platform) {
+    if (!display.empty() || !wayland_display.empty()) return true;
+    // Qt tries the platforms of a list in turn: one that needs no display will do.
+    while (!platform.empty()) {
+        const std::size_t semicolon = platform.find(';');
+        const std::string_view entry = platform.substr(0, semicolon);
+        const std::string_view name = entry.substr(0, entry.find(':'));
+        if (!name.empty() && name != "xcb" && !name.starts_with("wayland")) return true;
+        if (semicolon == std::string_view::npos) break;
+        platform.remove_prefix(semicolon + 1);
+    }
+    return false;
+}
+
 std::variant<CommandLine, CommandLineMistake> parse_command_line(
     const std::vector<std::string>& args) {
     CommandLine line;
@@ -357,7 +372,9 @@ std::variant<CommandLine, CommandLineMistake> parse_command_line(
                 line.lookup.json = value == "json";
                 break;
             case OptionId::toolkit:
-                break;  // QApplication takes it
+                // QApplication takes it; the platform says whether a display is needed.
+                if (option->names.front() == "-platform") line.platform = value;
+                break;
         }
     }
 

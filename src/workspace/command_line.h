@@ -111,6 +111,8 @@ struct ConvertArguments {
 struct CommandLine {
     RunMode command = RunMode::window;
     WindowRequest window;
+    // Qt's -platform for the window, as given ("offscreen", "wayland;xcb"); empty when not.
+    std::string platform;
     LookupArguments lookup;
     ConvertArguments convert;
 };
@@ -121,6 +123,13 @@ struct CommandLineMistake {
     std::string usage;    // the usage lines of the commands concerned
     std::string text() const { return message + usage; }
 };
+
+// Whether the window has somewhere to be shown: an X display or a Wayland one named by the
+// session (display, wayland_display: $DISPLAY, $WAYLAND_DISPLAY), or a platform asked for
+// (-platform, else $QT_QPA_PLATFORM) that needs neither, as offscreen does. Without, Qt would
+// end the program at the window's start.
+bool window_has_display(std::string_view display, std::string_view wayland_display,
+                        std::string_view platform);
 
 // The exit status for wrong arguments.
 inline constexpr int kWrongArguments = 2;

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,11 +52,15 @@ class ScriptedPrompts : public Prompts {
     std::vector<QString> messages;
     std::vector<QString> questions;
     std::deque<Press> answers;  // Escape when the script runs out
+    // Called with each question's text while its box is open, before it is answered.
+    std::function<void(const QString&)> while_asked;
 
     void message(QWidget*, const QString& text) override { messages.push_back(text); }
     // Answers only as the real box can: a button it shows, or its Escape answer.
     Answer question(QWidget*, const QString& text, bool with_cancel, Answer escape) override {
         questions.push_back(text);
+        // What happens while the box waits for the user (another program's request, say).
+        if (while_asked) while_asked(text);
         // A real box runs the event loop while it waits: what was queued behind the user's
         // action (the release of a click, a timer) is handled under it.
         QApplication::processEvents();

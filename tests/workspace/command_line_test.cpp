@@ -20,6 +20,7 @@ std::string described(const CommandLine& line) {
         static const char* const kKinds[] = {"", " red-tasks", " search", " show-record"};
         text += kKinds[static_cast<int>(line.window.kind)];
         if (!line.window.value.empty()) text += " '" + line.window.value + "'";
+        if (!line.platform.empty()) text += " platform=" + line.platform;
     }
     if (line.command == RunMode::find || line.command == RunMode::show) {
         const LookupQuery& q = line.lookup.query;
@@ -60,8 +61,9 @@ TEST(CommandLine, EachCommandWithItsOptionsAndArguments) {
         {{"--show-record", "t:pay rent"}, "window show-record 't:pay rent'"},
         // Qt's own options are left to QApplication, with one dash or two.
         {{"-platform", "offscreen", "--search", "x", "-style=fusion", "-reverse"},
-         "window search 'x'"},
-        {{"--platform", "xcb", "-session", "1a2b"}, "window"},
+         "window search 'x' platform=offscreen"},
+        {{"--platform", "xcb", "-session", "1a2b"}, "window platform=xcb"},
+        {{"-platform=wayland;xcb"}, "window platform=wayland;xcb"},
         {{"--find"}, "find ''"},
         {{"--find", "lin", "sh"}, "find 'lin sh'"},
         {{"--find", "--tasks", "--filter", "red", "--limit", "3", "--format", "json", "x"},
@@ -99,6 +101,35 @@ TEST(CommandLine, EachCommandWithItsOptionsAndArguments) {
         const auto* line = std::get_if<CommandLine>(&parsed);
         ASSERT_NE(line, nullptr) << std::get<CommandLineMistake>(parsed).text();
         EXPECT_EQ(described(*line), c.asked);
+    }
+}
+
+// The window needs a display unless the platform asked for does without: without one Qt would
+// end the program, so the start says so itself.
+TEST(CommandLine, TheWindowHasADisplayFromTheSessionOrFromAPlatformThatNeedsNone) {
+    const struct {
+        const char* display;
+        const char* wayland_display;
+        const char* platform;
+        bool has;
+    } cases[] = {
+        {"", "", "", false},
+        {":0", "", "", true},
+        {"", "wayland-0", "", true},
+        {"", "", "xcb", false},
+        {"", "", "wayland", false},
+        {"", "", "wayland-egl", false},
+        {"", "", "wayland;xcb", false},
+        {"", "", "xcb:nograb", false},
+        {"", "", "offscreen", true},
+        {"", "", "vnc:size=800x600", true},
+        {"", "", "wayland;offscreen", true},
+        {"", "", ";", false},
+        {":1", "", "xcb", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.display) + "|" + c.wayland_display + "|" + c.platform);
+        EXPECT_EQ(window_has_display(c.display, c.wayland_display, c.platform), c.has);
     }
 }
 
