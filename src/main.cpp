@@ -86,6 +86,11 @@ int main(int argc, char* argv[]) {
             // display.
             WindowClaim claim = claim_window(files.ini_path, line.window.arguments());
             if (claim.role() == WindowClaim::Role::handed_over) return 0;
+            // Running beats not running, but a second window on these files would go unnoticed.
+            if (claim.role() == WindowClaim::Role::first && !claim.guarded())
+                print(stderr, "pindrel: " + claim.lock_failure().path() + ": " +
+                                  reason_words(claim.lock_failure()) +
+                                  "; a second window on these files would not be noticed\n");
             const std::string platform =
                 line.platform.empty() ? env("QT_QPA_PLATFORM") : line.platform;
             if (claim.role() == WindowClaim::Role::too_large ||

@@ -33,6 +33,8 @@ class WindowClaim {
     Role role() const { return role_; }
     // A first one holding the lock: later starts will find it once it is announced.
     bool guarded() const { return lock_ && lock_->taken(); }
+    // Why a first one holds no lock (ok when it does).
+    Status lock_failure() const { return lock_ ? lock_->failure() : Status::ok(); }
     // The first one listens at socket_path now: later starts are sent there.
     Status announce(const std::string& socket_path);
     const std::string& settings_path() const { return settings_path_; }

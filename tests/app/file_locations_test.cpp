@@ -184,6 +184,8 @@ TEST(FileLocations, AProgramInTheSystemsFoldersNeverKeepsItsFilesBesideItself) {
     EXPECT_FALSE(keeps_files_beside({"/home/me/P/", false, true, false}));
     EXPECT_FALSE(keeps_files_beside({"/home/me/P/", true, false, false}));
     EXPECT_FALSE(keeps_files_beside({"/home/me/P/", true, true, true}));
+}
+
 // The run's private folder: the session's when no one else may enter it, else one made for the
 // run (0700) in the temporary folder and removed at its end.
 TEST(FileLocations, TheRuntimeFolderIsTheSessionsOnlyWhenItIsPrivate) {
