@@ -32,8 +32,8 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, QString icon, QString desk
                  SLOT(activation_token(uint, QString)));
     bus_.connect(kService, kPath, kInterface, "NotificationClosed", this,
                  SLOT(notification_closed(uint, uint)));
-    auto* watcher = new QDBusServiceWatcher(kService, bus_,
-                                            QDBusServiceWatcher::WatchForUnregistration, this);
+    auto* watcher =
+        new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForUnregistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
         if (shown_id_ == 0) return;
         shown_id_ = 0;
@@ -54,17 +54,15 @@ void DesktopNotifier::notify(const Reminder& reminder, std::function<void(bool)>
 
 void DesktopNotifier::send(const Reminder& reminder, const QStringList& capabilities,
                            std::function<void(bool)> taken) {
-    const QString body = reminder_body(reminder, capabilities.contains("body-markup")
-                                                     ? BodyForm::markup
-                                                     : BodyForm::plain);
+    const QString body = reminder_body(
+        reminder, capabilities.contains("body-markup") ? BodyForm::markup : BodyForm::plain);
     QStringList actions;
     if (capabilities.contains("actions")) actions = {"default", tr("Show the tasks")};
     QVariantMap hints;
     hints.insert("desktop-entry", desktop_entry_);
     QDBusMessage message = call("Notify");
-    message << QStringLiteral("Pindrel") << shown_id_ << icon_
-            << reminder_summary(reminder) << body << actions << hints
-            << qint32(-1);
+    message << QStringLiteral("Pindrel") << shown_id_ << icon_ << reminder_summary(reminder) << body
+            << actions << hints << qint32(-1);
     ask(message, [this, taken = std::move(taken)](const QDBusPendingCall& reply) {
         const QDBusPendingReply<uint> id = reply;
         if (id.isError()) return taken(false);
@@ -110,7 +108,8 @@ void DesktopNotifier::close_shown() {
 
 void DesktopNotifier::settle() {
     if (!withdrawn_ || asking_ > 0) return;
-    for (auto& done : std::exchange(after_withdrawal_, {})) done();
+    for (auto& done : std::exchange(after_withdrawal_, {}))
+        done();
 }
 
 void DesktopNotifier::activation_token(uint id, const QString& token) {

@@ -28,8 +28,8 @@ class Notifier : public QObject {
     virtual void withdraw(std::function<void()> done) = 0;
 
   signals:
-    // The user chose the notification. The token, when the desktop gave one, lets the window
-    // that is raised take the focus.
+    // The user chose the notification, which is then closed: it has done its work. The token,
+    // when the desktop gave one, lets the window that is raised take the focus.
     void chosen(const QString& activation_token);
     // The notification went away unchosen, or the service that showed it left the bus.
     void gone();

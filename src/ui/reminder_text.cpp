@@ -10,7 +10,9 @@ const QString kBullet = QStringLiteral("\u2022 ");
 const QString kEllipsis = QStringLiteral("\u2026 ");
 
 // One line of the body: a name's own line breaks would make two entries of it.
-QString one_line(const std::string& name) { return QString::fromStdString(name).simplified(); }
+QString one_line(const std::string& name) {
+    return QString::fromStdString(name).simplified();
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ QString reminder_summary(const Reminder& reminder) {
 
 QString reminder_body(const Reminder& reminder, BodyForm form) {
     QStringList lines;
-    for (const std::string& name : reminder.names) lines << kBullet + one_line(name);
+    for (const std::string& name : reminder.names)
+        lines << kBullet + one_line(name);
     const int more = static_cast<int>(reminder.count - reminder.names.size());
     if (more > 0)
         lines << kEllipsis +

@@ -37,17 +37,17 @@ QStringList NotificationService::GetCapabilities() {
 }
 
 QString NotificationService::GetServerInformation(QString& vendor, QString& version,
-                                                  QString& spec_version) {
+                                                  QString& protocol_version) {
     vendor = "pindrel tests";
     version = "1";
-    spec_version = "1.2";
+    protocol_version = "1.2";
     return "notification_server";
 }
 
-uint NotificationService::Notify(const QString& app_name, uint replaces_id,
-                                 const QString& app_icon, const QString& summary,
-                                 const QString& body, const QStringList& actions,
-                                 const QVariantMap& hints, int expire_timeout) {
+uint NotificationService::Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
+                                 const QString& summary, const QString& body,
+                                 const QStringList& actions, const QVariantMap& hints,
+                                 int expire_timeout) {
     const uint id = replaces_id != 0 ? replaces_id : ++last_id_;
     events << QStringLiteral("Notify %1").arg(id);
     std::erase_if(on_screen, [id](const Notification& s) { return s.id == id; });
@@ -78,11 +78,14 @@ void NotificationService::Choose(uint id) {
     take_off(id, kDismissed);
 }
 
-void NotificationService::Dismiss(uint id) { take_off(id, kDismissed); }
+void NotificationService::Dismiss(uint id) {
+    take_off(id, kDismissed);
+}
 
 QList<uint> NotificationService::Shown() const {
     QList<uint> ids;
-    for (const Notification& s : on_screen) ids << s.id;
+    for (const Notification& s : on_screen)
+        ids << s.id;
     return ids;
 }
 

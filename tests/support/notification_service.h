@@ -48,7 +48,7 @@ class NotificationService : public QObject, protected QDBusContext {
 
   public slots:
     QStringList GetCapabilities();
-    QString GetServerInformation(QString& vendor, QString& version, QString& spec_version);
+    QString GetServerInformation(QString& vendor, QString& version, QString& protocol_version);
     uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
                 const QString& summary, const QString& body, const QStringList& actions,
                 const QVariantMap& hints, int expire_timeout);

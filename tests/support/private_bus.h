@@ -24,15 +24,16 @@ class PrivateBus {
                         "</listen><policy context=\"default\"><allow send_destination=\"*\"/>"
                         "<allow receive_sender=\"*\"/>"
                         "<allow own=\"*\"/></policy></busconfig>\n");
-        daemon_.start("dbus-daemon", {"--config-file=" + QString::fromStdString(config),
-                                      "--nofork", "--print-address=1"});
+        daemon_.start("dbus-daemon", {"--config-file=" + QString::fromStdString(config), "--nofork",
+                                      "--print-address=1"});
         // The address is its first line; a daemon that never says it is no bus.
         while (daemon_.waitForReadyRead(10000) && !daemon_.canReadLine()) {
         }
         address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
     ~PrivateBus() {
-        for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
+        for (const QString& name : names_)
+            QDBusConnection::disconnectFromBus(name);
         daemon_.terminate();
         daemon_.waitForFinished();
     }

@@ -107,8 +107,8 @@ TEST(LoginReminder, LeavesNoNotificationOnScreenThatCouldBringUpNothing) {
         SCOPED_TRACE(c.name);
         PrivateBus bus;
         if (bus.address().isEmpty()) GTEST_SKIP() << "dbus-daemon is not installed";
-        NotificationService service(bus.connect("desktop"), {.markup = true,
-                                                             .closes_chosen = c.closes_chosen});
+        NotificationService service(bus.connect("desktop"),
+                                    {.markup = true, .closes_chosen = c.closes_chosen});
         QString error;
         ASSERT_TRUE(service.serve(error)) << error.toStdString();
         TempDir dir;

@@ -19,9 +19,13 @@ using test::NotificationService;
 using test::PrivateBus;
 
 // Waits for the bus's traffic to bring what is asked (the guard only ends a hung test).
-bool arrives(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
+bool arrives(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 10000);
+}
 
-Reminder two_tasks() { return {2, {"pay rent", "file taxes"}, "20240515 0123456789abcdef"}; }
+Reminder two_tasks() {
+    return {2, {"pay rent", "file taxes"}, "20240515 0123456789abcdef"};
+}
 
 // A service on a bus of its own, already showing another program's notification (id 1), and the
 // program's notifier on a second connection.
@@ -70,11 +74,13 @@ TEST(DesktopNotifier, AChosenNotificationIsClosedByItsIdOnEveryKindOfService) {
         QStringList events;
     } cases[] = {
         // GNOME Shell and xfce4-notifyd close it themselves; the program's close comes after.
-        {"closes chosen", true,
+        {"closes chosen",
+         true,
          {"Notify 1", "Notify 2", "ActionInvoked 2", "NotificationClosed 2 2",
           "CloseNotification 2"}},
         // dunst leaves it on screen until the program closes it.
-        {"keeps chosen", false,
+        {"keeps chosen",
+         false,
          {"Notify 1", "Notify 2", "ActionInvoked 2", "CloseNotification 2",
           "NotificationClosed 2 3"}},
     };
@@ -105,9 +111,11 @@ TEST(DesktopNotifier, AWithdrawnNotificationIsClosedBeforeTheWithdrawalIsDone) {
         Before before;
         QStringList events;
     } cases[] = {
-        {"shown", Before::shown, {"Notify 1", "Notify 2", "CloseNotification 2",
-                                  "NotificationClosed 2 3"}},
-        {"dismissed by the user", Before::dismissed,
+        {"shown",
+         Before::shown,
+         {"Notify 1", "Notify 2", "CloseNotification 2", "NotificationClosed 2 3"}},
+        {"dismissed by the user",
+         Before::dismissed,
          {"Notify 1", "Notify 2", "NotificationClosed 2 2"}},
         {"nothing sent", Before::nothing_sent, {"Notify 1"}},
     };
@@ -142,7 +150,8 @@ TEST(DesktopNotifier, ANotificationWithdrawnOnItsWayIsNotLeftOnScreen) {
         QStringList events;
     } cases[] = {
         {"before", false, {"Notify 1"}},
-        {"while put up", true,
+        {"while put up",
+         true,
          {"Notify 1", "Notify 2", "CloseNotification 2", "NotificationClosed 2 3"}},
     };
     for (const auto& c : cases) {
@@ -150,7 +159,9 @@ TEST(DesktopNotifier, ANotificationWithdrawnOnItsWayIsNotLeftOnScreen) {
         Desktop desktop({.markup = true, .closes_chosen = true});
         NEEDS_A_BUS(desktop);
         std::optional<QStringList> seen;
-        const auto withdraw = [&] { desktop.notifier->withdraw([&] { seen = desktop.service->events; }); };
+        const auto withdraw = [&] {
+            desktop.notifier->withdraw([&] { seen = desktop.service->events; });
+        };
         if (c.while_put_up) desktop.service->notified = [&](auto&&...) { withdraw(); };
         std::optional<bool> taken;
         desktop.notifier->notify(two_tasks(), [&](bool t) { taken = t; });

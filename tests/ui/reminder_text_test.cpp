@@ -28,8 +28,11 @@ TEST(ReminderText, NamesStandApartAndAsWritten) {
          "• invoice Müller & Co <draft>\n• <b>bold</b> \"quoted\" 'single'",
          "• invoice Müller &amp; Co &lt;draft&gt;\n"
          "• &lt;b&gt;bold&lt;/b&gt; &quot;quoted&quot; 'single'"},
-        {"an entity as written", {1, {"&amp; &lt;"}, ""}, "1 task needs attention",
-         "• &amp; &lt;", "• &amp;amp; &amp;lt;"},
+        {"an entity as written",
+         {1, {"&amp; &lt;"}, ""},
+         "1 task needs attention",
+         "• &amp; &lt;",
+         "• &amp;amp; &amp;lt;"},
         // A name's own line breaks would read as two tasks.
         {"line breaks in names",
          {2, {"call\nthe bank", " first line\r\nsecond\u2028third \t"}, ""},
