@@ -9,9 +9,13 @@ namespace {
 const QString kBullet = QStringLiteral("\u2022 ");
 const QString kEllipsis = QStringLiteral("\u2026 ");
 
-// One line of the body: a name's own line breaks would make two entries of it.
+// One line of the body: a name's own line breaks would make two entries of it, and a control
+// character is no text a markup reader takes (it would refuse the whole body).
 QString one_line(const std::string& name) {
-    return QString::fromStdString(name).simplified();
+    QString text = QString::fromStdString(name);
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = u' ';
+    return text.simplified();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace pindrel {
 namespace {
 
-TEST(ReminderText, NamesStandApartAndAsWritten) {
+TEST(ReminderBody, NamesStandApartAndAsWritten) {
     const struct {
         const char* name;
         Reminder reminder;
@@ -39,6 +39,11 @@ TEST(ReminderText, NamesStandApartAndAsWritten) {
          "2 tasks need attention",
          "• call the bank\n• first line second third",
          "• call the bank\n• first line second third"},
+        {"control characters",
+         {1, {std::string("bell\abell\x1b[1m\x7f\0end", 18)}, ""},
+         "1 task needs attention",
+         "• bell bell [1m end",
+         "• bell bell [1m end"},
         {"more than are listed",
          {7, {"a", "b", "c", "d", "e"}, ""},
          "7 tasks need attention",
