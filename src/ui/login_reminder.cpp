@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
+#include "ui/session_end.h"
 #include "workspace/command_line.h"
 
 namespace pindrel {
@@ -28,13 +31,21 @@ int remind_at_login(Lookup& lookup, Notifier& notifier, OpenRedTasks open_red_ta
         std::fprintf(stderr, "%s\n", problem.c_str());
     if (!due) return 0;
     QCoreApplication* app = QCoreApplication::instance();
-    QObject::connect(&notifier, &Notifier::chosen, app, [&](const QString& token) {
+    // Once the wait ends, the notification still shown could bring up nothing: it is taken off
+    // the screen before this process ends. Shared with the answer, which may come after.
+    const auto ending = std::make_shared<bool>(false);
+    const auto end = [&notifier, ending] {
+        if (std::exchange(*ending, true)) return;
+        notifier.withdraw([] { QCoreApplication::quit(); });
+    };
+    QObject::connect(&notifier, &Notifier::chosen, app, [&, end](const QString& token) {
         open_red_tasks(token);
-        QCoreApplication::quit();
+        end();
     });
     QObject::connect(&notifier, &Notifier::gone, app, &QCoreApplication::quit);
     const std::string memory = lookup.reminder_memory();
-    notifier.notify(*due, [memory, reminder = *due, app](bool taken) {
+    notifier.notify(*due, [memory, reminder = *due, app, ending](bool taken) {
+        if (*ending) return;  // withdrawn before the desktop showed it
         if (!taken) {
             std::fprintf(stderr, "Pindrel: no notification service answered\n");
             // Without a session bus the answer comes before the event loop runs, which a plain
@@ -46,11 +57,14 @@ int remind_at_login(Lookup& lookup, Notifier& notifier, OpenRedTasks open_red_ta
             std::fprintf(stderr, "Pindrel: unable to write %s: %s\n", kept.path().c_str(),
                          reason_words(kept).c_str());
     });
-    // A reminder is today's: a notification still shown at midnight is left to the desktop.
+    // A reminder is today's: at midnight its wait ends.
     QTimer midnight;
     midnight.setSingleShot(true);
-    QObject::connect(&midnight, &QTimer::timeout, app, &QCoreApplication::quit);
+    QObject::connect(&midnight, &QTimer::timeout, app, end);
     midnight.start(msecs_to_midnight());
+    // Logging out or a kill ends the wait too.
+    SessionEnd session_end;
+    QObject::connect(&session_end, &SessionEnd::ending, app, end);
     const int status = QCoreApplication::exec();
     QObject::disconnect(&notifier, nullptr, app, nullptr);
     return status;

@@ -14,8 +14,9 @@ namespace pindrel {
 using OpenRedTasks = std::function<void(const QString& activation_token)>;
 
 // Sends the reminder due, if any, and runs the event loop while the notification is shown: until
-// it is chosen or goes away, or midnight. Nothing is written but the memory of the reminder sent.
-// The exit status.
+// it is chosen or goes away, midnight, or the end of the session (SIGTERM, SIGHUP, SIGINT). A
+// notification still shown when the wait ends is closed first. Nothing is written but the memory
+// of the reminder sent. The exit status.
 int remind_at_login(Lookup& lookup, Notifier& notifier, OpenRedTasks open_red_tasks);
 
 // This program's window started on the red tasks, as a process of its own that may take the

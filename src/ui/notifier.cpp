@@ -1,9 +1,9 @@
 #include "ui/notifier.h"
 
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QTimer>
 #include <QVariantMap>
 
 #include "ui/reminder_text.h"
@@ -32,8 +32,8 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, QString icon, QString desk
                  SLOT(activation_token(uint, QString)));
     bus_.connect(kService, kPath, kInterface, "NotificationClosed", this,
                  SLOT(notification_closed(uint, uint)));
-    auto* watcher = new QDBusServiceWatcher(kService, bus_,
-                                            QDBusServiceWatcher::WatchForUnregistration, this);
+    auto* watcher =
+        new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForUnregistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
         if (shown_id_ == 0) return;
         shown_id_ = 0;
@@ -42,41 +42,74 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, QString icon, QString desk
 }
 
 void DesktopNotifier::notify(const Reminder& reminder, std::function<void(bool)> taken) {
-    if (!bus_.isConnected()) return taken(false);
+    if (!bus_.isConnected() || withdrawn_) return taken(false);
     // What the service can show decides the body's form and whether there is an action.
-    auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call("GetCapabilities"),
-                                                               kCallTimeoutMs), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [this, reminder, taken = std::move(taken)](QDBusPendingCallWatcher* w) mutable {
-                w->deleteLater();
-                const QDBusPendingReply<QStringList> capabilities = *w;
-                if (capabilities.isError()) return taken(false);
-                send(reminder, capabilities.value(), std::move(taken));
-            });
+    ask(call("GetCapabilities"),
+        [this, reminder, taken = std::move(taken)](const QDBusPendingCall& reply) mutable {
+            const QDBusPendingReply<QStringList> capabilities = reply;
+            if (capabilities.isError() || withdrawn_) return taken(false);
+            send(reminder, capabilities.value(), std::move(taken));
+        });
 }
 
 void DesktopNotifier::send(const Reminder& reminder, const QStringList& capabilities,
                            std::function<void(bool)> taken) {
-    QString body = reminder_body(reminder);
-    // A body the service reads as markup would take "<" and "&" in a task's name for markup.
-    if (capabilities.contains("body-markup")) body = body.toHtmlEscaped();
+    const QString body = reminder_body(
+        reminder, capabilities.contains("body-markup") ? BodyForm::markup : BodyForm::plain);
     QStringList actions;
     if (capabilities.contains("actions")) actions = {"default", tr("Show the tasks")};
     QVariantMap hints;
     hints.insert("desktop-entry", desktop_entry_);
     QDBusMessage message = call("Notify");
-    message << QStringLiteral("Pindrel") << shown_id_ << icon_
-            << reminder_summary(reminder) << body << actions << hints
-            << qint32(-1);
+    message << QStringLiteral("Pindrel") << shown_id_ << icon_ << reminder_summary(reminder) << body
+            << actions << hints << qint32(-1);
+    ask(message, [this, taken = std::move(taken)](const QDBusPendingCall& reply) {
+        const QDBusPendingReply<uint> id = reply;
+        if (id.isError()) return taken(false);
+        shown_id_ = id.value();
+        // Withdrawn while the service was putting it up: nobody is left to serve it.
+        if (withdrawn_) {
+            close_shown();
+            return taken(false);
+        }
+        taken(true);
+    });
+}
+
+void DesktopNotifier::withdraw(std::function<void()> done) {
+    withdrawn_ = true;
+    after_withdrawal_.push_back(std::move(done));
+    close_shown();
+    QTimer::singleShot(0, this, [this] { settle(); });
+}
+
+void DesktopNotifier::ask(const QDBusMessage& message,
+                          std::function<void(const QDBusPendingCall&)> answered) {
+    ++asking_;
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(message, kCallTimeoutMs), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [this, taken = std::move(taken)](QDBusPendingCallWatcher* w) {
+            [this, answered = std::move(answered)](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
-                const QDBusPendingReply<uint> id = *w;
-                if (id.isError()) return taken(false);
-                shown_id_ = id.value();
-                taken(true);
+                answered(*w);
+                --asking_;
+                settle();
             });
+}
+
+void DesktopNotifier::close_shown() {
+    if (shown_id_ == 0) return;
+    token_.clear();
+    QDBusMessage message = call("CloseNotification");
+    message << std::exchange(shown_id_, 0u);
+    // Most services close a chosen notification themselves and may answer this one with an
+    // error for an unknown id: it is off the screen either way.
+    ask(message, [](const QDBusPendingCall&) {});
+}
+
+void DesktopNotifier::settle() {
+    if (!withdrawn_ || asking_ > 0) return;
+    for (auto& done : std::exchange(after_withdrawal_, {}))
+        done();
 }
 
 void DesktopNotifier::activation_token(uint id, const QString& token) {
@@ -85,7 +118,11 @@ void DesktopNotifier::activation_token(uint id, const QString& token) {
 
 void DesktopNotifier::action_invoked(uint id, const QString& action) {
     if (id != shown_id_ || id == 0 || action != "default") return;
-    emit chosen(std::exchange(token_, {}));
+    const QString token = std::exchange(token_, {});
+    // Chosen, it has done its work; a service that leaves it on screen (dunst does) would offer
+    // a second click that brings up nothing once the reminder at login has ended.
+    close_shown();
+    emit chosen(token);
 }
 
 void DesktopNotifier::notification_closed(uint id, uint) {

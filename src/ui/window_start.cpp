@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
+#include <QEventLoop>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,14 @@ int run_window(FileLocations files, std::string locale_name, const QStringList& 
         window.end_session();
         QApplication::quit();
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The window's notification, if still shown, could bring up nothing once the program has
+    // ended: it is closed, and the service's answer waited for so that the call is not lost.
+    QObject::disconnect(&instance, nullptr, &window, nullptr);
+    QEventLoop until_withdrawn;
+    notifier.withdraw([&until_withdrawn] { until_withdrawn.quit(); });
+    until_withdrawn.exec();
+    return status;
 }
 
 }  // namespace pindrel

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Reminders of tasks that need attention, through a notification service of the test's own on a
-# private session bus (it logs each Notify call as a line of JSON, and plays the user who chooses
-# or dismisses a notification). Under Xvfb: the window's start sends one reminder, choosing it
-# brings the window forward on the red tasks, a second start the same day sends none;
-# `pindrel --remind` sends the same reminder, writes nothing else and ends when the notification
-# goes; its chosen notification opens the window on the red tasks; remind=0 sends nothing; and
-# without a notification service nothing fails.
+# private session bus (it logs each Notify call as a line of JSON, plays the user who chooses
+# or dismisses a notification, and, as dunst does, leaves a chosen notification on screen until
+# the program closes it). Under Xvfb: the window's start sends one reminder, choosing it
+# brings the window forward on the red tasks and closes it, a second start the same day sends
+# none; `pindrel --remind` sends the same reminder, writes nothing else and ends when the
+# notification goes; its chosen notification opens the window on the red tasks and is closed
+# before --remind ends; a notification still shown when --remind is told to end or the window
+# closes is closed too; remind=0 sends nothing; and without a notification service nothing fails.
 # Usage: reminders.sh PINDREL NOTIFICATION_SERVER WINDOW_COLOURS. Exits 77 when a tool is missing.
 set -euo pipefail
 
@@ -39,7 +41,7 @@ start_session_bus
 
 log="$work/notify.log"
 : > "$log"
-"$server" "$log" --markup 2>"$work/server.log" &
+"$server" "$log" --markup --keeps-chosen 2>"$work/server.log" &
 server_pid=$!
 keep "$server_pid"
 for _ in $(seq 50); do
@@ -59,6 +61,15 @@ user() {  # METHOD ID: the user's doing on the notification
     --object-path /org/freedesktop/Notifications \
     --method "org.freedesktop.Notifications.$1" "$2" >/dev/null
 }
+# The ids of the notifications on screen, as "[uint32 3]"; "[]" for none.
+on_screen() {
+  gdbus call --session --dest org.freedesktop.Notifications \
+    --object-path /org/freedesktop/Notifications \
+    --method org.freedesktop.Notifications.Shown | sed 's/^(\(@au \)\{0,1\}\(.*\),)$/\2/'
+}
+nothing_on_screen() { [ "$(on_screen)" = "[]" ]; }
+shows() { [ "$(on_screen)" = "[uint32 $1]" ]; }  # ID: that one alone is on screen
+id_of() { sed 's/.*"id":\([0-9]*\).*/\1/' <<<"$1"; }
 # Pixels of the list's yellow and red rows in the window, as "yellow red". The filter buttons
 # are drawn in their colours too (a few hundred pixels): a listed row is more than $row pixels.
 row=1500
@@ -78,7 +89,7 @@ first=$(sed -n 1p "$log")
 app_id=$(sed -n 's/.*"desktop_entry":"\([^"]*\)".*/\1/p' <<<"$first")
 [ -n "$app_id" ] || fail "no desktop entry in $first"
 for expected in '"summary":"3 tasks need attention"' \
-                '"body":"file taxes\npay rent\nwater plants &lt;&amp;&gt;"' \
+                '"body":"• file taxes\n• pay rent\n• water plants &lt;&amp;&gt;"' \
                 '"actions":["default","Show the tasks"]' '"app_name":"Pindrel"' \
                 "\"app_icon\":\"$app_id\"" '"expire_timeout":-1' '"replaces_id":0'; do
   [[ "$first" == *"$expected"* ]] || fail "the reminder lacks $expected: $first"
@@ -91,8 +102,8 @@ echo "the window's start sent: $first"
 
 # Choosing it brings the window forward in the tasks mode, listing only the red tasks.
 xdotool windowminimize --sync "$window"
-id=$(sed 's/.*"id":\([0-9]*\).*/\1/' <<<"$first")
-user Choose "$id"
+shows "$(id_of "$first")" || fail "the reminder is not on screen: $(on_screen)"
+user Choose "$(id_of "$first")"
 for _ in $(seq 50); do
   [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$window" ] && break
   sleep 0.1
@@ -100,6 +111,7 @@ done
 [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$window" ] \
   || fail "the chosen reminder did not bring the window forward"
 xdotool getwindowname "$window" | grep -q 'tasks\.pdlt$' || fail "not in the tasks mode"
+eventually nothing_on_screen || fail "the chosen reminder stayed on screen: $(on_screen)"
 read -r yellow red < <(task_colours)
 [ "$red" -gt $row ] && [ "$yellow" -lt $row ] \
   || fail "not the red tasks alone: $yellow yellow and $red red pixels"
@@ -144,9 +156,11 @@ rm "$prog/pdl.reminded"
 remind=$!
 keep "$remind"
 wait_for_notifications 3
-user Choose "$(sed -n 3p "$log" | sed 's/.*"id":\([0-9]*\).*/\1/')"
+user Choose "$(id_of "$(sed -n 3p "$log")")"
 for _ in $(seq 50); do kill -0 "$remind" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$remind" 2>/dev/null && fail "--remind did not end when its notification was chosen"
+# Closed before --remind ended: a second click would find nobody to bring up the window.
+nothing_on_screen || fail "--remind ended with its chosen notification on screen: $(on_screen)"
 window=$(wait_for_window 'tasks\.pdlt$')
 [ -n "$window" ] || fail "choosing --remind's notification opened no window on the tasks"
 app=$(xdotool getwindowpid "$window")
@@ -157,6 +171,29 @@ read -r yellow red < <(task_colours)
 [ "$(notifications)" -eq 3 ] || fail "the window repeated the reminder --remind sent"
 close_pindrel
 
+# --remind told to end (logging out) while its notification is shown: it is closed first.
+rm "$prog/pdl.reminded"
+"$prog/pindrel" --remind >"$work/remind.log" 2>&1 &
+remind=$!
+keep "$remind"
+wait_for_notifications 4
+for _ in $(seq 50); do [ -e "$prog/pdl.reminded" ] && break; sleep 0.1; done
+shows "$(id_of "$(sed -n 4p "$log")")" || fail "--remind's reminder is not on screen: $(on_screen)"
+kill -TERM "$remind"
+for _ in $(seq 50); do kill -0 "$remind" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$remind" 2>/dev/null && fail "--remind did not end when told to"
+wait "$remind" || fail "--remind failed when told to end: $(cat "$work/remind.log")"
+nothing_on_screen || fail "--remind ended with its notification on screen: $(on_screen)"
+
+# The window closed while its reminder is shown: nobody is left to serve it, so it goes too.
+rm "$prog/pdl.reminded"
+start_pindrel "$prog/pindrel"
+wait_for_notifications 5
+shows "$(id_of "$(sed -n 5p "$log")")" \
+  || fail "the window's reminder is not on screen: $(on_screen)"
+close_pindrel
+nothing_on_screen || fail "the window ended with its reminder on screen: $(on_screen)"
+
 # remind=0: neither the window nor --remind sends anything.
 rm "$prog/pdl.reminded"
 printf '[Misc]\ntask_mode=0\nremind=0\n' > "$prog/pdl.ini"
@@ -164,7 +201,7 @@ start_pindrel "$prog/pindrel"
 sleep 2
 close_pindrel
 timeout 10 "$prog/pindrel" --remind || fail "--remind failed with remind=0"
-[ "$(notifications)" -eq 3 ] || fail "a reminder with remind=0: $(sed -n '4,$p' "$log")"
+[ "$(notifications)" -eq 5 ] || fail "a reminder with remind=0: $(sed -n '6,$p' "$log")"
 [ -e "$prog/pdl.reminded" ] && fail "remind=0 kept a reminder"
 
 # No notification service: nothing is shown, nothing fails, nothing is kept as sent.

@@ -32,7 +32,7 @@ TEST_F(WindowReminders, TheStartTellsTheDesktopOnceAndChoosingItListsTheRedTasks
     start();
     ASSERT_EQ(notifier.sent.size(), 1u);
     EXPECT_EQ(reminder_summary(notifier.sent[0]), "2 tasks need attention");
-    EXPECT_EQ(reminder_body(notifier.sent[0]), "overdue\nstarts today");
+    EXPECT_EQ(reminder_body(notifier.sent[0]), "• overdue\n• starts today");
     notifier.answer(true);
     EXPECT_FALSE(read("pdl.reminded").empty());
 
@@ -50,7 +50,7 @@ TEST_F(WindowReminders, TheStartTellsTheDesktopOnceAndChoosingItListsTheRedTasks
     now = Now{make_date(2024, 5, 16), std::chrono::minutes(1)};
     window->day_may_have_changed();
     ASSERT_EQ(notifier.sent.size(), 2u);
-    EXPECT_EQ(reminder_body(notifier.sent[1]), "overdue");
+    EXPECT_EQ(reminder_body(notifier.sent[1]), "• overdue");
 }
 
 // Without a notification service nothing is kept as sent: the next start tries again.

@@ -157,8 +157,9 @@ TEST_F(Translations, EnglishIsTheTextsOwnLanguageAndNeedsNoTranslation) {
     EXPECT_FALSE(speak("C"));
     EXPECT_EQ(reminder_summary(reminder_of(1)), "1 task needs attention");
     EXPECT_EQ(reminder_summary(reminder_of(7)), "7 tasks need attention");
-    EXPECT_EQ(reminder_body(reminder_of(7)), "task 1\ntask 2\ntask 3\ntask 4\ntask 5\nand 2 more");
-    EXPECT_EQ(reminder_body(reminder_of(2)), "task 1\ntask 2");
+    EXPECT_EQ(reminder_body(reminder_of(7)),
+              "• task 1\n• task 2\n• task 3\n• task 4\n• task 5\n… and 2 more");
+    EXPECT_EQ(reminder_body(reminder_of(2)), "• task 1\n• task 2");
     start();
     EXPECT_EQ(window->menuBar()->actions().front()->text(), "&File");
     EXPECT_EQ(find<QToolButton>("SpeedButtonOpen")->text(), "Open");

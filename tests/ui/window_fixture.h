@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <deque>
 #include <functional>
@@ -170,7 +171,9 @@ class RecordingNotifier : public Notifier {
   public:
     std::vector<Reminder> sent;
     std::vector<std::function<void(bool)>> unanswered;
+    int withdrawals = 0;
     void notify(const Reminder& reminder, std::function<void(bool)> taken) override {
+        if (withdrawals > 0) return taken(false);
         sent.push_back(reminder);
         unanswered.push_back(std::move(taken));
     }
@@ -178,6 +181,13 @@ class RecordingNotifier : public Notifier {
     void answer(bool taken) {
         for (auto& callback : std::exchange(unanswered, {}))
             callback(taken);
+    }
+    // As the desktop's: nothing is shown after it, and `done` comes on the event loop.
+    void withdraw(std::function<void()> done) override {
+        ++withdrawals;
+        for (auto& callback : std::exchange(unanswered, {}))
+            callback(false);
+        QTimer::singleShot(0, this, std::move(done));
     }
 };
 
