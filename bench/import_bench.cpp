@@ -130,14 +130,14 @@ class ImportRun {
     std::optional<Workspace> ws_;
 };
 
-void print(const std::string& what, std::size_t count, const Measured& clash,
-           const Measured& own) {
-    std::printf("%-44s %7zu records: %8.3f s, yardstick %7.3f s (%5.1fx); longest step %6.1f ms "
-                "(%zu pauses); left out %6zu; store %10zu bytes%s\n",
-                what.c_str(), count, clash.seconds, own.seconds,
-                own.seconds > 0 ? clash.seconds / own.seconds : 0.0, clash.longest_step * 1000,
-                clash.pauses, clash.left_out, clash.store_bytes,
-                clash.completed && own.completed ? "" : "   NOT COMPLETED");
+void print(const std::string& what, std::size_t count, const Measured& clash, const Measured& own) {
+    std::printf(
+        "%-44s %7zu records: %8.3f s, yardstick %7.3f s (%5.1fx); longest step %6.1f ms "
+        "(%zu pauses); left out %6zu; store %10zu bytes%s\n",
+        what.c_str(), count, clash.seconds, own.seconds,
+        own.seconds > 0 ? clash.seconds / own.seconds : 0.0, clash.longest_step * 1000,
+        clash.pauses, clash.left_out, clash.store_bytes,
+        clash.completed && own.completed ? "" : "   NOT COMPLETED");
 }
 
 }  // namespace

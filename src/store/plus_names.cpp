@@ -11,11 +11,12 @@ PlusNames::PlusNames(std::string_view header, bool tasks, bool utf8)
     : header_(header), utf8_(utf8) {
     const std::optional<std::string_view> entry = header_entry_text(header);
     if (!entry) return;
-    const auto offset = [&](const char* at) { return static_cast<std::size_t>(at - header.data()); };
+    const auto offset = [&](const char* at) {
+        return static_cast<std::size_t>(at - header.data());
+    };
     const EntryParts parts = split_entry_text(*entry);
-    base_ = parts.keyword_text;
-    base_at_ = offset(base_.data());
-    base_end_ = base_at_ + base_.size();
+    base_at_ = offset(parts.keyword_text.data());
+    base_end_ = base_at_ + parts.keyword_text.size();
     std::size_t lead = 0;
     while (lead < header.size() && is_blank_byte(header[lead]))
         ++lead;
@@ -55,7 +56,8 @@ std::size_t PlusNames::place(std::size_t count) const {
 }
 
 std::string PlusNames::significant_line(std::size_t count) const {
-    const std::string_view head = header_.substr(0, std::min(header_.size(), significant_end_));
+    const std::string_view head =
+        std::string_view(header_).substr(0, std::min(header_.size(), significant_end_));
     const std::size_t at = place(count);
     std::string line;
     line.reserve(head.size() + count);
@@ -75,21 +77,24 @@ std::optional<std::string> PlusNames::keyword_text(std::size_t count) const {
 std::string PlusNames::line(std::size_t count) const {
     const std::size_t at = place(count);
     std::string line;
-    line.reserve(header_.size() + count);
-    line.append(header_.substr(0, at)).append(count, '+').append(header_.substr(at));
+    const std::string_view header = header_;
+    line.reserve(header.size() + count);
+    line.append(header.substr(0, at)).append(count, '+').append(header.substr(at));
     return line;
 }
 
 std::string PlusNames::layout() const {
-    return std::to_string(significant_end_ - base_at_) + ',' + std::to_string(base_.size()) + ',' +
-           std::to_string(appended_) + ',' + std::to_string(last_count_);
+    return std::to_string(significant_end_ - base_at_) + ',' +
+           std::to_string(base_end_ - base_at_) + ',' + std::to_string(appended_) + ',' +
+           std::to_string(last_count_);
 }
 
 std::optional<std::string> free_plus_name(std::string_view header, bool tasks, bool utf8,
                                           const std::function<bool(std::string_view)>& is_free) {
     const PlusNames names(header, tasks, utf8);
     for (std::size_t count = 1; count <= names.last_count(); ++count)
-        if (const std::optional<std::string> text = names.keyword_text(count); text && is_free(*text))
+        if (const std::optional<std::string> text = names.keyword_text(count);
+            text && is_free(*text))
             return names.line(count);
     return std::nullopt;
 }

@@ -18,9 +18,9 @@ namespace pindrel {
 
 class PlusNames {
   public:
-    // header: a line whose trimmed form begins with the header marker; it must outlive this.
-    // tasks: it is a task header, whose options stay where they are read. utf8: the signs never
-    // go between the bytes of one character.
+    // header: a line whose trimmed form begins with the header marker. tasks: it is a task
+    // header, whose options stay where they are read. utf8: the signs never go between the
+    // bytes of one character.
     PlusNames(std::string_view header, bool tasks, bool utf8);
 
     // The names are those of 1 to last_count() signs; a count may give none (below).
@@ -32,7 +32,9 @@ class PlusNames {
     std::string line(std::size_t count) const;
 
     // The keyword text the names are made from, as the index reads it.
-    std::string_view base() const { return base_; }
+    std::string_view base() const {
+        return std::string_view(header_).substr(base_at_, base_end_ - base_at_);
+    }
     // What besides the base decides the names: two headers with the same base and layout have
     // the same names for the same counts.
     std::string layout() const;
@@ -43,8 +45,7 @@ class PlusNames {
     // The line with the signs, up to the end of its significant part.
     std::string significant_line(std::size_t count) const;
 
-    std::string_view header_;
-    std::string_view base_;
+    std::string header_;
     std::size_t base_at_ = 0, base_end_ = 0;  // in the line
     std::size_t significant_end_ = 0;         // in the line; the line may end before it
     std::size_t appended_ = 0;                // counts up to this append the signs

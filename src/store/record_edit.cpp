@@ -66,10 +66,8 @@ std::optional<std::string> rename_record(Store& store, const RecordIndex& index,
     const std::string_view header = store[*at];
     // A header with options keeps them where the index reads them.
     const bool task = header.find(kOptionsMarker) != std::string_view::npos;
-    std::optional<std::string> line =
-        free_plus_name(header, task, utf8, [&](std::string_view name) {
-            return !duplicate_entry(index, name);
-        });
+    std::optional<std::string> line = free_plus_name(
+        header, task, utf8, [&](std::string_view name) { return !duplicate_entry(index, name); });
     if (!line) return std::nullopt;
     store.replace(*at, *line);
     return std::string(*header_keyword_text(*line));

@@ -37,9 +37,12 @@ struct StoreImport::Work {
     std::string first_left_out;
 
     // Takes a keyword text; false when it was taken already.
-    bool take(std::string_view keyword_text) { return taken.insert(folding.fold(keyword_text)).second; }
+    bool take(std::string_view keyword_text) {
+        return taken.insert(folding.fold(keyword_text)).second;
+    }
     void take_store_line(std::string_view line) {
-        if (const std::optional<std::string_view> keys = header_keyword_text(line)) (void)take(*keys);
+        if (const std::optional<std::string_view> keys = header_keyword_text(line))
+            (void)take(*keys);
     }
     void import_line();
     void copy_up_to(std::size_t line) {

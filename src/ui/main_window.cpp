@@ -126,8 +126,7 @@ bool TForm1::run(Reply reply) {
             reply = workspace_.answer_file(choose_file(*reply.file_question));
         } else if (reply.working) {
             // Import is the one command that pauses so.
-            if (!progress)
-                progress = setup_.prompts->progress(this, tr("Importing records..."));
+            if (!progress) progress = setup_.prompts->progress(this, tr("Importing records..."));
             const bool going_on = progress->show(reply.working->done, reply.working->total);
             // The session may have ended under the box: the command is gone, and going on
             // finds nothing to resume.

@@ -217,6 +217,7 @@ class WindowTest : public ::testing::Test {
     Now now = kFixedNow;
     ScreenSize screen{1280, 1024};
     std::optional<std::size_t> background_write_from;  // the window's own when not set
+    std::optional<std::size_t> import_piece_lines;     // the same
     std::string locale_name = "en_US.UTF-8";
     std::unique_ptr<TForm1> window;
 
@@ -241,6 +242,7 @@ class WindowTest : public ::testing::Test {
         std::filesystem::create_directories(setup.runtime_dir);
         setup.workspace.file_access = &access;
         if (background_write_from) setup.workspace.background_write_from = *background_write_from;
+        if (import_piece_lines) setup.workspace.import_piece_lines = *import_piece_lines;
         window = std::make_unique<TForm1>(std::move(setup));
         window->show();
         // Let the layouts settle as they would before the user's first action.
