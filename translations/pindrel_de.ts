@@ -147,6 +147,10 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>%1, eine Kopie einer Notiz- oder Aufgabendatei, die ein Synchronisierungsprogramm angelegt hat, enthält an Position %2 ein NUL-Byte. Sie bleibt, wie sie ist.</translation>
     </message>
+    <message>
+        <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
+        <translation>Nicht alle Einträge aus %1 wurden importiert. Ausgelassene Einträge: %2. Ihre Stichwörter waren vergeben, und „+“-Zeichen innerhalb der ersten 999 Zeichen der Stichwörter konnten sie nicht neu machen (der erste: „%3“).</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -475,6 +479,10 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>Enter new file name</source>
         <translation>Neuen Dateinamen eingeben</translation>
+    </message>
+    <message>
+        <source>Importing records...</source>
+        <translation>Einträge werden importiert …</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,10 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>%1, una copia de un archivo de notas o tareas que guardó una herramienta de sincronización, contiene un byte NUL en la posición %2. Se deja como está.</translation>
     </message>
+    <message>
+        <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
+        <translation>No se importaron todos los registros de %1. Registros omitidos: %2. Sus palabras clave ya existían, y los signos «+» dentro de los primeros 999 caracteres de las palabras clave no podían hacerlas nuevas (el primero: «%3»).</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -475,6 +479,10 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>Enter new file name</source>
         <translation>Introduzca el nombre del archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Importing records...</source>
+        <translation>Importando registros…</translation>
     </message>
 </context>
 <context>

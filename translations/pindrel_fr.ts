@@ -147,6 +147,10 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>%1, une copie d&apos;un fichier de notes ou de tâches conservée par un outil de synchronisation, contient un octet NUL à la position %2. Elle est laissée telle quelle.</translation>
     </message>
+    <message>
+        <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
+        <translation>Toutes les entrées de %1 n&apos;ont pas été importées. Entrées laissées de côté&#xa0;: %2. Leurs mots-clés étaient déjà pris, et des signes «&#xa0;+&#xa0;» dans les 999 premiers caractères des mots-clés ne pouvaient pas les rendre nouveaux (la première&#xa0;: «&#xa0;%3&#xa0;»).</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -475,6 +479,10 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>Enter new file name</source>
         <translation>Saisissez le nouveau nom de fichier</translation>
+    </message>
+    <message>
+        <source>Importing records...</source>
+        <translation>Importation des entrées…</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,10 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>%1 は同期ツールが残したメモまたはタスクのファイルのコピーですが、オフセット %2 に NUL バイトがあります。このファイルはそのままにしておきます。</translation>
     </message>
+    <message>
+        <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
+        <translation>%1 のレコードの一部はインポートされませんでした。除外したレコード %2 件。キーワードがすでに使われており、キーワードの先頭 999 文字以内に「+」を付けても新しいキーワードにできませんでした（最初のもの: 「%3」）。</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -471,6 +475,10 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>Enter new file name</source>
         <translation>新しいファイル名を入力してください</translation>
+    </message>
+    <message>
+        <source>Importing records...</source>
+        <translation>レコードをインポートしています…</translation>
     </message>
 </context>
 <context>

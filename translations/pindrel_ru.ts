@@ -147,6 +147,10 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>Файл %1 — копия файла заметок или задач, оставленная программой синхронизации, — содержит байт NUL по смещению %2. Он оставлен как есть.</translation>
     </message>
+    <message>
+        <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
+        <translation>Импортированы не все записи из %1. Пропущено записей: %2. Их ключевые слова уже заняты, а знаки «+» в пределах первых 999 символов ключевых слов не могли сделать их новыми (первая: «%3»).</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -479,6 +483,10 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>Enter new file name</source>
         <translation>Введите имя нового файла</translation>
+    </message>
+    <message>
+        <source>Importing records...</source>
+        <translation>Импорт записей…</translation>
     </message>
 </context>
 <context>

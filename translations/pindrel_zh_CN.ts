@@ -147,6 +147,10 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>%1 是同步工具保留的笔记或任务文件的副本，在偏移量 %2 处含有 NUL 字节。该文件保持原样。</translation>
     </message>
+    <message>
+        <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
+        <translation>%1 中的记录未全部导入。跳过的记录：%2 条。它们的关键词已被占用，在关键词的前 999 个字符内添加“+”也无法使其成为新的关键词（第一条：“%3”）。</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -471,6 +475,10 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>Enter new file name</source>
         <translation>输入新文件名</translation>
+    </message>
+    <message>
+        <source>Importing records...</source>
+        <translation>正在导入记录…</translation>
     </message>
 </context>
 <context>

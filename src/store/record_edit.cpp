@@ -1,6 +1,7 @@
 #include "store/record_edit.h"
 
 #include "store/header_line.h"
+#include "store/plus_names.h"
 #include "text/text_bytes.h"
 
 namespace pindrel {
@@ -59,22 +60,17 @@ std::optional<std::vector<std::string_view>> record_version(const Store& store,
 }
 
 std::optional<std::string> rename_record(Store& store, const RecordIndex& index,
-                                         std::string_view keyword_text) {
+                                         std::string_view keyword_text, bool utf8) {
     const std::optional<std::size_t> at = header_line_of_keys(index, keyword_text);
     if (!at || *at >= store.size()) return std::nullopt;
     const std::string_view header = store[*at];
-    const auto keys = header_keyword_text(header);
-    if (!keys) return std::nullopt;
-    std::string renamed(*keys);
-    do {
-        renamed += '+';
-    } while (duplicate_entry(index, renamed));
-    // The '+' go right after the keyword text, where a new keyword text would end.
-    const std::size_t end = static_cast<std::size_t>(keys->data() - header.data()) + keys->size();
-    std::string line(header.substr(0, end));
-    line.append(renamed.size() - keys->size(), '+').append(header.substr(end));
-    store.replace(*at, line);
-    return renamed;
+    // A header with options keeps them where the index reads them.
+    const bool task = header.find(kOptionsMarker) != std::string_view::npos;
+    std::optional<std::string> line = free_plus_name(
+        header, task, utf8, [&](std::string_view name) { return !duplicate_entry(index, name); });
+    if (!line) return std::nullopt;
+    store.replace(*at, *line);
+    return std::string(*header_keyword_text(*line));
 }
 
 void append_record(Store& store, std::string_view header, const std::vector<std::string>& lines) {

@@ -52,10 +52,12 @@ std::optional<std::vector<std::string_view>> record_version(const Store& store,
                                                             std::string_view keyword_text);
 
 // Gives the record whose keyword text this is (the lookup above) a keyword text no other record
-// has, as an import names a clash: "+" appended until it is free; a task keeps its options and
-// every other byte of its header. Returns the new keyword text; nothing without such a record.
+// has, as an import names a clash: the first free name "+" signs give it (store/plus_names.h);
+// a task keeps its options and every other byte of its header. Returns the new keyword text as
+// the index reads it; nothing, with the store untouched, without such a record or a free name.
+// utf8: the store is UTF-8, whose characters the signs do not split.
 std::optional<std::string> rename_record(Store& store, const RecordIndex& index,
-                                         std::string_view keyword_text);
+                                         std::string_view keyword_text, bool utf8 = false);
 
 // Appends the header line, then the lines up to the last one that is not empty (a line of blanks
 // counts as not empty).

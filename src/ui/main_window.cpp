@@ -124,7 +124,11 @@ void TForm1::carry_out_waiting_requests() {
 
 bool TForm1::run(Reply reply) {
     const Busy busy(*this);
+    // Shown while a long command pauses between pieces of its work; a run() nested under it (a
+    // timer's, while the box takes the events) has its own.
+    std::unique_ptr<ProgressBox> progress;
     for (;;) {
+        if (!reply.working) progress.reset();
         // Nothing modal is shown over panels that name rows of an index changed under them.
         fill_panels();
         for (const Notice& notice : reply.notices)
@@ -139,6 +143,13 @@ bool TForm1::run(Reply reply) {
                 workspace_.answer(setup_.prompts->question(this, text, q.with_cancel, q.escape));
         } else if (reply.file_question) {
             reply = workspace_.answer_file(choose_file(*reply.file_question));
+        } else if (reply.working) {
+            // Import is the one command that pauses so.
+            if (!progress) progress = setup_.prompts->progress(this, tr("Importing records..."));
+            const bool going_on = progress->show(reply.working->done, reply.working->total);
+            // The session may have ended under the box: the command is gone, and going on
+            // finds nothing to resume.
+            reply = going_on ? workspace_.go_on() : workspace_.give_up();
         } else {
             return reply.completed;
         }

@@ -167,6 +167,11 @@ QString MessageTexts::notice(const Notice& n, const CodePage& code_page) {
                 return tr("%1 holds a NUL byte at offset %2. Nothing was imported.")
                     .arg(file, offset);
             return tr("Unable to read %1: %2. Nothing was imported.").arg(file, reason);
+        case Notice::Kind::records_left_out:
+            return tr("Not every record of %1 was imported. Records left out: %2. Their "
+                      "keywords were taken, and \"+\" signs within the first 999 characters "
+                      "of the keywords could not make them new (the first: \"%3\").")
+                .arg(file, QString::number(n.left_out), to_qstring(n.keys, code_page));
         case Notice::Kind::no_backups:
             return tr("No backups are made in %1: %2.").arg(file, reason);
         case Notice::Kind::conflict_copy_merged: {

@@ -1,9 +1,12 @@
 #include "ui/prompts.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <algorithm>
 
 #include "app/version.h"
 #include "ui/font_chooser.h"
@@ -74,6 +77,40 @@ std::optional<QColor> QtPrompts::choose_colour(QWidget* parent, const QColor& in
 
 void QtPrompts::show_modal(QDialog* dialog) {
     dialog->exec();
+}
+
+namespace {
+
+class QtProgressBox : public ProgressBox {
+  public:
+    QtProgressBox(QWidget* parent, const QString& text) : dialog_(parent) {
+        dialog_.setWindowTitle(kProgramTitle);
+        dialog_.setLabelText(text);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setRange(0, kSteps);
+        dialog_.setMinimumDuration(400);  // a short piece of work shows no box
+    }
+    bool show(std::size_t done, std::size_t total) override {
+        const std::size_t step = total == 0 ? 0 : done * kSteps / total;
+        dialog_.setValue(static_cast<int>(std::min<std::size_t>(step, kSteps)));
+        // Until the box stands (and keeps the clicks and keys from the window behind it), the
+        // user's input waits: the window takes no command while the work goes on.
+        QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
+                                                            : QEventLoop::ExcludeUserInputEvents);
+        return !dialog_.wasCanceled();
+    }
+
+  private:
+    static constexpr int kSteps = 1000;
+    QProgressDialog dialog_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgressBox> QtPrompts::progress(QWidget* parent, const QString& text) {
+    return std::make_unique<QtProgressBox>(parent, text);
 }
 
 }  // namespace pindrel

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QString>
+#include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "app/settings.h"
@@ -22,6 +24,16 @@ struct FileChoice {
     QString folder;
     QString filter;
     QString default_suffix;
+};
+
+// A long piece of work the user waits for, shown while it lasts: a modal box with how far it
+// got and a Cancel button, which the window's own events go on under (painting, timers, the end
+// of the session). It goes when it is destroyed.
+class ProgressBox {
+  public:
+    virtual ~ProgressBox() = default;
+    // Shows how far the work got and takes the events waiting; false once the user cancelled.
+    virtual bool show(std::size_t done, std::size_t total) = 0;
 };
 
 class Prompts {
@@ -42,6 +54,8 @@ class Prompts {
     virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
     // Shows one of the program's own dialogs modally and returns when it closes.
     virtual void show_modal(QDialog* dialog) = 0;
+    // The box a long piece of work is shown in, saying what it is.
+    virtual std::unique_ptr<ProgressBox> progress(QWidget* parent, const QString& text) = 0;
 };
 
 // The real dialogs.
@@ -55,6 +69,7 @@ class QtPrompts : public Prompts {
     std::optional<FontSetting> choose_font(QWidget* parent, const FontSetting& initial) override;
     std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) override;
     void show_modal(QDialog* dialog) override;
+    std::unique_ptr<ProgressBox> progress(QWidget* parent, const QString& text) override;
 };
 
 }  // namespace pindrel

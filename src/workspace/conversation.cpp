@@ -37,10 +37,25 @@ Reply Conversation::answer_file(std::optional<std::string> path) {
     return resume(resume_at_);
 }
 
+Reply Conversation::go_on() {
+    if (!working_) return reply(false);
+    working_.reset();
+    return resume(resume_at_);
+}
+
+Reply Conversation::give_up() {
+    if (!working_) return reply(false);
+    working_.reset();
+    given_up_ = true;
+    return resume(resume_at_);
+}
+
 void Conversation::drop() {
     if (running_) protocol_fault("dropped its own question");
     question_.reset();
     file_question_.reset();
+    working_.reset();
+    given_up_ = false;
     waiting_.reset();
 }
 
@@ -76,6 +91,7 @@ Reply Conversation::reply(bool completed) {
     r.question = question_;
     r.file_question = file_question_;
     r.completed = completed && !asking();
+    r.working = working_;
     r.open_with_desktop = std::move(open_with_desktop_);
     open_with_desktop_.clear();
     return r;

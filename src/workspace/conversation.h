@@ -3,7 +3,9 @@
 // question (`const Answer a = co_await talk.ask(std::move(q));`), and the window's answer
 // resumes it there. Steps that may ask are coroutines of their own, awaited by
 // the command. The Conversation runs one command at a time and holds what the command leaves for
-// the window: the notices to tell, the open question, and whether the command ran to its end.
+// the window: the notices to tell, the open question, and whether the command ran to its end. A
+// long command pauses between pieces of its work in the same way (`co_await talk.pause(p)`),
+// and the window resumes it once it has shown how far it got and taken its events.
 //
 // The protocol is kept by the types: a command is a Command and ends with an Ending; a Step or a
 // question not awaited is a compile error (-Werror=unused-result); a command cannot run inside
@@ -14,6 +16,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -27,6 +30,13 @@ namespace pindrel {
 // How a command ended: it ran to its end, or it stopped (cancelled by an answer, or refused).
 enum class Ending { done, stopped };
 
+// How far a long command got: parts of its work done, of all it has.
+struct Progress {
+    std::size_t done = 0;
+    std::size_t total = 0;
+    bool operator==(const Progress&) const = default;
+};
+
 // What one call gave: what to tell the user, in order, and then the question the command waits
 // on, if any. completed says the command ran to its end (it was not cancelled or refused).
 struct Reply {
@@ -36,6 +46,9 @@ struct Reply {
     bool completed = false;
     // Export: the file to hand to the desktop.
     std::string open_with_desktop;
+    // A long command paused between two pieces of its work, so that the window can show how
+    // far it got and take its events: it goes on with go_on(), or is given up.
+    std::optional<Progress> working;
 };
 
 namespace detail {
@@ -159,8 +172,11 @@ class Conversation {
     Conversation(const Conversation&) = delete;
     Conversation& operator=(const Conversation&) = delete;
 
-    // A question is open: its command waits on the answer.
-    bool asking() const { return question_.has_value() || file_question_.has_value(); }
+    // A question is open, or a long command paused between two pieces of its work: the command
+    // waits, and no other begins.
+    bool asking() const {
+        return question_.has_value() || file_question_.has_value() || working_.has_value();
+    }
 
     // Runs a command until it asks or ends. One begun while a question is open does not start:
     // the reply is empty, and what is to be told waits for the answer's reply.
@@ -169,6 +185,9 @@ class Conversation {
     // command goes on from where it asked. Only the open question's own buttons answer it.
     Reply answer(Answer answer);
     Reply answer_file(std::optional<std::string> path);
+    // The paused command goes on with its next piece of work, or (give_up) stops where it is.
+    Reply go_on();
+    Reply give_up();
     // Nobody can answer any more (the session ends): the open question and its command are
     // dropped, which is what every question's Escape answer does to the files.
     void drop();
@@ -203,7 +222,20 @@ class Conversation {
             return std::exchange(talk.chosen_, std::nullopt);
         }
     };
+    // What a long command awaits between two pieces of its work: true when it is to go on,
+    // false when the user gave it up.
+    struct [[nodiscard]] Pausing {
+        Conversation& talk;
+        Progress progress;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> at) {
+            talk.working_ = progress;
+            talk.resume_at_ = at;
+        }
+        bool await_resume() { return !std::exchange(talk.given_up_, false); }
+    };
     Asking ask(Question question) { return {*this, std::move(question)}; }
+    Pausing pause(Progress progress) { return {*this, progress}; }
     Choosing choose_file(FileQuestion question) { return {*this, std::move(question)}; }
 
   private:
@@ -218,6 +250,8 @@ class Conversation {
     std::optional<Answer> answer_;
     std::optional<FileQuestion> file_question_;
     std::optional<std::string> chosen_;
+    std::optional<Progress> working_;
+    bool given_up_ = false;
     std::vector<Notice> notices_;
     std::string open_with_desktop_;
 };

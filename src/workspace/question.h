@@ -77,6 +77,10 @@ struct Notice {
         // The file chosen for Import could not be read whole (failure, or a NUL byte at
         // nul_offset): nothing was imported and nothing written.
         not_imported,
+        // Records of the file chosen for Import (path) were left out: `left_out` of them, the
+        // first with the keyword text `keys`, whose keyword texts were taken and which "+"
+        // signs within the significant characters could not make new. The rest was imported.
+        records_left_out,
         // The backup folder (path) cannot be used (failure): no backups are made.
         no_backups,
         // A sync tool's conflict copy (path) of the store at `text` was merged into it
@@ -93,6 +97,7 @@ struct Notice {
     std::string text;
     std::size_t nul_offset = 0;
     std::size_t added = 0, kept_twice = 0;
+    std::size_t left_out = 0;
     const char* noun = "";
 };
 

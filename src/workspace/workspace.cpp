@@ -73,6 +73,21 @@ Reply Workspace::answer_file(std::optional<std::string> path) {
     return talk_.answer_file(std::move(path));
 }
 
+Reply Workspace::go_on() {
+    return talk_.go_on();
+}
+
+Reply Workspace::give_up() {
+    const bool working = talk_.asking();
+    Reply r = talk_.give_up();
+    // As after an answer that stopped its command: the window shows the listing's search again.
+    if (working && !talk_.asking()) {
+        ++search_version_;
+        ++mode_version_;
+    }
+    return r;
+}
+
 // What the window shows.
 
 Versions Workspace::versions() const {

@@ -27,6 +27,7 @@
 #include "tasks/task_panel_fill.h"
 #include "tasks/task_status.h"
 #include "text/code_page.h"
+#include "transfer/import_lines.h"
 #include "workspace/conversation.h"
 #include "workspace/listing.h"
 #include "workspace/question.h"
@@ -88,6 +89,9 @@ class Workspace {
         // Called on the writing thread when a background write ends: the owner then calls
         // finish_writes() from its own thread.
         std::function<void()> write_finished;
+        // An import goes through this many lines (of the store and of the file) between its
+        // pauses, at which the window shows how far it got and takes its events.
+        std::size_t import_piece_lines = std::size_t{1} << 16;
     };
 
     explicit Workspace(Setup setup);
@@ -197,6 +201,10 @@ class Workspace {
     // The user's answer to the open question, or the file chosen (nothing: cancelled).
     Reply answer(Answer answer);
     Reply answer_file(std::optional<std::string> path);
+    // A command paused between pieces of its work (Reply::working) goes on, or is given up:
+    // an import given up changes nothing.
+    Reply go_on();
+    Reply give_up();
 
     // Options.
     void set_autosave(Autosave autosave) { autosave_ = autosave; }
@@ -309,7 +317,10 @@ class Workspace {
 
     // The files (workspace_files.cpp).
     bool read_chosen_store(const std::string& path);
-    bool import_chosen(const std::string& path);
+    // The file chosen for Import read whole; false (told) when it cannot be.
+    bool read_imported(const std::string& path, Store& imported);
+    // The import's records appended to the current store, which is written and listed anew.
+    void take_imported(const StoreImport& import, const std::string& path);
     // The current store's file is reloaded when another program changed it and nothing is
     // pending.
     void check_disk();

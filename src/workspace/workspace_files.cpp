@@ -6,7 +6,6 @@
 #include "tasks/recurrence.h"
 #include "text/text_bytes.h"
 #include "transfer/export_text.h"
-#include "transfer/import_lines.h"
 #include "workspace/workspace.h"
 
 namespace pindrel {
@@ -111,30 +110,50 @@ Command Workspace::import_command(Draft draft) {
     const BeforeWrite checked =
         co_await catch_up_before_change(Question::Action::import, std::move(nothing));
     if (checked == BeforeWrite::cancelled) co_return Ending::stopped;
-    if (!import_chosen(*path)) co_return Ending::stopped;
+    Store imported;
+    if (!read_imported(*path, imported)) co_return Ending::stopped;
+    // In pieces, with a pause after each for the window to show how far it got. No other
+    // command runs meanwhile, so the store stays as the import found it; it changes only once
+    // the import is through, and one given up, or dropped with its command when the session
+    // ends, leaves it as it was.
+    StoreImport import(current().store, imported, tasks(), code_page_.folding());
+    while (!import.step(std::max<std::size_t>(setup_.import_piece_lines, 1))) {
+        const Progress progress{import.lines_done(), import.lines_total()};
+        const bool going_on = co_await talk_.pause(progress);
+        if (!going_on) co_return Ending::stopped;
+    }
+    take_imported(import, *path);
     co_return Ending::done;
 }
 
-bool Workspace::import_chosen(const std::string& path) {
-    StoreSlot& s = current();
-    Store imported;
+bool Workspace::read_imported(const std::string& path, Store& imported) {
     const StoreRead read = stores_.read(path, imported);
     // Part of a file (up to a NUL byte) would merge records cut short: nothing is imported, and
     // the store and its file stay as they were.
-    if (read.outcome != StoreRead::Outcome::whole) {
+    if (read.outcome == StoreRead::Outcome::whole) return true;
+    Notice notice;
+    notice.kind = Notice::Kind::not_imported;
+    notice.path = path;
+    notice.failure = read.failure;  // ok when a NUL byte cut it
+    notice.nul_offset = read.nul_offset;
+    talk_.tell(std::move(notice));
+    return false;
+}
+
+void Workspace::take_imported(const StoreImport& import, const std::string& path) {
+    StoreSlot& s = current();
+    import.append_to(s.store);
+    if (import.left_out() > 0) {
         Notice notice;
-        notice.kind = Notice::Kind::not_imported;
+        notice.kind = Notice::Kind::records_left_out;
         notice.path = path;
-        notice.failure = read.failure;  // ok when a NUL byte cut it
-        notice.nul_offset = read.nul_offset;
+        notice.keys = import.first_left_out();
+        notice.left_out = import.left_out();
         talk_.tell(std::move(notice));
-        return false;
     }
-    import_store_lines(s.store, imported, s.kind.tasks, code_page_.folding());
     if (s.kind.tasks) today_text_ = weekly_monthly_shift_SFdb_tasks(s.store, setup_.clock());
     (void)stores_.write(s);  // a failure is told and stays marked unsaved
     list_afresh();
-    return true;
 }
 
 Reply Workspace::export_listed() {

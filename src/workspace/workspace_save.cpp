@@ -213,10 +213,12 @@ Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(Question::Action 
     if (answer != Answer::yes) co_return BeforeWrite::cancelled;
     // Both versions: the other program's under a free keyword text, the user's under its own.
     if (changed_there && !removed_there)
-        (void)rename_record(current().store, *listing_.index(), *changed_there);
+        (void)rename_record(current().store, *listing_.index(), *changed_there,
+                            code_page_.folding().is_utf8());
     if (added_there) {
         reindex();
-        (void)rename_record(current().store, *listing_.index(), *added_there);
+        (void)rename_record(current().store, *listing_.index(), *added_there,
+                            code_page_.folding().is_utf8());
     }
     reindex();
     relist(current().search_text);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
+#include "store/header_line.h"
 #include "support/index_lookups.h"
 #include "support/same_index.h"
 
@@ -99,6 +101,37 @@ TEST(RecordEdit, ARenamedRecordGetsPlusUntilItsKeywordTextIsFree) {
     Store store{"~^~^~^~a"};
     EXPECT_EQ(rename_record(store, RecordIndex::build(store, ascii_lower_table()), "b"),
               std::nullopt);
+}
+
+TEST(RecordEdit, ARenamedRecordDiffersWithinTheSignificantCharacters) {
+    // Only the first 999 characters of a keyword text count: a "+" after them would leave the
+    // renamed record where the index finds another.
+    const std::string k998(998, 'k');
+    const std::string long_tail = std::string(999, 'k') + " and more";
+    struct Case {
+        std::vector<std::string> store;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {{"~^~^~^~" + k998, "mine", "~^~^~^~" + k998 + "+", "taken", "~^~^~^~" + k998, "theirs"},
+         k998},
+        {{"~^~^~^~" + long_tail, "mine", "~^~^~^~" + long_tail, "theirs"}, std::string(999, 'k')},
+    };
+    for (const Case& c : cases) {
+        Store store;
+        for (const std::string& line : c.store)
+            store.push_back(line);
+        const RecordIndex before = RecordIndex::build(store, ascii_lower_table());
+        const std::optional<std::string> renamed = rename_record(store, before, c.keys);
+        ASSERT_TRUE(renamed);
+        EXPECT_LE(renamed->size(), kSignificantHeaderChars);
+        const RecordIndex after = RecordIndex::build(store, ascii_lower_table());
+        std::set<std::string_view> keys;
+        for (std::size_t e = 0; e < after.size(); ++e)
+            EXPECT_TRUE(keys.insert(after.keyword_text(e)).second) << e;
+        EXPECT_TRUE(keys.contains(*renamed));
+        EXPECT_EQ(store.size(), c.store.size());
+    }
 }
 
 TEST(RecordEdit, TheIndexFindsTheRecordTheStoresLinesWouldGive) {

@@ -1,5 +1,10 @@
 // Export and Import driven from the File menu: the files' bytes afterwards, what the desktop was
 // asked to open, and the list and search box the user sees.
+#include <csignal>
+
+#include <QTimer>
+
+#include "ui/session_end.h"
 #include "window_fixture.h"
 
 namespace pindrel {
@@ -101,6 +106,108 @@ TEST_F(Transfer, AFileThatCannotBeReadWholeImportsNothingWritesNothingAndIsTold)
     // A cancelled dialog reads and changes nothing.
     trigger("MenuImport");
     EXPECT_EQ(read("notes.pdln"), "~^~^~^~a\r\n");
+}
+
+// A file of `count` records of one keyword text, each with a text line of its own.
+std::string records_named(const std::string& keywords, int count) {
+    std::string bytes;
+    for (int n = 0; n < count; ++n)
+        bytes += "~^~^~^~" + keywords + "\r\ntext " + std::to_string(n) + "\r\n";
+    return bytes;
+}
+
+TEST_F(Transfer, ALongImportShowsHowFarItGotAndTheWindowTakesItsEventsMeanwhile) {
+    write("notes.pdln", "~^~^~^~alpha\r\nA\r\n");
+    write("other.pdln", records_named("alpha", 100));
+    import_piece_lines = 20;
+    start();
+    bool timer_ran_under_the_box = false;
+    prompts.while_working = [&](const Progress& p) {
+        // A timer the window set meanwhile fires before the import is through.
+        if (p.done == 20) QTimer::singleShot(0, [&] { timer_ran_under_the_box = true; });
+        if (p.done == 60) EXPECT_TRUE(timer_ran_under_the_box);
+        EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n");
+    };
+    prompts.chosen_files = {qpath("other.pdln")};
+    trigger("MenuImport");
+    EXPECT_EQ(prompts.progress_texts, std::vector<QString>{"Importing records..."});
+    // 3 lines of the store and 200 of the file, 20 at a time.
+    ASSERT_EQ(prompts.progress_shown.size(), 10u);
+    for (std::size_t n = 0; n < prompts.progress_shown.size(); ++n)
+        EXPECT_EQ(prompts.progress_shown[n], (Progress{20 * (n + 1), 203}));
+    EXPECT_TRUE(timer_ran_under_the_box);
+    const std::string file = read("notes.pdln");
+    EXPECT_TRUE(file.starts_with("~^~^~^~alpha\r\nA\r\n\r\n~^~^~^~alpha+\r\ntext 0\r\n"));
+    EXPECT_TRUE(file.ends_with("~^~^~^~alpha" + std::string(100, '+') + "\r\ntext 99\r\n"));
+    EXPECT_EQ(listed().size(), 101);
+    EXPECT_FALSE(save_enabled());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(Transfer, AnImportCancelledInItsBoxImportsNothing) {
+    write("notes.pdln", "~^~^~^~alpha\r\nA\r\n~^~^~^~work\r\n");
+    write("other.pdln", records_named("alpha", 100));
+    import_piece_lines = 20;
+    start();
+    type_search("wo");
+    prompts.cancel_at_show = 3;
+    prompts.chosen_files = {qpath("other.pdln")};
+    trigger("MenuImport");
+    EXPECT_EQ(prompts.progress_shown.size(), 3u);
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n~^~^~^~work\r\n");
+    EXPECT_EQ(listed(), (QStringList{"work"}));
+    EXPECT_EQ(search_box()->text(), "wo");
+    EXPECT_FALSE(save_enabled());
+    EXPECT_TRUE(prompts.messages.empty());
+    // The next import runs whole.
+    prompts.cancel_at_show.reset();
+    prompts.chosen_files = {qpath("other.pdln")};
+    trigger("MenuImport");
+    EXPECT_EQ(listed().size(), 102);
+}
+
+TEST_F(Transfer, ATermSignalUnderAnImportEndsTheSessionAndLeavesTheStoreAsItWas) {
+    write("notes.pdln", "~^~^~^~alpha\r\nA\r\n");
+    write("other.pdln", records_named("alpha", 100));
+    import_piece_lines = 20;
+    start();
+    SessionEnd session_end;
+    int ended = 0;
+    QObject::connect(&session_end, &SessionEnd::ending, window.get(), [&] {
+        ++ended;
+        window->end_session();
+    });
+    prompts.while_working = [](const Progress& p) {
+        if (p.done == 40) std::raise(SIGTERM);
+    };
+    prompts.chosen_files = {qpath("other.pdln")};
+    trigger("MenuImport");
+    EXPECT_EQ(ended, 1);
+    // The import went no further than the box it was shown in when the signal came.
+    EXPECT_LT(prompts.progress_shown.size(), 10u);
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n");
+    EXPECT_FALSE(std::filesystem::exists(path("notes.pdln.recovery")));
+    EXPECT_FALSE(window->workspace().asking());
+    EXPECT_FALSE(window->workspace().unsaved());
+}
+
+TEST_F(Transfer, RecordsNoNameIsLeftForAreToldAndTheRestIsImported) {
+    write("notes.pdln", "~^~^~^~same keywords\r\nA\r\n");
+    write("other.pdln", records_named("same keywords", 1001));
+    start();
+    prompts.chosen_files = {qpath("other.pdln")};
+    trigger("MenuImport");
+    EXPECT_EQ(prompts.messages,
+              std::vector<QString>{"Not every record of " + qpath("other.pdln") +
+                                   " was imported. Records left out: 2. Their keywords were "
+                                   "taken, and \"+\" signs within the first 999 characters of "
+                                   "the keywords could not make them new (the first: \"same "
+                                   "keywords\")."});
+    EXPECT_EQ(listed().size(), 1000);
+    const std::string file = read("notes.pdln");
+    EXPECT_TRUE(
+        file.ends_with("~^~^~^~" + std::string(999, '+') + "same keywords\r\ntext 998\r\n"));
+    EXPECT_FALSE(save_enabled());
 }
 
 }  // namespace

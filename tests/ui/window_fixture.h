@@ -126,6 +126,33 @@ class ScriptedPrompts : public Prompts {
         script.pop_front();
         return value;
     }
+    // Progress boxes: each records the text it was opened with and how far the work was at
+    // each show. Like the real box, a show takes the events waiting; `while_working` is what
+    // the user (or the system) does meanwhile, and `cancel_at_show` the show at which Cancel is
+    // pressed (counted from 1 over all boxes): that show and every later one of its box say so.
+    std::vector<QString> progress_texts;
+    std::vector<Progress> progress_shown;
+    std::optional<std::size_t> cancel_at_show;
+    std::function<void(const Progress&)> while_working;
+    class ScriptedProgressBox : public ProgressBox {
+      public:
+        explicit ScriptedProgressBox(ScriptedPrompts& prompts) : prompts_(prompts) {}
+        bool show(std::size_t done, std::size_t total) override {
+            prompts_.progress_shown.push_back({done, total});
+            if (prompts_.while_working) prompts_.while_working(prompts_.progress_shown.back());
+            QApplication::processEvents();
+            if (prompts_.cancel_at_show == prompts_.progress_shown.size()) cancelled_ = true;
+            return !cancelled_;
+        }
+
+      private:
+        ScriptedPrompts& prompts_;
+        bool cancelled_ = false;
+    };
+    std::unique_ptr<ProgressBox> progress(QWidget*, const QString& text) override {
+        progress_texts.push_back(text);
+        return std::make_unique<ScriptedProgressBox>(*this);
+    }
     // The program's own dialogs: recorded, and handed to `while_shown` (the user's actions)
     // instead of waiting for a person.
     std::vector<QString> dialogs;
@@ -205,6 +232,7 @@ class WindowTest : public ::testing::Test {
     Now now = kFixedNow;
     ScreenSize screen{1280, 1024};
     std::optional<std::size_t> background_write_from;  // the window's own when not set
+    std::optional<std::size_t> import_piece_lines;     // the same
     std::string locale_name = "en_US.UTF-8";
     std::unique_ptr<TForm1> window;
 
@@ -229,6 +257,7 @@ class WindowTest : public ::testing::Test {
         std::filesystem::create_directories(setup.runtime_dir);
         setup.workspace.file_access = &access;
         if (background_write_from) setup.workspace.background_write_from = *background_write_from;
+        if (import_piece_lines) setup.workspace.import_piece_lines = *import_piece_lines;
         window = std::make_unique<TForm1>(std::move(setup));
         window->show();
         // Let the layouts settle as they would before the user's first action.

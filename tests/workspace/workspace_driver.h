@@ -1779,6 +1779,8 @@ class WorkspaceDriver {
                 return "cannot_create";
             case Notice::Kind::not_imported:
                 return "not_imported";
+            case Notice::Kind::records_left_out:
+                return "records_left_out";
             case Notice::Kind::no_backups:
                 return "no_backups";
         }
