@@ -1,5 +1,7 @@
 #include "store/header_line.h"
 
+#include <algorithm>
+
 #include "store/comma_text.h"
 #include "text/text_bytes.h"
 
@@ -12,6 +14,19 @@ std::string default_task_record(std::string_view date, std::string_view days_lef
     std::string line;
     line.append(kHeaderMarker).append(kDefaultKeywords).append(kOptionsMarker);
     line.append(date).append(",,,0,0,0,0,0,0,").append(days_left).append(",,,,,,");
+    return line;
+}
+
+// The line from the first options marker on; empty when there is none.
+std::string_view options_part(std::string_view header) {
+    const std::size_t at = header.find(kOptionsMarker);
+    return at == std::string_view::npos ? std::string_view() : header.substr(at);
+}
+
+std::string with_pluses(std::string_view header, std::size_t at, std::size_t count) {
+    std::string line;
+    line.reserve(header.size() + count);
+    line.append(header.substr(0, at)).append(count, '+').append(header.substr(at));
     return line;
 }
 
@@ -53,6 +68,51 @@ std::optional<std::string_view> header_keyword_text(std::string_view line) {
     const auto entry = header_entry_text(line);
     if (!entry) return std::nullopt;
     return split_entry_text(*entry).keyword_text;
+}
+
+std::optional<std::string_view> whole_keyword_text(std::string_view line) {
+    const std::string_view t = trim(line);
+    if (!t.starts_with(kHeaderMarker)) return std::nullopt;
+    const std::string_view after = t.substr(kHeaderMarker.size());
+    return trim(after.substr(0, after.find(kOptionsMarker)));
+}
+
+std::string significant_keyword_text(std::string_view typed_keys, bool tasks) {
+    // Blanks before the keywords count among the significant characters, and a task's options
+    // marker ends them when it comes within those characters: the header itself tells.
+    const std::string header =
+        tasks ? build_task_header(typed_keys, {}) : build_note_header(typed_keys);
+    return std::string(header_keyword_text(header).value_or(std::string_view()));
+}
+
+std::string renamed_header(std::string_view header,
+                           const std::function<bool(std::string_view)>& is_free) {
+    const std::string_view keyword = *header_keyword_text(header);
+    const std::size_t keyword_at = static_cast<std::size_t>(keyword.data() - header.data());
+    const std::size_t keyword_end = keyword_at + keyword.size();
+    const std::string_view options = options_part(header);
+    std::string wanted(keyword);
+    for (std::size_t count = 1;; ++count) {
+        wanted += '+';
+        std::string line = with_pluses(header, keyword_end, count);
+        // Past the significant bytes after the marker a "+" would change nothing.
+        if (header_keyword_text(line) != std::string_view(wanted)) break;
+        if (options_part(line) != options) break;
+        if (is_free(wanted)) return line;
+    }
+    // The keyword text reaches the end of the significant bytes: the pluses go in before its
+    // last bytes, which stay in the line, past that end.
+    const std::size_t significant_end = kHeaderMarker.size() + kSignificantHeaderChars;
+    std::size_t limit = keyword_end;
+    if (const std::size_t marker = header.find(kOptionsMarker); marker < limit) limit = marker;
+    for (std::size_t count = 1; count <= significant_end; ++count) {
+        std::size_t at = significant_end > count ? significant_end - count : 0;
+        at = std::max(keyword_at, std::min(at, limit));
+        std::string line = with_pluses(header, at, count);
+        const auto text = header_keyword_text(line);
+        if (text && options_part(line) == options && is_free(*text)) return line;
+    }
+    return std::string(header);
 }
 
 std::string_view status_text(TaskStatus status) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,16 @@ EntryParts split_entry_text(std::string_view entry_text);
 // The keyword text of a header line as the lookups compare it; nothing when it is no header.
 std::optional<std::string_view> header_keyword_text(std::string_view line);
 
+// The whole keyword text of a header line, however long: the trimmed line after the marker, up
+// to its first options marker, trimmed. The keywords field shows it and a save writes it back;
+// only its significant part (header_keyword_text) is compared and rated. Nothing when the line
+// is no header.
+std::optional<std::string_view> whole_keyword_text(std::string_view line);
+
+// The significant part of a keyword text as typed: what header_keyword_text gives of the header
+// a save or an add writes from it (a task's with its options marker after it).
+std::string significant_keyword_text(std::string_view typed_keys, bool tasks);
+
 // A task header split after its options marker; the options text is cut to 999 characters.
 struct TaskHeaderSplit {
     std::string_view head;  // up to and including the options marker
@@ -71,6 +82,14 @@ TaskHeaderSplit split_task_header(std::string_view line);
 
 // The sixteen fields of an options text, or nothing when it does not unpack into sixteen.
 std::optional<std::vector<std::string>> unpack_task_options(std::string_view options_text);
+
+// The header under a keyword text that is_free accepts: "+" appended to its keyword text until
+// it is, with the rest of the line (a task's options) kept. A keyword text that reaches past the
+// significant characters gets its pluses inside them, before its last significant bytes (which
+// stay in the line, past that end), so that the significant part changes. The header itself when
+// no such text is found.
+std::string renamed_header(std::string_view header,
+                           const std::function<bool(std::string_view)>& is_free);
 
 std::string build_note_header(std::string_view keyword_text);
 std::string build_task_header(std::string_view keyword_text,

@@ -69,18 +69,16 @@ std::optional<std::string> rename_record(Store& store, const RecordIndex& index,
     const std::optional<std::size_t> at = header_line_of_keys(index, keyword_text);
     if (!at || *at >= store.size()) return std::nullopt;
     const std::string_view header = store[*at];
-    const auto keys = header_keyword_text(header);
-    if (!keys) return std::nullopt;
-    std::string renamed(*keys);
-    do {
-        renamed += '+';
-    } while (duplicate_entry(index, renamed));
-    // The '+' go right after the keyword text, where a new keyword text would end.
-    const std::size_t end = static_cast<std::size_t>(keys->data() - header.data()) + keys->size();
-    std::string line(header.substr(0, end));
-    line.append(renamed.size() - keys->size(), '+').append(header.substr(end));
+    if (!header_keyword_text(header)) return std::nullopt;
+    // The '+' go right after the keyword text, where a new keyword text would end; one that
+    // goes on past the significant characters gets them inside those.
+    const std::string line = renamed_header(
+        header, [&](std::string_view text) { return !duplicate_entry(index, text); });
+    const auto renamed = header_keyword_text(line);
+    if (line == header || !renamed) return std::nullopt;
+    std::string keys(*renamed);
     store.replace(*at, line);
-    return renamed;
+    return keys;
 }
 
 void append_record(Store& store, std::string_view header, const std::vector<std::string>& lines) {

@@ -56,8 +56,9 @@ std::optional<std::vector<std::string_view>> record_version(const Store& store,
                                                             std::string_view keyword_text);
 
 // Gives the record whose keyword text this is (the lookup above) a keyword text no other record
-// has, as an import names a clash: "+" appended until it is free; a task keeps its options and
-// every other byte of its header. Returns the new keyword text; nothing without such a record.
+// has, as an import names a clash: "+" appended until it is free (inside the significant
+// characters when it goes on past them, see renamed_header); a task keeps its options and every
+// other byte of its header. Returns the new keyword text; nothing without such a record.
 std::optional<std::string> rename_record(Store& store, const RecordIndex& index,
                                          std::string_view keyword_text);
 

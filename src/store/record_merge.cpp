@@ -212,51 +212,6 @@ Take take(Verdict verdict, bool has_mine, bool has_theirs, ConflictRule rule) {
     return {has_mine, has_theirs, has_mine && has_theirs};
 }
 
-// The line from the first options marker on; empty when there is none.
-std::string_view options_part(std::string_view header) {
-    const std::size_t at = header.find(kOptionsMarker);
-    return at == std::string_view::npos ? std::string_view() : header.substr(at);
-}
-
-std::string with_pluses(std::string_view header, std::size_t at, std::size_t count) {
-    std::string line;
-    line.reserve(header.size() + count);
-    line.append(header.substr(0, at)).append(count, '+').append(header.substr(at));
-    return line;
-}
-
-// Theirs' header under a keyword text that is free: "+" appended to the keyword text until it
-// is, as the import renames a clash, with the rest of the line (a task's options) kept.
-std::string renamed_header(std::string_view header,
-                           const std::function<bool(std::string_view)>& is_free) {
-    const std::string_view keyword = *header_keyword_text(header);
-    const std::size_t keyword_at = static_cast<std::size_t>(keyword.data() - header.data());
-    const std::size_t keyword_end = keyword_at + keyword.size();
-    const std::string_view options = options_part(header);
-    std::string wanted(keyword);
-    for (std::size_t count = 1;; ++count) {
-        wanted += '+';
-        std::string line = with_pluses(header, keyword_end, count);
-        // Past the significant bytes after the marker a "+" would change nothing.
-        if (header_keyword_text(line) != std::string_view(wanted)) break;
-        if (options_part(line) != options) break;
-        if (is_free(wanted)) return line;
-    }
-    // The keyword text reaches the end of the significant bytes: the pluses go in before its
-    // last bytes, which stay in the line, past that end.
-    const std::size_t significant_end = kHeaderMarker.size() + kSignificantHeaderChars;
-    std::size_t limit = keyword_end;
-    if (const std::size_t marker = header.find(kOptionsMarker); marker < limit) limit = marker;
-    for (std::size_t count = 1; count <= significant_end; ++count) {
-        std::size_t at = significant_end > count ? significant_end - count : 0;
-        at = std::max(keyword_at, std::min(at, limit));
-        std::string line = with_pluses(header, at, count);
-        const auto text = header_keyword_text(line);
-        if (text && options_part(line) == options && is_free(*text)) return line;
-    }
-    return std::string(header);
-}
-
 }  // namespace
 
 struct RecordMerge::Matching {

@@ -8,15 +8,21 @@
 namespace pindrel {
 namespace {
 
-constexpr std::size_t kMaxNameLength = 999;
 const std::string kSeparator(70, '=');
 constexpr std::string_view kLineEnd = "\r\n";
+
+// The name line cut to the significant characters after the marker, as a listed row carries it.
+std::string_view listed_name(std::string_view header_line, bool tasks) {
+    std::string_view name =
+        trim(header_line.substr(kHeaderMarker.size()).substr(0, kSignificantHeaderChars));
+    if (tasks) name = name.substr(0, name.find(kOptionsMarker));
+    return name;
+}
 
 }  // namespace
 
 std::string export_name_line(std::string_view header_line, bool tasks) {
-    std::string_view name =
-        trim(header_line.substr(kHeaderMarker.size()).substr(0, kMaxNameLength));
+    std::string_view name = trim(header_line.substr(kHeaderMarker.size()));
     if (tasks) name = name.substr(0, name.find(kOptionsMarker));
     return std::string(name);
 }
@@ -29,7 +35,8 @@ std::string export_text(const ExportRequest& request) {
             const std::string name = export_name_line(line, request.tasks);
             exporting = request.search_text.empty() ||
                         std::find(request.listed_keywords.begin(), request.listed_keywords.end(),
-                                  name) != request.listed_keywords.end();
+                                  listed_name(line, request.tasks)) !=
+                            request.listed_keywords.end();
             if (exporting) {
                 for (std::string_view block_line :
                      {std::string_view(kSeparator), std::string_view(name), std::string_view()}) {

@@ -20,13 +20,30 @@ std::optional<std::string_view> store_key(std::string_view line, bool tasks) {
     return trimmed.substr(0, options);
 }
 
+// A header whose keyword text goes on past the significant characters: those alone tell records
+// apart, and a "+" appended after them would change nothing of them.
+bool reaches_past_significant(std::string_view line) {
+    const auto whole = whole_keyword_text(line);
+    const auto significant = header_keyword_text(line);
+    return whole && significant && whole->size() > significant->size();
+}
+
 }  // namespace
 
 void import_store_lines(Store& store, const Store& imported, bool tasks,
                         const TextFolding& folding) {
     std::unordered_set<std::string> taken;
-    for (std::string_view line : store)
+    // The significant keyword texts of the store's records and of those imported so far.
+    std::unordered_set<std::string> known;
+    for (std::string_view line : store) {
         if (const auto key = store_key(line, tasks)) taken.insert(folding.fold(*key));
+        if (const auto significant = header_keyword_text(line)) known.emplace(*significant);
+    }
+    const auto take = [&](std::string line, const std::string& key) {
+        taken.insert(folding.fold(key));
+        if (const auto significant = header_keyword_text(line)) known.emplace(*significant);
+        store.push_back(line);
+    };
 
     for (std::string_view line : imported) {
         if (!line.starts_with(kHeaderMarker)) {
@@ -46,16 +63,30 @@ void import_store_lines(Store& store, const Store& imported, bool tasks,
             key = std::string(line.substr(0, options));
             tail = line.substr(options);
         }
-        if (!taken.contains(folding.fold(key))) {
+        const bool long_keys = reaches_past_significant(line);
+        const auto significant_known = [&](std::string_view header) {
+            const auto significant = header_keyword_text(header);
+            return significant && known.contains(std::string(*significant));
+        };
+        if (!taken.contains(folding.fold(key)) && !(long_keys && significant_known(line))) {
             // Taken now: a later imported record of this key is renamed.
-            taken.insert(folding.fold(key));
-            store.push_back(line);
+            take(std::string(line), key);
+            continue;
+        }
+        if (long_keys) {
+            // The pluses go inside the significant characters, until those are new.
+            const std::string renamed = renamed_header(line, [&](std::string_view significant) {
+                return !known.contains(std::string(significant));
+            });
+            const std::size_t options = tasks ? renamed.find(kOptionsMarker) : std::string::npos;
+            const std::string renamed_key =
+                tasks ? renamed.substr(0, options) : std::string(trim(renamed));
+            take(renamed, renamed_key);
             continue;
         }
         while (taken.contains(folding.fold(key)))
             key += '+';
-        taken.insert(folding.fold(key));
-        store.push_back(key + std::string(tail));
+        take(key + std::string(tail), key);
     }
 }
 

@@ -23,7 +23,8 @@ std::string DesktopSearch::search_text(const std::vector<std::string>& terms) {
 
 DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row) const {
     DesktopResult r;
-    r.id = result_id(mode, row.keys);
+    // The id names the record as the window's listing knows it; the name shows its keywords.
+    r.id = result_id(mode, row.listed_keys);
     r.name = row.keys;
     if (mode == Mode::tasks) {
         r.task = true;

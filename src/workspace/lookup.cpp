@@ -6,6 +6,7 @@
 #include "search/headline_rows.h"
 #include "search/record_display.h"
 #include "search/search_box.h"
+#include "store/header_line.h"
 #include "store/record_edit.h"
 #include "tasks/recurrence.h"
 #include "text/utf8_text.h"
@@ -93,7 +94,9 @@ FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) cons
     const HeadlineRow row{entry};
     FoundRow f;
     const RecordIndex& index = *l.listing.index();
-    f.keys = terminal_text(row_keywords(index, row));
+    const std::string_view header = l.store[static_cast<std::size_t>(row_header_line(index, row))];
+    f.listed_keys = terminal_text(row_keywords(index, row));
+    f.keys = terminal_text(whole_keyword_text(header).value_or(row_keywords(index, row)));
     if (mode == Mode::tasks) {
         f.days_left = terminal_text(row_days_text(index, row));
         f.colour = status_colour_of_options(row_task_options(index, row));
@@ -103,10 +106,19 @@ FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) cons
     return f;
 }
 
+std::optional<std::size_t> Lookup::entry_of(const Loaded& l, Mode mode,
+                                            const std::string& keys) const {
+    // A listed row or a result id names the record by its significant part, looked up as given;
+    // a keyword text given whole is cut to that part.
+    const RecordIndex& index = *l.listing.index();
+    if (const auto entry = duplicate_entry(index, keys)) return entry;
+    return duplicate_entry(index, significant_keyword_text(keys, mode == Mode::tasks));
+}
+
 std::optional<FoundRow> Lookup::row_of(Mode mode, const std::string& keys,
                                        std::vector<std::string>& problems) {
     const Loaded& l = loaded(mode, problems);
-    const std::optional<std::size_t> entry = duplicate_entry(*l.listing.index(), store_bytes(keys));
+    const std::optional<std::size_t> entry = entry_of(l, mode, store_bytes(keys));
     if (!entry) return std::nullopt;
     return found_row(l, mode, static_cast<std::uint32_t>(*entry));
 }
@@ -114,8 +126,11 @@ std::optional<FoundRow> Lookup::row_of(Mode mode, const std::string& keys,
 std::optional<std::string> Lookup::show(Mode mode, const std::string& keys,
                                         std::vector<std::string>& problems) {
     const Loaded& l = loaded(mode, problems);
-    const std::optional<std::size_t> header =
-        header_line_of_keys(*l.listing.index(), store_bytes(keys));
+    const std::string bytes = store_bytes(keys);
+    const RecordIndex& index = *l.listing.index();
+    std::optional<std::size_t> header = header_line_of_keys(index, bytes);
+    if (!header)
+        header = header_line_of_keys(index, significant_keyword_text(bytes, mode == Mode::tasks));
     if (!header) return std::nullopt;
     return terminal_text(
         join_editor_lines(record_text_lines(l.store, static_cast<std::int64_t>(*header))));

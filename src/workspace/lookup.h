@@ -40,7 +40,9 @@ const char* colour_word(StatusColour colour);
 
 // One listed row, in UTF-8.
 struct FoundRow {
-    std::string keys;
+    std::string keys;  // the whole keyword text
+    // Its significant part, which the listing knows the record by (the desktop's result id).
+    std::string listed_keys;
     std::string days_left;  // a task's days column, as the list shows it
     StatusColour colour = StatusColour::window;
     std::string first_line;  // the first line of the record's text
@@ -60,11 +62,11 @@ class Lookup {
     // The rows the window would list for the query, best first. What could not be read is
     // added to problems (one line each, for the terminal).
     std::vector<FoundRow> find(const LookupQuery& query, std::vector<std::string>& problems);
-    // The text of the record with that keyword text (found as Save finds it), its lines joined
-    // by "\n"; nothing when there is none.
+    // The text of the record with that keyword text, whole or its significant part (found as
+    // Save finds it), its lines joined by "\n"; nothing when there is none.
     std::optional<std::string> show(Mode mode, const std::string& keys,
                                     std::vector<std::string>& problems);
-    // The row of the record with that keyword text, as find() gives it.
+    // The row of the record with that keyword text (whole or significant), as find() gives it.
     std::optional<FoundRow> row_of(Mode mode, const std::string& keys,
                                    std::vector<std::string>& problems);
     // The reminder due for today's tasks, as the window would send it at its start; nothing
@@ -79,6 +81,8 @@ class Lookup {
     struct Loaded;
     Loaded& loaded(Mode mode, std::vector<std::string>& problems);
     FoundRow found_row(const Loaded& l, Mode mode, std::uint32_t entry) const;
+    // The index entry of the record with that keyword text (store bytes), whole or significant.
+    std::optional<std::size_t> entry_of(const Loaded& l, Mode mode, const std::string& keys) const;
     std::string store_bytes(const std::string& utf8) const;
     std::string terminal_text(std::string_view bytes) const;
 

@@ -22,6 +22,7 @@
 #include "io/file_access.h"
 #include "search/headline_rows.h"
 #include "search/record_display.h"
+#include "store/header_line.h"
 #include "store/record_index.h"
 #include "tasks/calendar.h"
 #include "tasks/task_panel_fill.h"
@@ -302,6 +303,10 @@ class Workspace {
     // The option fields a save does not set come from the stored header of the task `over`.
     void carry_unused_fields(std::vector<std::string>& fields,
                              const std::optional<std::string>& over) const;
+    // The keyword text a record typed with these keys is known by in the current store.
+    std::string significant_keys(const std::string& typed_keys) const {
+        return significant_keyword_text(typed_keys, tasks());
+    }
     bool refuse_keys(const std::string& keys, bool duplicates_except_shown);
     void tell_lacking(const Draft& draft);
 

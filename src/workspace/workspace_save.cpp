@@ -11,8 +11,10 @@ namespace pindrel {
 
 bool Workspace::refuse_keys(const std::string& keys, bool duplicates_except_shown) {
     const RecordIndex& index = *listing_.index();
+    // Records are told apart by the significant part of their keyword texts.
+    const std::string significant = significant_keys(keys);
     const auto refuse_duplicate = [&](std::optional<std::size_t> except) {
-        if (!duplicate_entry(index, keys, except)) return false;
+        if (!duplicate_entry(index, significant, except)) return false;
         Notice notice;
         notice.kind = Notice::Kind::duplicate_keys;
         notice.keys = std::string(trim(keys));
@@ -149,7 +151,7 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     touched.keys = saved_over;
     if (touched.keys)
         touched.seen = edited() && typing_ ? typing_->typed_over : stored_version(*touched.keys);
-    const std::string new_keys(trim(draft.keys));
+    const std::string new_keys = significant_keys(draft.keys);
     touched.new_keys = new_keys;
     const BeforeWrite checked = co_await catch_up_before_change(action, std::move(touched));
     // No: nothing is written, and what was typed stays on screen to be saved again.
@@ -296,7 +298,7 @@ Command Workspace::save_command(Draft draft) {
     // A shown record is saved whether or not it changed: Save is offered while the store holds
     // changes its file did not get.
     if (edited() || (shown_row() && current().unwritten)) {
-        const std::string keys(trim(draft.keys));
+        const std::string keys = significant_keys(draft.keys);
         const bool saved = co_await save_shown(std::move(draft), false, OnRefusal::stop);
         if (!saved) co_return Ending::stopped;
         show_keys(keys, false);
@@ -319,7 +321,7 @@ Command Workspace::add_command(Draft draft) {
     // Add takes what the window shows, unsaved changes included; the shown record stays in the
     // store as last saved.
     if (refuse_keys(draft.keys, false)) co_return Ending::stopped;
-    const std::string keys(trim(draft.keys));
+    const std::string keys = significant_keys(draft.keys);
     // After No what was typed stays on screen, not added yet.
     Touched touched;
     touched.new_keys = keys;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "store/header_line.h"
 #include "support/index_lookups.h"
 #include "support/same_index.h"
 
@@ -99,6 +100,25 @@ TEST(RecordEdit, ARenamedRecordGetsPlusUntilItsKeywordTextIsFree) {
     Store store{"~^~^~^~a"};
     EXPECT_EQ(rename_record(store, RecordIndex::build(store, ascii_lower_table()), "b"),
               std::nullopt);
+}
+
+// A keyword text past the significant characters: a "+" after them would leave the record's
+// significant part as it was, so the pluses go inside it, and every byte of the header stays.
+TEST(RecordEdit, RenamingALongKeywordTextChangesItsSignificantPart) {
+    const std::string keys = std::string(995, 'k') + " and more words";
+    for (const std::string tail : {"", "~-~-~-~20240520,,,3,1,0,0,0,0,0,,,,,,"}) {
+        Store store{"~^~^~^~" + keys + tail, "text"};
+        const RecordIndex index = RecordIndex::build(store, ascii_lower_table());
+        const std::string significant(*header_keyword_text(store[0]));
+        const std::optional<std::string> renamed = rename_record(store, index, significant);
+        ASSERT_TRUE(renamed);
+        EXPECT_NE(*renamed, significant);
+        EXPECT_EQ(header_keyword_text(store[0]), *renamed);
+        std::string without_pluses(store[0]);
+        std::erase(without_pluses, '+');
+        EXPECT_EQ(without_pluses, "~^~^~^~" + keys + tail);
+        EXPECT_EQ(store.size(), 2u);
+    }
 }
 
 TEST(RecordEdit, TheIndexFindsTheRecordTheStoresLinesWouldGive) {

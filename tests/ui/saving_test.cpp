@@ -337,6 +337,37 @@ TEST_F(ClosingWithChanges, ARefusedSaveAsksWhetherToCloseAnywayAndNoKeepsTheChan
     }
 }
 
+// A keyword text past the 999 significant characters is shown whole in the keywords field, and
+// a change of the text saves it back whole: the file differs by that change alone.
+TEST_F(SavingNotes, ALongKeywordTextIsShownAndSavedWhole) {
+    for (const int count : {190, 100000}) {
+        SCOPED_TRACE(count);
+        std::string keys;
+        for (int i = 0; i < count; ++i) {
+            std::string number = std::to_string(i);
+            if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+            keys += (i > 0 ? " word" : "word") + number;
+        }
+        // Last in the file, where a save puts it.
+        const std::string before = "~^~^~^~other\r\nO\r\n~^~^~^~" + keys + "\r\nA letter\r\n";
+        window.reset();
+        write("notes.pdln", before);
+        start();
+        click_row(0);
+        ASSERT_EQ(keys_field()->text().size(), static_cast<qsizetype>(keys.size()));
+        EXPECT_EQ(keys_field()->text().toStdString(), keys);
+        editor()->moveCursor(QTextCursor::Start);
+        QTest::keyClick(editor(), Qt::Key_Delete);
+        QTest::keyClicks(editor(), "B");
+        click("SpeedButtonSaveArt");
+        std::string after = before;
+        after[after.rfind("A letter")] = 'B';
+        EXPECT_EQ(read("notes.pdln"), after);
+        EXPECT_EQ(keys_field()->text().toStdString(), keys);
+        EXPECT_FALSE(save_enabled());
+    }
+}
+
 // Yes to "Save changes?" when the save is refused (the keywords are another record's) or does
 // not reach the file: the command that asked stops there, as after Cancel, and the window keeps
 // the record, its keywords and the typing on screen, unsaved.
