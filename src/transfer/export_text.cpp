@@ -33,10 +33,10 @@ std::string export_text(const ExportRequest& request) {
     for (std::string_view line : *request.store) {
         if (line.starts_with(kHeaderMarker)) {
             const std::string name = export_name_line(line, request.tasks);
+            const auto& listed = request.listed_keywords;
             exporting = request.search_text.empty() ||
-                        std::find(request.listed_keywords.begin(), request.listed_keywords.end(),
-                                  listed_name(line, request.tasks)) !=
-                            request.listed_keywords.end();
+                        std::find(listed.begin(), listed.end(), listed_name(line, request.tasks)) !=
+                            listed.end();
             if (exporting) {
                 for (std::string_view block_line :
                      {std::string_view(kSeparator), std::string_view(name), std::string_view()}) {

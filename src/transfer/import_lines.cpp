@@ -33,15 +33,23 @@ bool reaches_past_significant(std::string_view line) {
 void import_store_lines(Store& store, const Store& imported, bool tasks,
                         const TextFolding& folding) {
     std::unordered_set<std::string> taken;
-    // The significant keyword texts of the store's records and of those imported so far.
-    std::unordered_set<std::string> known;
-    for (std::string_view line : store) {
+    for (std::string_view line : store)
         if (const auto key = store_key(line, tasks)) taken.insert(folding.fold(*key));
-        if (const auto significant = header_keyword_text(line)) known.emplace(*significant);
-    }
-    const auto take = [&](std::string line, const std::string& key) {
+    // The significant keyword texts of the store's records and of those imported so far, for
+    // keyword texts that go on past them: gathered when the first such one comes.
+    std::optional<std::unordered_set<std::string>> known;
+    const auto significant_known = [&](std::string_view significant) {
+        if (!known) {
+            known.emplace();
+            for (std::string_view line : store)
+                if (const auto text = header_keyword_text(line)) known->emplace(*text);
+        }
+        return known->contains(std::string(significant));
+    };
+    const auto take = [&](std::string_view line, const std::string& key) {
         taken.insert(folding.fold(key));
-        if (const auto significant = header_keyword_text(line)) known.emplace(*significant);
+        if (known)
+            if (const auto significant = header_keyword_text(line)) known->emplace(*significant);
         store.push_back(line);
     };
 
@@ -64,19 +72,16 @@ void import_store_lines(Store& store, const Store& imported, bool tasks,
             tail = line.substr(options);
         }
         const bool long_keys = reaches_past_significant(line);
-        const auto significant_known = [&](std::string_view header) {
-            const auto significant = header_keyword_text(header);
-            return significant && known.contains(std::string(*significant));
-        };
-        if (!taken.contains(folding.fold(key)) && !(long_keys && significant_known(line))) {
+        if (!taken.contains(folding.fold(key)) &&
+            !(long_keys && significant_known(*header_keyword_text(line)))) {
             // Taken now: a later imported record of this key is renamed.
-            take(std::string(line), key);
+            take(line, key);
             continue;
         }
         if (long_keys) {
             // The pluses go inside the significant characters, until those are new.
             const std::string renamed = renamed_header(line, [&](std::string_view significant) {
-                return !known.contains(std::string(significant));
+                return !significant_known(significant);
             });
             const std::size_t options = tasks ? renamed.find(kOptionsMarker) : std::string::npos;
             const std::string renamed_key =

@@ -100,7 +100,8 @@ std::optional<ShownRecord> Workspace::shown() const {
     // the whole of it, for the save to write back.
     const std::string_view header_line = store[static_cast<std::size_t>(header)];
     ShownRecord record;
-    record.keys = std::string(whole_keyword_text(header_line).value_or(row_keywords(index, listed)));
+    record.keys =
+        std::string(whole_keyword_text(header_line).value_or(row_keywords(index, listed)));
     record.text = join_editor_lines(record_text_lines(store, header));
     if (text_search_)
         record.marks = highlight_ranges(record.text, listing_.words(), code_page_.folding());
