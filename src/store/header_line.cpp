@@ -55,6 +55,21 @@ std::optional<std::string_view> header_keyword_text(std::string_view line) {
     return split_entry_text(*entry).keyword_text;
 }
 
+std::optional<std::string_view> whole_keyword_text(std::string_view line) {
+    const std::string_view t = trim(line);
+    if (!t.starts_with(kHeaderMarker)) return std::nullopt;
+    const std::string_view after = t.substr(kHeaderMarker.size());
+    return trim(after.substr(0, after.find(kOptionsMarker)));
+}
+
+std::string significant_keyword_text(std::string_view typed_keys, bool tasks) {
+    // Blanks before the keywords count among the significant characters, and a task's options
+    // marker ends them when it comes within those characters: the header itself tells.
+    const std::string header =
+        tasks ? build_task_header(typed_keys, {}) : build_note_header(typed_keys);
+    return std::string(header_keyword_text(header).value_or(std::string_view()));
+}
+
 std::string_view status_text(TaskStatus status) {
     static constexpr std::string_view kTexts[] = {"0", "1", "2", "3"};
     return kTexts[static_cast<std::size_t>(status)];

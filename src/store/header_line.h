@@ -61,6 +61,16 @@ EntryParts split_entry_text(std::string_view entry_text);
 // The keyword text of a header line as the lookups compare it; nothing when it is no header.
 std::optional<std::string_view> header_keyword_text(std::string_view line);
 
+// The whole keyword text of a header line, however long: the trimmed line after the marker, up
+// to its first options marker, trimmed. The keywords field shows it and a save writes it back;
+// only its significant part (header_keyword_text) is compared and rated. Nothing when the line
+// is no header.
+std::optional<std::string_view> whole_keyword_text(std::string_view line);
+
+// The significant part of a keyword text as typed: what header_keyword_text gives of the header
+// a save or an add writes from it (a task's with its options marker after it).
+std::string significant_keyword_text(std::string_view typed_keys, bool tasks);
+
 // A task header split after its options marker; the options text is cut to 999 characters.
 struct TaskHeaderSplit {
     std::string_view head;  // up to and including the options marker

@@ -32,15 +32,21 @@ std::optional<std::size_t> header_line_of_keys(const RecordIndex& index,
     return static_cast<std::size_t>(index.line(i));
 }
 
-std::optional<LineRange> remove_record_by_keys(Store& store, const RecordIndex& index,
-                                               std::string_view keyword_text) {
+std::optional<LineRange> record_lines_by_keys(const Store& store, const RecordIndex& index,
+                                              std::string_view keyword_text) {
     const std::optional<std::size_t> header_line = header_line_of_keys(index, keyword_text);
     if (!header_line || *header_line >= store.size()) return std::nullopt;
     std::size_t end = *header_line + 1;
     while (end < store.size() && !store[end].starts_with(kHeaderMarker))
         ++end;
-    store.erase(*header_line, end);
     return LineRange{*header_line, end};
+}
+
+std::optional<LineRange> remove_record_by_keys(Store& store, const RecordIndex& index,
+                                               std::string_view keyword_text) {
+    const std::optional<LineRange> lines = record_lines_by_keys(store, index, keyword_text);
+    if (lines) store.erase(lines->first, lines->last);
+    return lines;
 }
 
 std::optional<std::vector<std::string_view>> record_version(const Store& store,

@@ -38,10 +38,14 @@ struct LineRange {
     std::size_t last = 0;
 };
 
-// Takes out the record whose keyword text this is (the lookup above, in the store's index): its
-// header and the lines after it, up to the next line that begins with the header marker at its
-// first character or the end of the store. Returns the lines taken out; nothing, with the store
-// untouched, when no such record is found.
+// The lines of the record whose keyword text this is (the lookup above, in the store's index):
+// its header and the lines after it, up to the next line that begins with the header marker at
+// its first character or the end of the store; nothing when no such record is found.
+std::optional<LineRange> record_lines_by_keys(const Store& store, const RecordIndex& index,
+                                              std::string_view keyword_text);
+
+// Takes those lines out. Returns the lines taken out; nothing, with the store untouched, when no
+// such record is found.
 std::optional<LineRange> remove_record_by_keys(Store& store, const RecordIndex& index,
                                                std::string_view keyword_text);
 

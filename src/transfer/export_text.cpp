@@ -8,15 +8,21 @@
 namespace pindrel {
 namespace {
 
-constexpr std::size_t kMaxNameLength = 999;
 const std::string kSeparator(70, '=');
 constexpr std::string_view kLineEnd = "\r\n";
+
+// The name line cut to the significant characters after the marker, as a listed row carries it.
+std::string_view listed_name(std::string_view header_line, bool tasks) {
+    std::string_view name =
+        trim(header_line.substr(kHeaderMarker.size()).substr(0, kSignificantHeaderChars));
+    if (tasks) name = name.substr(0, name.find(kOptionsMarker));
+    return name;
+}
 
 }  // namespace
 
 std::string export_name_line(std::string_view header_line, bool tasks) {
-    std::string_view name =
-        trim(header_line.substr(kHeaderMarker.size()).substr(0, kMaxNameLength));
+    std::string_view name = trim(header_line.substr(kHeaderMarker.size()));
     if (tasks) name = name.substr(0, name.find(kOptionsMarker));
     return std::string(name);
 }
@@ -27,9 +33,10 @@ std::string export_text(const ExportRequest& request) {
     for (std::string_view line : *request.store) {
         if (line.starts_with(kHeaderMarker)) {
             const std::string name = export_name_line(line, request.tasks);
+            const auto& listed = request.listed_keywords;
             exporting = request.search_text.empty() ||
-                        std::find(request.listed_keywords.begin(), request.listed_keywords.end(),
-                                  name) != request.listed_keywords.end();
+                        std::find(listed.begin(), listed.end(), listed_name(line, request.tasks)) !=
+                            listed.end();
             if (exporting) {
                 for (std::string_view block_line :
                      {std::string_view(kSeparator), std::string_view(name), std::string_view()}) {

@@ -13,8 +13,9 @@
 namespace pindrel {
 
 // The name line of a header line (one that begins with the header marker): the text after the
-// marker, at most 999 characters, trimmed of codes 0 to 32; a task header's is cut before its
-// first options marker, blanks before the marker kept.
+// marker, however long, trimmed of codes 0 to 32; a task header's is cut before its first options
+// marker, blanks before the marker kept. Under a search a record is exported when a listed row
+// carries its name line's significant part (the first 999 characters after the marker).
 std::string export_name_line(std::string_view header_line, bool tasks);
 
 struct ExportRequest {

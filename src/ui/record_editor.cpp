@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "ui/article_edit.h"
 #include "ui/editor_filler.h"
@@ -34,6 +35,9 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
     EditHeadLinesFull->setAccessibleName(tr("Keywords"));
     EditHeadLinesFull->setAccessibleDescription(EditHeadLinesFull->toolTip());
     keep_on_one_line(EditHeadLinesFull);
+    // A keyword text may be longer than a line edit holds by default: it is shown and saved
+    // whole.
+    EditHeadLinesFull->setMaxLength(std::numeric_limits<int>::max());
     layout->addWidget(PanelArticleKeys);
 
     // Plain text only: a record of millions of lines shows at once, and no rich-text conversion

@@ -14,6 +14,8 @@ std::string DesktopSearch::search_text(const std::vector<std::string>& terms) {
 
 DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row) const {
     DesktopResult r;
+    // The id names the record by the keyword bytes the listing knows it by; the name shows them
+    // whole.
     r.id = result_id(mode, row.key_bytes);
     r.name = row.keys;
     if (mode == Mode::tasks) {

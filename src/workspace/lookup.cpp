@@ -6,6 +6,7 @@
 #include "search/headline_rows.h"
 #include "search/record_display.h"
 #include "search/search_box.h"
+#include "store/header_line.h"
 #include "store/record_edit.h"
 #include "tasks/recurrence.h"
 #include "text/utf8_text.h"
@@ -93,8 +94,9 @@ FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) cons
     const HeadlineRow row{entry};
     FoundRow f;
     const RecordIndex& index = *l.listing.index();
+    const std::string_view header = l.store[static_cast<std::size_t>(row_header_line(index, row))];
     f.key_bytes = row_keywords(index, row);
-    f.keys = terminal_text(f.key_bytes);
+    f.keys = terminal_text(whole_keyword_text(header).value_or(f.key_bytes));
     if (mode == Mode::tasks) {
         f.days_left = terminal_text(row_days_text(index, row));
         f.colour = status_colour_of_options(row_task_options(index, row));
@@ -104,12 +106,21 @@ FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) cons
     return f;
 }
 
+std::optional<std::size_t> Lookup::entry_of(const Loaded& l, Mode mode,
+                                            const std::string& keys) const {
+    // A listed row or a result id names the record by its significant part, looked up as given;
+    // a keyword text given whole is cut to that part.
+    const RecordIndex& index = *l.listing.index();
+    if (const auto entry = duplicate_entry(index, keys)) return entry;
+    return duplicate_entry(index, significant_keyword_text(keys, mode == Mode::tasks));
+}
+
 std::optional<FoundRow> Lookup::row_of(const ResultTarget& target,
                                        std::vector<std::string>& problems) {
     // Loading chooses the code page the keywords are put in.
     const Loaded& l = loaded(target.mode, problems);
     const std::optional<std::size_t> entry =
-        duplicate_entry(*l.listing.index(), keys_in_store(target, code_page_));
+        entry_of(l, target.mode, keys_in_store(target, code_page_));
     if (!entry) return std::nullopt;
     return found_row(l, target.mode, static_cast<std::uint32_t>(*entry));
 }
@@ -117,8 +128,11 @@ std::optional<FoundRow> Lookup::row_of(const ResultTarget& target,
 std::optional<std::string> Lookup::show(Mode mode, const std::string& keys,
                                         std::vector<std::string>& problems) {
     const Loaded& l = loaded(mode, problems);
-    const std::optional<std::size_t> header =
-        header_line_of_keys(*l.listing.index(), store_bytes(keys));
+    const std::string bytes = store_bytes(keys);
+    const RecordIndex& index = *l.listing.index();
+    std::optional<std::size_t> header = header_line_of_keys(index, bytes);
+    if (!header)
+        header = header_line_of_keys(index, significant_keyword_text(bytes, mode == Mode::tasks));
     if (!header) return std::nullopt;
     return terminal_text(
         join_editor_lines(record_text_lines(l.store, static_cast<std::int64_t>(*header))));

@@ -41,8 +41,10 @@ const char* colour_word(StatusColour colour);
 
 // One listed row, in UTF-8.
 struct FoundRow {
-    std::string keys;
-    std::string key_bytes;  // the keywords as the store holds them, which name the record
+    std::string keys;  // the whole keyword text
+    // Its significant part as the store holds it, which the listing knows the record by (the
+    // desktop's result id).
+    std::string key_bytes;
     std::string days_left;  // a task's days column, as the list shows it
     StatusColour colour = StatusColour::window;
     std::string first_line;  // the first line of the record's text
@@ -62,11 +64,12 @@ class Lookup {
     // The rows the window would list for the query, best first. What could not be read is
     // added to problems (one line each, for the terminal).
     std::vector<FoundRow> find(const LookupQuery& query, std::vector<std::string>& problems);
-    // The text of the record with that keyword text (found as Save finds it), its lines joined
-    // by "\n"; nothing when there is none.
+    // The text of the record with that keyword text, whole or its significant part (found as
+    // Save finds it), its lines joined by "\n"; nothing when there is none.
     std::optional<std::string> show(Mode mode, const std::string& keys,
                                     std::vector<std::string>& problems);
-    // The row of the record a desktop result names, as find() gives it.
+    // The row of the record a desktop result names (its keywords whole or their significant
+    // part), as find() gives it.
     std::optional<FoundRow> row_of(const ResultTarget& target, std::vector<std::string>& problems);
     // The reminder due for today's tasks, as the window would send it at its start; nothing
     // when the settings turn reminders off.
@@ -80,6 +83,8 @@ class Lookup {
     struct Loaded;
     Loaded& loaded(Mode mode, std::vector<std::string>& problems);
     FoundRow found_row(const Loaded& l, Mode mode, std::uint32_t entry) const;
+    // The index entry of the record with that keyword text (store bytes), whole or significant.
+    std::optional<std::size_t> entry_of(const Loaded& l, Mode mode, const std::string& keys) const;
     std::string store_bytes(const std::string& utf8) const;
     std::string terminal_text(std::string_view bytes) const;
 

@@ -109,14 +109,25 @@ std::optional<ShownRecord> Workspace::shown() const {
     if (!row) return std::nullopt;
     const RecordIndex& index = *listing_.index();
     const HeadlineRow listed = (*listing_.rows())[*row];
+    const Store& store = current().store;
+    const std::int64_t header = row_header_line(index, listed);
+    // The index knows the record by the significant part of its keyword text; the field shows
+    // the whole of it, for the save to write back.
+    const std::string_view header_line = store[static_cast<std::size_t>(header)];
     ShownRecord record;
-    record.keys = std::string(row_keywords(index, listed));
-    record.text =
-        join_editor_lines(record_text_lines(current().store, row_header_line(index, listed)));
+    record.keys =
+        std::string(whole_keyword_text(header_line).value_or(row_keywords(index, listed)));
+    record.text = join_editor_lines(record_text_lines(store, header));
     if (text_search_)
         record.marks = highlight_ranges(record.text, listing_.words(), code_page_.folding());
     if (tasks()) {
         record.task_options = std::string(row_task_options(index, listed));
+        // Keywords past the significant characters leave the options out of the index: the
+        // panel shows the task's own, which its save then keeps.
+        if (!index[listed.entry].has_options) {
+            const TaskHeaderSplit split = split_task_header(header_line);
+            if (split.has_options) record.task_options = std::string(split.options_text);
+        }
         record.task = task_panel_fill(record.task_options, setup_.clock());
     }
     return record;

@@ -22,6 +22,7 @@
 #include "io/file_access.h"
 #include "search/headline_rows.h"
 #include "search/record_display.h"
+#include "store/header_line.h"
 #include "store/record_index.h"
 #include "tasks/calendar.h"
 #include "tasks/task_panel_fill.h"
@@ -242,16 +243,41 @@ class Workspace {
     Command disk_change_command();
 
     // The steps commands share (workspace_save.cpp).
-    // What a refused save of the shown record leads to: leaving it drops the change (the user
-    // was told), Save keeps it on screen, closing asks whether to close and lose it.
+    // What a refused save of the shown record leads to: leaving it unasked (autosave) drops the
+    // change (the user was told), Save or a Yes to saving it keeps it on screen, closing asks
+    // whether to close and lose it.
     enum class OnRefusal { drop_and_go_on, stop, ask_to_lose };
+    // What a save that does not reach the file leads to: the change stays in the store, marked
+    // unwritten (Save, autosave), or it is taken back out of the store and counts as refused, so
+    // that the user who said Yes to saving it sees the typing stay on screen, unsaved.
+    enum class OnWriteFailure { keep_in_store, take_back };
     // Before the shown record leaves the screen: its change is saved (asked first, unless
-    // autosave), or dropped when the user says so. False when the user cancelled.
+    // autosave), or dropped when the user says so. False when the command is to stop: the user
+    // cancelled, or the save the user said Yes to was refused or did not reach the file.
+    // on_refusal is what a refused autosave leads to.
     Step<bool> leave_shown(Draft draft, OnRefusal on_refusal);
     // Saves the shown record (moved to the end of its store, and shown no more). True after a
-    // save that was done or could not reach the file (told), and, with drop_and_go_on, after a
-    // refused one.
-    Step<bool> save_shown(Draft draft, bool moving_on, OnRefusal on_refusal);
+    // save that was done or, kept in the store, could not reach the file (told), and, with
+    // drop_and_go_on, after a refused one.
+    Step<bool> save_shown(Draft draft, bool moving_on, OnRefusal on_refusal,
+                          OnWriteFailure on_write_failure = OnWriteFailure::keep_in_store);
+    // What a refused save leads to (the user was told why): true when the command goes on. A
+    // save taken back from the store because the file did not get it counts as unwritten.
+    Step<bool> after_refusal(OnRefusal on_refusal, bool unwritten = false);
+    // A save the file did not get, taken back out of the current store: the lines it took out
+    // (kept only when it may be taken back), where it appended, and what it changed besides.
+    struct SaveTakenBack {
+        bool unwritten = false;
+        std::uint64_t merges = 0;
+        bool done_clicked = false;
+        std::string today_text;
+        std::optional<LineRange> removed;
+        std::vector<std::string> lines;
+        std::size_t appended_from = 0;
+    };
+    // The store as it was before the save, its listing rated again; the shown record and its
+    // typing are left as they are. False when another program's version came in meanwhile.
+    bool take_back_save(const SaveTakenBack& before);
     // What the look at the current store's file before a change decided.
     enum class BeforeWrite { write, cancelled };
     // What a change touches: the record it changes, as the user saw it (nothing: not in the
@@ -285,6 +311,10 @@ class Workspace {
     // The option fields a save does not set come from the stored header of the task `over`.
     void carry_unused_fields(std::vector<std::string>& fields,
                              const std::optional<std::string>& over) const;
+    // The keyword text a record typed with these keys is known by in the current store.
+    std::string significant_keys(const std::string& typed_keys) const {
+        return significant_keyword_text(typed_keys, tasks());
+    }
     bool refuse_keys(const std::string& keys, bool duplicates_except_shown);
     void tell_lacking(const Draft& draft);
 

@@ -11,8 +11,10 @@ namespace pindrel {
 
 bool Workspace::refuse_keys(const std::string& keys, bool duplicates_except_shown) {
     const RecordIndex& index = *listing_.index();
+    // Records are told apart by the significant part of their keyword texts.
+    const std::string significant = significant_keys(keys);
     const auto refuse_duplicate = [&](std::optional<std::size_t> except) {
-        if (!duplicate_entry(index, keys, except)) return false;
+        if (!duplicate_entry(index, significant, except)) return false;
         Notice notice;
         notice.kind = Notice::Kind::duplicate_keys;
         notice.keys = std::string(trim(keys));
@@ -98,31 +100,47 @@ Step<bool> Workspace::leave_shown(Draft draft, OnRefusal on_refusal) {
             drop_typing();
             co_return true;
         }
+        // Yes: the command goes on once the change is saved. Refused, or not reaching the file,
+        // the save stops it as Cancel would: the typing stays on screen, unsaved (closing asks
+        // whether to close and lose it).
+        const OnRefusal on_yes_refusal =
+            on_refusal == OnRefusal::ask_to_lose ? OnRefusal::ask_to_lose : OnRefusal::stop;
+        const OnWriteFailure take_back = OnWriteFailure::take_back;
+        const bool saved_on_yes =
+            co_await save_shown(std::move(draft), true, on_yes_refusal, take_back);
+        co_return saved_on_yes;
     }
     const bool saved = co_await save_shown(std::move(draft), true, on_refusal);
     co_return saved;
 }
 
-Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refusal) {
+Step<bool> Workspace::after_refusal(OnRefusal on_refusal, bool unwritten) {
+    switch (on_refusal) {
+        case OnRefusal::drop_and_go_on:
+            drop_typing();
+            co_return true;
+        case OnRefusal::stop:
+            co_return false;
+        case OnRefusal::ask_to_lose:
+            break;
+    }
+    // Without this way out only fixing the keywords (or the file) would let the window close.
+    Question q;
+    q.kind = unwritten ? Question::Kind::lose_unwritten : Question::Kind::lose_refused_change;
+    q.escape = Answer::no;
+    q.keys = listing_.shown_keys().value_or(std::string());
+    q.path = current().path;
+    const Answer lose = co_await talk_.ask(std::move(q));
+    if (lose != Answer::yes) co_return false;
+    drop_typing();
+    co_return true;
+}
+
+Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refusal,
+                                 OnWriteFailure on_write_failure) {
     if (refuse_keys(draft.keys, true)) {
-        switch (on_refusal) {
-            case OnRefusal::drop_and_go_on:
-                drop_typing();
-                co_return true;
-            case OnRefusal::stop:
-                co_return false;
-            case OnRefusal::ask_to_lose:
-                break;
-        }
-        // Without this way out only fixing the keywords would let the window close.
-        Question q;
-        q.kind = Question::Kind::lose_refused_change;
-        q.escape = Answer::no;
-        q.keys = listing_.shown_keys().value_or(std::string());
-        const Answer lose = co_await talk_.ask(std::move(q));
-        if (lose != Answer::yes) co_return false;
-        drop_typing();
-        co_return true;
+        const bool go_on = co_await after_refusal(on_refusal);
+        co_return go_on;
     }
     const Question::Action action =
         moving_on ? Question::Action::save_moving_on : Question::Action::save_staying;
@@ -133,7 +151,8 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     touched.keys = saved_over;
     if (touched.keys)
         touched.seen = edited() && typing_ ? typing_->typed_over : stored_version(*touched.keys);
-    touched.new_keys = std::string(trim(draft.keys));
+    const std::string new_keys = significant_keys(draft.keys);
+    touched.new_keys = new_keys;
     const BeforeWrite checked = co_await catch_up_before_change(action, std::move(touched));
     // No: nothing is written, and what was typed stays on screen to be saved again.
     if (checked == BeforeWrite::cancelled) co_return false;
@@ -143,10 +162,22 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     std::optional<LineRange> removed;
     // The header is made while the stored record is still there to carry fields from.
     const TypedHeader typed = typed_header(draft, saved_over);
-    if (saved_over) removed = remove_record_by_keys(s.store, *listing_.index(), *saved_over);
+    // What taking the save back needs: the store's lines as they were, and what it changed.
+    SaveTakenBack before{s.unwritten, s.merges, done_clicked_, today_text_, {}, {}, 0};
+    if (saved_over) {
+        removed = record_lines_by_keys(s.store, *listing_.index(), *saved_over);
+        if (removed) {
+            if (on_write_failure == OnWriteFailure::take_back)
+                for (std::size_t i = removed->first; i < removed->last; ++i)
+                    before.lines.emplace_back(s.store[i]);
+            s.store.erase(removed->first, removed->last);
+        }
+    }
     tell_lacking(draft);
     if (tasks()) today_text_ = typed.today_text;
     const StoreEdit edit{removed, s.store.size()};
+    before.removed = removed;
+    before.appended_from = edit.appended_from;
     append_record(s.store, typed.line, draft.lines);
     // A recurring task saved after its completion box was clicked is listed as the recurrence
     // step moves it.
@@ -154,9 +185,42 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
         tasks() ? header_shifted_when_listed(typed.line, typed.recurs, done_clicked_) : "";
     if (!shift_header.empty()) done_clicked_ = false;
     write_and_index(edit, shift_header);
+    if (on_write_failure == OnWriteFailure::take_back) {
+        // The user goes on only once the file has the change: a write on its own thread ends.
+        stores_.finish_write(s);
+        if (s.merges != indexed_merges_) reindex(shift_header);
+        if (s.unwritten && take_back_save(before)) {
+            const bool go_on = co_await after_refusal(on_refusal, true);
+            co_return go_on;
+        }
+        // Another program's version, taken in by the write, left the records elsewhere: the
+        // change stays in the store, unwritten, and is shown as saved there. Closing goes on to
+        // ask whether to lose it.
+        if (s.unwritten && on_refusal != OnRefusal::ask_to_lose) {
+            relist(s.search_text);
+            show_keys(new_keys, false);
+            co_return false;
+        }
+    }
     relist(s.search_text);
     show_nothing();
     co_return true;
+}
+
+bool Workspace::take_back_save(const SaveTakenBack& before) {
+    StoreSlot& s = current();
+    if (s.merges != before.merges) return false;
+    s.store.erase(before.appended_from, s.store.size());
+    if (before.removed)
+        for (std::size_t i = 0; i < before.lines.size(); ++i)
+            s.store.insert(before.removed->first + i, before.lines[i]);
+    s.unwritten = before.unwritten;
+    done_clicked_ = before.done_clicked;
+    today_text_ = before.today_text;
+    // The record shown and the typing into it stay as they were: only the rows are listed again.
+    reindex();
+    relist(s.search_text);
+    return true;
 }
 
 Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(Question::Action action,
@@ -212,14 +276,19 @@ Step<Workspace::BeforeWrite> Workspace::catch_up_before_change(Question::Action 
     const Answer answer = co_await talk_.ask(std::move(q));
     if (answer != Answer::yes) co_return BeforeWrite::cancelled;
     // Both versions: the other program's under a free keyword text, the user's under its own.
+    bool renamed = false;
     if (changed_there && !removed_there)
-        (void)rename_record(current().store, *listing_.index(), *changed_there,
-                            code_page_.folding().is_utf8());
+        renamed = rename_record(current().store, *listing_.index(), *changed_there,
+                                code_page_.folding().is_utf8())
+                      .has_value();
     if (added_there) {
         reindex();
-        (void)rename_record(current().store, *listing_.index(), *added_there,
-                            code_page_.folding().is_utf8());
+        renamed |= rename_record(current().store, *listing_.index(), *added_there,
+                                 code_page_.folding().is_utf8())
+                       .has_value();
     }
+    // The file has not got the renamed versions yet (should the change not reach it either).
+    if (renamed) current().unwritten = true;
     reindex();
     relist(current().search_text);
     co_return BeforeWrite::write;
@@ -233,7 +302,7 @@ Command Workspace::save_command(Draft draft) {
     // A shown record is saved whether or not it changed: Save is offered while the store holds
     // changes its file did not get.
     if (edited() || (shown_row() && current().unwritten)) {
-        const std::string keys(trim(draft.keys));
+        const std::string keys = significant_keys(draft.keys);
         const bool saved = co_await save_shown(std::move(draft), false, OnRefusal::stop);
         if (!saved) co_return Ending::stopped;
         show_keys(keys, false);
@@ -256,7 +325,7 @@ Command Workspace::add_command(Draft draft) {
     // Add takes what the window shows, unsaved changes included; the shown record stays in the
     // store as last saved.
     if (refuse_keys(draft.keys, false)) co_return Ending::stopped;
-    const std::string keys(trim(draft.keys));
+    const std::string keys = significant_keys(draft.keys);
     // After No what was typed stays on screen, not added yet.
     Touched touched;
     touched.new_keys = keys;

@@ -46,6 +46,37 @@ TEST(HeaderLine, OnlyTheFirst999CharactersAfterTheMarkerCount) {
     EXPECT_EQ(*entry, std::string(998, 'k'));  // 998 k, a blank that is trimmed away
 }
 
+// The keywords field shows the whole keyword text; the lookups compare its significant part,
+// which is also what the header a save writes from the typed keys gives.
+TEST(HeaderLine, TheWholeKeywordTextAndItsSignificantPart) {
+    const std::string k1200(1200, 'k');
+    const std::string options = "~-~-~-~20261215,,,,,0,0,0,0,0,,,,,,";
+    const struct {
+        std::string typed;
+        bool task;
+        std::string whole;
+        std::string significant;
+    } cases[] = {
+        {"  abc  ", false, "abc", "abc"},
+        {" job ", true, "job", "job"},
+        {k1200, false, k1200, std::string(999, 'k')},
+        {k1200, true, k1200, std::string(999, 'k')},
+        // Blanks after the marker count among the significant characters.
+        {"  " + k1200, false, k1200, std::string(997, 'k')},
+        // A task's options marker that begins within them but ends past them.
+        {std::string(995, 'k'), true, std::string(995, 'k'), std::string(995, 'k') + "~-~-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 20) + (c.task ? " (task)" : ""));
+        const std::string line = "~^~^~^~" + c.typed + (c.task ? options : "");
+        EXPECT_EQ(whole_keyword_text(line).value_or("(none)"), c.whole);
+        EXPECT_EQ(whole_keyword_text("  " + line).value_or("(none)"), c.whole);
+        EXPECT_EQ(header_keyword_text(line).value_or("(none)"), c.significant);
+        EXPECT_EQ(significant_keyword_text(c.typed, c.task), c.significant);
+    }
+    EXPECT_FALSE(whole_keyword_text("text"));
+}
+
 TEST(TaskHeader, SplitsAfterTheMarkerAndWantsSixteenFields) {
     const std::string line = "~^~^~^~job~-~-~-~20261215,4,,1,0,0,0,0,0,5,,,,,,";
     const TaskHeaderSplit split = split_task_header(line);

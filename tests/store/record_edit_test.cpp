@@ -134,6 +134,25 @@ TEST(RecordEdit, ARenamedRecordDiffersWithinTheSignificantCharacters) {
     }
 }
 
+// A keyword text past the significant characters: a "+" after them would leave the record's
+// significant part as it was, so the pluses go inside it, and every byte of the header stays.
+TEST(RecordEdit, RenamingALongKeywordTextChangesItsSignificantPart) {
+    const std::string keys = std::string(995, 'k') + " and more words";
+    for (const std::string tail : {"", "~-~-~-~20240520,,,3,1,0,0,0,0,0,,,,,,"}) {
+        Store store{"~^~^~^~" + keys + tail, "text"};
+        const RecordIndex index = RecordIndex::build(store, ascii_lower_table());
+        const std::string significant(*header_keyword_text(store[0]));
+        const std::optional<std::string> renamed = rename_record(store, index, significant);
+        ASSERT_TRUE(renamed);
+        EXPECT_NE(*renamed, significant);
+        EXPECT_EQ(header_keyword_text(store[0]), *renamed);
+        std::string without_pluses(store[0]);
+        std::erase(without_pluses, '+');
+        EXPECT_EQ(without_pluses, "~^~^~^~" + keys + tail);
+        EXPECT_EQ(store.size(), 2u);
+    }
+}
+
 TEST(RecordEdit, TheIndexFindsTheRecordTheStoresLinesWouldGive) {
     // Twins apart and side by side, indented headers, task options, blanks around keywords.
     std::mt19937 rng(11);

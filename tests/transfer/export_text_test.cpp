@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/store_builder.h"
+#include "text/text_bytes.h"
 
 namespace pindrel {
 namespace {
@@ -46,11 +47,32 @@ TEST(Export, WithASearchOnlyTheListedRecords) {
     EXPECT_EQ(export_text({&store, false, "zzz", {}}), "");
 }
 
-TEST(Export, NameLinesAreTrimmedAndCutAt999Characters) {
+TEST(Export, NameLinesAreTrimmedAndKeptWhole) {
     EXPECT_EQ(export_name_line("~^~^~^~\t name \t", false), "name");
-    EXPECT_EQ(export_name_line("~^~^~^~" + std::string(1200, 'k'), false), std::string(999, 'k'));
+    EXPECT_EQ(export_name_line("~^~^~^~" + std::string(1200, 'k'), false), std::string(1200, 'k'));
+    EXPECT_EQ(export_name_line("~^~^~^~" + std::string(1200, 'k') + "~-~-~-~1,2", true),
+              std::string(1200, 'k'));
     // A notes header keeps an options marker as text.
     EXPECT_EQ(export_name_line("~^~^~^~a~-~-~-~b", false), "a~-~-~-~b");
+}
+
+// A listed row carries the significant part of a long keyword text: the record it names is
+// exported under its whole name.
+TEST(Export, WithASearchALongKeywordTextIsMatchedByItsSignificantPart) {
+    std::string keys;
+    for (int i = 0; keys.size() < 1500; ++i)
+        keys += "word" + std::to_string(i) + " ";
+    keys.pop_back();
+    const std::string listed(trim(std::string_view(keys).substr(0, 999)));
+    for (const bool tasks : {false, true}) {
+        SCOPED_TRACE(tasks);
+        const std::string header =
+            "~^~^~^~" + keys + (tasks ? "~-~-~-~20240520,,,3,1,0,0,0,0,5,,,,,," : "");
+        const Store store =
+            StoreBuilder().record(header, {"its text"}).note("word other", {"other"}).lines();
+        EXPECT_EQ(export_text({&store, tasks, "word", {listed}}),
+                  lines({kBar, keys, "", "its text"}));
+    }
 }
 
 }  // namespace

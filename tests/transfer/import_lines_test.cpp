@@ -279,5 +279,47 @@ TEST(Import, InPiecesTheStoreChangesOnlyOnceTheImportIsThrough) {
     EXPECT_EQ(lines_of(store), lines_of(whole));
 }
 
+// Only the first 999 characters after the marker tell records apart: an imported keyword text
+// that goes on past them is renamed when those are taken, with its pluses inside them, and
+// keeps every byte it had.
+TEST(Import, ALongKeywordTextIsRenamedWithinItsSignificantCharacters) {
+    std::string keys;
+    for (int i = 0; keys.size() < 1500; ++i)
+        keys += "word" + std::to_string(i) + " ";
+    keys.pop_back();
+    const std::string options = "~-~-~-~20270101,,,3,1,0,0,0,0,5,,,,,,";
+    for (const bool tasks : {false, true}) {
+        SCOPED_TRACE(tasks);
+        const std::string tail = tasks ? options : "";
+        const std::string same = "~^~^~^~" + keys + tail;
+        const std::string other_end = "~^~^~^~" + keys + " and more" + tail;
+        Store store = StoreBuilder().record(same, {"a"}).lines();
+        const Store file = StoreBuilder()
+                               .record(same, {"b"})
+                               .record(other_end, {"c"})
+                               .record("~^~^~^~short" + tail)
+                               .lines();
+        import_store_lines(store, file, tasks, lower());
+        const std::vector<std::string> got = lines_of(store);
+        ASSERT_EQ(got.size(), 7u);
+        EXPECT_EQ(got[0], same);
+        EXPECT_EQ(got[6], "~^~^~^~short" + tail);
+        std::set<std::string> significant;
+        for (const std::size_t at : {0u, 2u, 4u, 6u})
+            significant.insert(std::string(header_keyword_text(got[at]).value()));
+        EXPECT_EQ(significant.size(), 4u);
+        for (const auto& [at, was] :
+             {std::pair<std::size_t, std::string>{2, same}, {4, other_end}}) {
+            std::string without_pluses = got[at];
+            std::erase(without_pluses, '+');
+            EXPECT_EQ(without_pluses, was);
+            EXPECT_NE(got[at], was);
+            EXPECT_LT(got[at].find('+'), 7u + 999u);
+        }
+        EXPECT_EQ(got[3], "b");
+        EXPECT_EQ(got[5], "c");
+    }
+}
+
 }  // namespace
 }  // namespace pindrel

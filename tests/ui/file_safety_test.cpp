@@ -72,26 +72,35 @@ TEST_F(FileSafety, AStoreTheUserMayNotWriteIsNotReplacedAndTheChangeStaysUnsaved
     click_row("alpha");
     type_text("A2");
     prompts.answers = {Press::yes, Press::no};
-    // The close question saves; the write fails; the user keeps the window open.
+    // The close question saves; the write fails; the user keeps the window open, and with it
+    // the typing, on screen and unsaved.
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts.messages, std::vector<QString>{unwritable_message("notes.pdln")});
     EXPECT_EQ(prompts.questions, (std::vector<QString>{"Save changes in \"alpha\" ?",
                                                        close_anyway_question("notes.pdln")}));
     EXPECT_EQ(read("notes.pdln"), kTwoNotes);
     EXPECT_TRUE(save_enabled());
+    EXPECT_EQ(keys_field()->text(), "alpha");
+    EXPECT_EQ(editor()->toPlainText(), "A2");
 
-    // Moving on does not ask again, but the change is still unsaved: closing asks once more.
+    // The change is only on screen: moving on asks again, and a save that fails again stays.
+    prompts.answers = {Press::yes};
     click_row("bravo");
-    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(prompts.questions.size(), 3u);
+    EXPECT_EQ(prompts.questions.back(), "Save changes in \"alpha\" ?");
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(keys_field()->text(), "alpha");
+    EXPECT_EQ(editor()->toPlainText(), "A2");
     EXPECT_TRUE(save_enabled());
-    prompts.answers = {Press::no};
+    prompts.answers = {Press::yes, Press::no};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts.questions.back(), close_anyway_question("notes.pdln"));
+    EXPECT_EQ(read("notes.pdln"), kTwoNotes);
 
     // When the file may be written again, Save writes what was kept.
     access.unwritable.clear();
     click("SpeedButtonSaveArt");
-    EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA2\r\n\r\n~^~^~^~bravo\r\nB\r\n");
+    EXPECT_EQ(read("notes.pdln"), "~^~^~^~bravo\r\nB\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
     EXPECT_FALSE(save_enabled());
     prompts.questions.clear();
     EXPECT_TRUE(window->close());

@@ -337,6 +337,131 @@ TEST_F(ClosingWithChanges, ARefusedSaveAsksWhetherToCloseAnywayAndNoKeepsTheChan
     }
 }
 
+// A keyword text past the 999 significant characters is shown whole in the keywords field, and
+// a change of the text saves it back whole: the file differs by that change alone.
+TEST_F(SavingNotes, ALongKeywordTextIsShownAndSavedWhole) {
+    for (const int count : {190, 100000}) {
+        SCOPED_TRACE(count);
+        std::string keys;
+        for (int i = 0; i < count; ++i) {
+            std::string number = std::to_string(i);
+            if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+            keys += (i > 0 ? " word" : "word") + number;
+        }
+        // Last in the file, where a save puts it.
+        const std::string before = "~^~^~^~other\r\nO\r\n~^~^~^~" + keys + "\r\nA letter\r\n";
+        window.reset();
+        write("notes.pdln", before);
+        start();
+        click_row(0);
+        ASSERT_EQ(keys_field()->text().size(), static_cast<qsizetype>(keys.size()));
+        EXPECT_EQ(keys_field()->text().toStdString(), keys);
+        editor()->moveCursor(QTextCursor::Start);
+        QTest::keyClick(editor(), Qt::Key_Delete);
+        QTest::keyClicks(editor(), "B");
+        click("SpeedButtonSaveArt");
+        std::string after = before;
+        after[after.rfind("A letter")] = 'B';
+        EXPECT_EQ(read("notes.pdln"), after);
+        EXPECT_EQ(keys_field()->text().toStdString(), keys);
+        EXPECT_FALSE(save_enabled());
+    }
+}
+
+// Yes to "Save changes?" when the save is refused (the keywords are another record's) or does
+// not reach the file: the command that asked stops there, as after Cancel, and the window keeps
+// the record, its keywords and the typing on screen, unsaved.
+class LeavingTheRecordAfterYes : public WindowTest {
+  protected:
+    static constexpr const char* kNotes =
+        "~^~^~^~alpha one\r\nA\r\n~^~^~^~beta two\r\nB\r\n~^~^~^~gamma three\r\nC\r\n";
+    static constexpr const char* kTasks =
+        "~^~^~^~alpha one~-~-~-~20240520,,,3,1,0,0,0,0,5,,,,,,\r\nA\r\n"
+        "~^~^~^~beta two~-~-~-~20240530,,,3,1,0,0,0,0,15,,,,,,\r\nB\r\n";
+    void SetUp() override {}
+};
+
+TEST_F(LeavingTheRecordAfterYes, EveryCommandThatAsksStopsWithTheRecordAndTheTypingOnScreen) {
+    const QString paragraph = "A paragraph typed into alpha one.";
+    const struct {
+        const char* name;
+        bool tasks;
+        std::function<void()> act;
+    } actions[] = {
+        {"typing in the search box", false, [&] { type_search("g"); }},
+        {"clicking another row", false, [&] { click_row("gamma three"); }},
+        {"a key in the list", false, [&] { QTest::keyClick(list(), Qt::Key_Up); }},
+        {"ticking Search Text", false, [&] { find<QCheckBox>("CheckBoxArtSearch")->click(); }},
+        {"Notes/Tasks", false, [&] { click("SpeedButtonNotes_Tasks"); }},
+        {"New", false, [&] { trigger("MenuNew"); }},
+        {"Open", false, [&] { trigger("MenuOpen"); }},
+        {"Import", false, [&] { trigger("MenuImport"); }},
+        {"closing", false,
+         [&] {
+             prompts.answers.push_back(Press::no);  // close anyway and lose it? No
+             EXPECT_FALSE(window->close());
+         }},
+        {"a colour filter", true, [&] { click("SpeedButtonR"); }},
+    };
+    enum Fault { clashing_keys, unwritable_file };
+    for (const Fault fault : {clashing_keys, unwritable_file}) {
+        for (const auto& action : actions) {
+            SCOPED_TRACE(std::string(action.name) +
+                         (fault == clashing_keys ? ", clash" : ", unwritable"));
+            const char* store = action.tasks ? "tasks.pdlt" : "notes.pdln";
+            const char* stored = action.tasks ? kTasks : kNotes;
+            window.reset();
+            access.unwritable.clear();
+            write("pdl.ini", action.tasks ? "[Misc]\ntask_mode=1\n" : "");
+            write(store, stored);
+            start();
+            prompts.messages.clear();
+            prompts.questions.clear();
+            prompts.save_choices.clear();
+            prompts.open_choices.clear();
+            click_row("alpha one");
+            type_text(paragraph);
+            const QString keys = fault == clashing_keys ? "beta two" : "alpha one";
+            if (fault == clashing_keys) type_keys(keys);
+            if (fault == unwritable_file) access.unwritable.insert(path(store));
+            prompts.answers = {Press::yes};
+
+            action.act();
+            ASSERT_FALSE(prompts.questions.empty());
+            EXPECT_EQ(prompts.questions.front(), "Save changes in \"alpha one\" ?");
+            const QString noun = action.tasks ? "task" : "note";
+            EXPECT_EQ(prompts.messages,
+                      std::vector<QString>{
+                          fault == clashing_keys
+                              ? "The " + noun + " \"beta two\" is already exists. Change keywords."
+                              : "Unable to write to " + QString::fromStdString(path(store))});
+            EXPECT_EQ(read(store), stored);
+            // Still the same record, as typed: the editor was not filled again.
+            EXPECT_EQ(keys_field()->text(), keys);
+            EXPECT_EQ(editor()->toPlainText(), paragraph);
+            EXPECT_EQ(editor()->textCursor().position(), paragraph.size());
+            EXPECT_TRUE(save_enabled());
+            EXPECT_EQ(search_box()->text(), "");
+            EXPECT_FALSE(find<QCheckBox>("CheckBoxArtSearch")->isChecked());
+            EXPECT_EQ(static_cast<int>(window->workspace().mode()), action.tasks ? 1 : 0);
+            EXPECT_EQ(window->workspace().filter(), Filter::all);
+            EXPECT_EQ(cell(static_cast<int>(selected_row()), 1), "alpha one");
+            EXPECT_TRUE(prompts.save_choices.empty());
+            EXPECT_TRUE(prompts.open_choices.empty());
+
+            // Mended, Save writes the typing over the record it was typed into.
+            access.unwritable.clear();
+            if (fault == clashing_keys) type_keys("alpha one");
+            click("SpeedButtonSaveArt");
+            const std::string saved = last_record(store);
+            EXPECT_TRUE(saved.starts_with("~^~^~^~alpha one")) << saved;
+            EXPECT_TRUE(saved.ends_with("\r\n" + paragraph.toStdString() + "\r\n")) << saved;
+            EXPECT_EQ(read(store).find("\r\nA\r\n"), std::string::npos);
+            EXPECT_FALSE(save_enabled());
+        }
+    }
+}
+
 // A store file that cannot be written: the change stays in memory and on screen, the user is
 // told, and the file keeps what it held.
 TEST_F(SavingNotes, AStoreThatCannotBeWrittenIsReported) {
@@ -484,6 +609,32 @@ TEST_F(BackgroundWrites, AFailedWriteIsToldAndStaysUnsavedUntilASaveReachesTheFi
     click("SpeedButtonSaveArt");
     ASSERT_TRUE(written());
     EXPECT_EQ(last_record("notes.pdln"), "~^~^~^~alpha\r\nA2\r\n");
+}
+
+// Yes to saving before moving on is answered by the file: the window moves on once the write
+// is done, and stays with the typing when it failed.
+TEST_F(BackgroundWrites, YesToSavingWaitsForTheWriteAndAFailureKeepsTheTypingOnScreen) {
+    const std::string before = read("notes.pdln");
+    access.unwritable.insert(path("notes.pdln"));
+    click_row("alpha");
+    type_text("A2");
+    prompts.answers = {Press::yes};
+    click_row("bravo");
+    EXPECT_EQ(prompts.messages, std::vector<QString>{"Unable to write to " +
+                                                     QString::fromStdString(path("notes.pdln"))});
+    EXPECT_EQ(read("notes.pdln"), before);
+    EXPECT_EQ(keys_field()->text(), "alpha");
+    EXPECT_EQ(editor()->toPlainText(), "A2");
+    EXPECT_TRUE(save_enabled());
+
+    access.unwritable.clear();
+    prompts.answers = {Press::yes};
+    click_row("bravo");
+    EXPECT_EQ(read("notes.pdln"),
+              "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
+    EXPECT_EQ(keys_field()->text(), "bravo");
+    EXPECT_FALSE(save_enabled());
+    EXPECT_EQ(prompts.questions.size(), 2u);
 }
 
 TEST_F(BackgroundWrites, QuickSavesReachTheFileInOrder) {

@@ -219,6 +219,9 @@ struct Op {
     Rec rec;            // save, add: what was typed
     Records imported;   // import: the other file's records
     Question::Action action = Question::Action::save_staying;
+    // save: one the user said Yes to before moving on, which is taken back out of the store
+    // when the file does not get it.
+    bool taken_back_unwritten = false;
 };
 
 inline Records apply(const Op& op, Records base) {
@@ -457,7 +460,7 @@ class WorkspaceDriver {
     using Rec = model::Rec;
     using Op = model::Op;
     struct Broken {};
-    enum class Outcome { written, refused, kept, unwritten };
+    enum class Outcome { written, refused, kept, unwritten, taken_back };
 
     // ----- the world -----
 
@@ -1095,12 +1098,22 @@ class WorkspaceDriver {
                 if (!denied_) fail("told a write failed that nothing stopped");
                 if (refusing_delete) fail("the " + op_name(op) + " went on, though " + due_text);
                 if (due && !asked) fail(what + " went on without asking, though " + due_text);
+                // A save the user said Yes to before moving on is taken back: the store is as it
+                // was, the typing stays. Unless the write took in a newer version first, when it
+                // stays in the store as any failed write's change does.
+                if (op.taken_back_unwritten && ws_->edited()) {
+                    adopt({{before, read}}, "after a failed write taken back");
+                    if (mem_ != synced_) write_failed_ = true;
+                    return Outcome::taken_back;
+                }
                 // The store keeps the change, over the newest version it read; the file keeps
                 // what it held.
                 user_applies(op, before, after);
                 std::vector<Form> forms{{after, read}};
                 if (disk_ != read)
                     forms.push_back({model::merge(read, after, disk_).records, disk_});
+                if (op.taken_back_unwritten && disk_ == read)
+                    fail("a save said Yes to was kept in the store when the file did not get it");
                 adopt(forms, "after a failed write");
                 write_failed_ = true;
                 // (unsaved() speaks of the current store: a mode switch may have gone on.)
@@ -1193,11 +1206,40 @@ class WorkspaceDriver {
         op.shown = *shown_;
         op.rec = model::rec_of(draft_);
         op.action = Question::Action::save_moving_on;
+        // After Yes, a save that is refused or does not reach the file stops the command with
+        // the typing on screen (closing asks whether to lose it).
+        op.taken_back_unwritten = !autosave_;
         switch (carry_out(op, r)) {
             case Outcome::written:
-            case Outcome::unwritten:
                 typed_ = false;
                 return true;
+            case Outcome::unwritten:
+                typed_ = false;
+                // Unasked (autosave) the command goes on; after Yes it stops, the change kept
+                // in the store, when the write took in a newer version first. Closing goes on to
+                // ask whether to lose it.
+                if (!autosave_ &&
+                    !(r.question && r.question->kind == Question::Kind::lose_unwritten)) {
+                    if (ws_->edited()) fail("a save kept in the store left the typing edited");
+                    if (r.completed) fail("went on after Yes though the file did not get the save");
+                    return false;
+                }
+                return true;
+            case Outcome::taken_back:
+                if (!ws_->edited()) fail("a save taken back dropped the typing");
+                if (r.question && r.question->kind == Question::Kind::lose_unwritten) {
+                    // Closing asks whether to close anyway and lose the change.
+                    const Question q = *r.question;
+                    open_question(q);
+                    const Picked p = pick(q);
+                    r = answer(p);
+                    if (p.meant == Answer::yes) {
+                        typed_ = false;
+                        return true;
+                    }
+                    if (!ws_->edited()) fail("a change taken back was dropped though kept");
+                }
+                return false;
             case Outcome::refused:
                 // Closing asks whether to close anyway and lose the refused change.
                 if (r.question && r.question->kind == Question::Kind::lose_refused_change) {
@@ -1212,7 +1254,12 @@ class WorkspaceDriver {
                     if (!ws_->edited()) fail("a refused change was dropped though kept");
                     return false;
                 }
-                // Told, then either stopped with the typing kept or gone on without it.
+                // Told, then stopped with the typing kept after Yes, or, unasked, gone on
+                // without it.
+                if (!autosave_) {
+                    if (!ws_->edited()) fail("a save refused after Yes dropped the typing");
+                    return false;
+                }
                 if (ws_->edited()) return false;
                 typed_ = false;
                 return true;
@@ -1325,6 +1372,8 @@ class WorkspaceDriver {
             case Outcome::unwritten:
                 typed_ = ws_->edited();
                 break;
+            case Outcome::taken_back:
+                fail("Save took its change back");
             case Outcome::refused:
             case Outcome::kept:
                 if (typed_ && !ws_->edited()) fail("the typed change was dropped by a save");
@@ -1369,6 +1418,8 @@ class WorkspaceDriver {
             case Outcome::unwritten:
                 typed_ = false;
                 break;
+            case Outcome::taken_back:
+                fail("Add took its change back");
             case Outcome::refused:
             case Outcome::kept:
                 if (!ws_->edited()) fail("the typed change was dropped by Add");
@@ -1407,6 +1458,8 @@ class WorkspaceDriver {
             case Outcome::unwritten:
                 typed_ = false;
                 break;
+            case Outcome::taken_back:
+                fail("a delete was taken back");
             case Outcome::refused:
                 fail("a delete was refused");
             case Outcome::kept:
