@@ -333,7 +333,7 @@ std::unique_ptr<TForm1> window_on_line(const std::filesystem::path& dir, const s
 
 // Words of a few letters and blanks, `bytes` long, with no line break.
 std::string long_line_of_words(std::size_t bytes) {
-    static const char* const kWords[] = {"note ", "shell ", "a ", "kernel ", "meeting ",
+    static const char* const kWords[] = {"note ", "shell ", "a ",        "kernel ", "meeting ",
                                          "of ",   "list ",  "tomorrow ", "grep "};
     std::string line;
     line.reserve(bytes + 16);
@@ -343,8 +343,8 @@ std::string long_line_of_words(std::size_t bytes) {
     return line;
 }
 
-// Showing a record whose text is one line of `bytes` bytes: the search typed until its first part is
-// drawn, until it is complete, the longest wait of an event meanwhile, a keystroke at its end, a
+// Showing a record whose text is one line of `bytes` bytes: the search typed until its first part
+// is drawn, until it is complete, the longest wait of an event meanwhile, a keystroke at its end, a
 // save of the unedited record (which must write nothing), and the peak memory above what the
 // window held before; beside a memchr pass over the same bytes and the line's size.
 void run_long_line(std::size_t bytes) {

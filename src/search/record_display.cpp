@@ -79,8 +79,9 @@ class FoldedText {
     std::size_t origin(std::size_t at) const {
         if (at >= folded_.size()) return text_size_;
         at = character_start(folded_, at);
-        auto shift = std::upper_bound(shifts_.begin(), shifts_.end(), at,
-                                      [](std::size_t x, const Shift& s) { return x < s.folded_at; });
+        auto shift =
+            std::upper_bound(shifts_.begin(), shifts_.end(), at,
+                             [](std::size_t x, const Shift& s) { return x < s.folded_at; });
         if (shift == shifts_.begin()) return at;
         --shift;
         return shift->text_at + (at - shift->folded_at);

@@ -13,8 +13,7 @@
 namespace pindrel {
 namespace {
 
-std::vector<TextRange> reference_marks(std::string_view text,
-                                       const std::vector<std::string>& words,
+std::vector<TextRange> reference_marks(std::string_view text, const std::vector<std::string>& words,
                                        const TextFolding& folding) {
     // Character by character: its folded bytes, each remembering where the character began.
     std::string folded;
@@ -103,19 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
             MarkCase{"a word longer than the text", "abc", {"abcd"}, {}})));
 
 // Letters other than ASCII: each code page folds its own.
-INSTANTIATE_TEST_SUITE_P(
-    Cp1251, MarksIn,
-    ::testing::Combine(::testing::Values(1251),
-                       ::testing::Values(MarkCase{"Cyrillic capitals",
-                                                  "\xC6\xD3\xCA \xE6\xF3\xEA\xE6\xF3\xEA",
-                                                  {"\xE6\xF3\xEA"},
-                                                  {{0, 3}, {4, 3}, {7, 3}}})));
-INSTANTIATE_TEST_SUITE_P(
-    Cp1252, MarksIn,
-    ::testing::Combine(::testing::Values(1252),
-                       ::testing::Values(MarkCase{"accented capitals", "CAF\xC9 caf\xE9",
-                                                  {"caf\xE9"},
-                                                  {{0, 4}, {5, 4}}})));
+INSTANTIATE_TEST_SUITE_P(Cp1251, MarksIn,
+                         ::testing::Combine(::testing::Values(1251),
+                                            ::testing::Values(MarkCase{
+                                                "Cyrillic capitals",
+                                                "\xC6\xD3\xCA \xE6\xF3\xEA\xE6\xF3\xEA",
+                                                {"\xE6\xF3\xEA"},
+                                                {{0, 3}, {4, 3}, {7, 3}}})));
+INSTANTIATE_TEST_SUITE_P(Cp1252, MarksIn,
+                         ::testing::Combine(::testing::Values(1252),
+                                            ::testing::Values(MarkCase{"accented capitals",
+                                                                       "CAF\xC9 caf\xE9",
+                                                                       {"caf\xE9"},
+                                                                       {{0, 4}, {5, 4}}})));
 INSTANTIATE_TEST_SUITE_P(
     Utf8, MarksIn,
     ::testing::Combine(
@@ -132,20 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u0416\u0416\u0416\u0436\u0436\u0436\u0436",
                      {"\u0436\u0436\u0436"},
                      {{0, 6}, {6, 6}}},
-            MarkCase{"words counted in characters", "\u4E2D\u6587\u5B57 \u4E2D\u6587",
+            MarkCase{"words counted in characters",
+                     "\u4E2D\u6587\u5B57 \u4E2D\u6587",
                      {"\u4E2D\u6587", "\u4E2D\u6587\u5B57"},
                      {{0, 9}}},
             // A byte that is not UTF-8 stays a character of its own, in the text and the word.
-            MarkCase{"bytes that are not UTF-8", "\xFF\xFF\xFFx \xC3\xA9\xFFx \xC3xx",
+            MarkCase{"bytes that are not UTF-8",
+                     "\xFF\xFF\xFFx \xC3\xA9\xFFx \xC3xx",
                      {"\xFF\xFFx", "\xC3xx"},
                      {{1, 3}, {10, 3}}})));
 
 // Random texts over an alphabet that keeps the matcher falling back: one letter in both cases,
 // a second letter, forms of other lengths, and bytes that are not UTF-8.
 TEST(MarksIn, RandomTextsAreMarkedAsTheReferenceMarksThem) {
-    const std::vector<std::string> utf8_pieces = {"a", "A", "b", "k", "\u212A", "s", "\u017F",
-                                                  "\u00DF", "\u1E9E", "\u0436", "\u0416",
-                                                  "\xC3", "\xA9", " "};
+    const std::vector<std::string> utf8_pieces = {"a",      "A",      "b",      "k",      "\u212A",
+                                                  "s",      "\u017F", "\u00DF", "\u1E9E", "\u0436",
+                                                  "\u0416", "\xC3",   "\xA9",   " "};
     const std::vector<std::string> byte_pieces = {"a", "A", "b", "\xC6", "\xE6", " "};
     std::mt19937 rng(5);
     for (int code_page : {1251, 65001}) {
@@ -162,8 +163,7 @@ TEST(MarksIn, RandomTextsAreMarkedAsTheReferenceMarksThem) {
             std::vector<std::string> words(1 + rng() % 3);
             for (std::string& word : words)
                 word = random_text(7);
-            ASSERT_EQ(highlight_ranges(text, words, folding),
-                      reference_marks(text, words, folding))
+            ASSERT_EQ(highlight_ranges(text, words, folding), reference_marks(text, words, folding))
                 << code_page << " text '" << text << "' first word '" << words[0] << "'";
         }
     }
