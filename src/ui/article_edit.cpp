@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTextDocumentFragment>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -206,6 +207,31 @@ void ArticleEdit::mouseMoveEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseMoveEvent(event);
     const QString word = qstring_of(trimmed_word(view_of(wordAt(event->position().toPoint()))));
     viewport()->setCursor(is_link(view_of(word)) ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
+QMimeData* ArticleEdit::createMimeDataFromSelection() const {
+    const QTextCursor selection = textCursor();
+    const QTextBlock first = document()->findBlock(selection.selectionStart());
+    const QTextBlock last = document()->findBlock(selection.selectionEnd());
+    bool across_pieces = false;
+    for (QTextBlock block = first; block != last && block.isValid() && !across_pieces;
+         block = block.next())
+        across_pieces = continues_line(block.next());
+    if (!across_pieces) return QPlainTextEdit::createMimeDataFromSelection();
+    // Each block's part as the editor's own copy gives it, a line break only between lines.
+    QString text;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        QTextCursor part(document());
+        part.setPosition(std::max(selection.selectionStart(), block.position()));
+        part.setPosition(std::min(selection.selectionEnd(), block.position() + block.length() - 1),
+                         QTextCursor::KeepAnchor);
+        if (block != first && !continues_line(block)) text += u'\n';
+        text += part.selection().toPlainText();
+        if (block == last) break;
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
 }
 
 void ArticleEdit::insertFromMimeData(const QMimeData* source) {

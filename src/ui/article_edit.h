@@ -46,6 +46,8 @@ class ArticleEdit : public QPlainTextEdit {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    // A selection across the pieces of a line is copied as that line's characters.
+    QMimeData* createMimeDataFromSelection() const override;
     // Underlines the links of the lines on screen. Drawn over the text, not kept in it: marking
     // needs no layout for lines out of sight and is never an edit.
     void paintEvent(QPaintEvent* event) override;

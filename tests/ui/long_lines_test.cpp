@@ -3,6 +3,7 @@
 // own, and Search Text drawing only the marks in sight of a line that holds very many.
 #include <sys/stat.h>
 
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -182,6 +183,19 @@ TEST_F(PieceEdits, LineBreaksBeginLinesAndPieceBreaksStayNone) {
             EXPECT_TRUE(back[n] == c.lines[n])
                 << "line " << n << ": " << back[n].size() << " bytes for " << c.lines[n].size();
     }
+}
+
+TEST_F(PieceEdits, ACopyAcrossPiecesIsTheLinesCharacters) {
+    show();
+    caret_at(1, 450);
+    select_to(3, 20);
+    editor.PopCopyClick();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), part(450, 2 * kLongestPiece + 20));
+    // From the line before to the line's second piece: one line break, the line's own.
+    caret_at(0, 1);
+    select_to(2, 3);
+    editor.PopCopyClick();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "op\n" + part(0, kLongestPiece + 3));
 }
 
 TEST_F(PieceEdits, TypingPutBackIsInPiecesWithItsCaretInPlace) {
