@@ -1,14 +1,17 @@
-// Google Benchmark cases for the store and search core at 10k, 100k and 1M records.
+// Google Benchmark cases for the store and search core at 10k, 100k and 1M records, and for
+// the marks of Search Text in a long run of one letter beside a memchr pass over it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "search/rating.h"
+#include "search/record_display.h"
 #include "store/record_index.h"
 #include "store/store_file.h"
 #include "store_generator.h"
@@ -124,6 +127,40 @@ void BM_TextSearchFourLettersUtf8(benchmark::State& state) {
     rate(state, StoreKind::mixed_notes, {common_mixed_word()}, false, true);
 }
 
+// Search Text's marks of "aaa" in a line of n letters a: every third letter begins one. Beside
+// it, the yardstick of one pass over the same bytes, memchr for a byte they lack.
+const std::string& letters_a(std::size_t n) {
+    static std::map<std::size_t, std::string> lines;
+    std::string& line = lines[n];
+    if (line.empty()) line.assign(n, 'a');
+    return line;
+}
+void BM_MarksInARunOfOneLetter(benchmark::State& state) {
+    const std::string& line = letters_a(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string> words = {"aaa"};
+    std::size_t marks = 0;
+    for (auto _ : state)
+        marks = highlight_ranges(line, words, kLower).size();
+    state.counters["marks"] = static_cast<double>(marks);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+void BM_MarksInARunOfOneLetterUtf8(benchmark::State& state) {
+    // The same letters after a Cyrillic one: the UTF-8 text is folded first.
+    std::string line = "\u0416" + letters_a(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string> words = {"aaa"};
+    std::size_t marks = 0;
+    for (auto _ : state)
+        marks = highlight_ranges(line, words, kUtf8).size();
+    state.counters["marks"] = static_cast<double>(marks);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+void BM_MemchrOverTheRun(benchmark::State& state) {
+    const std::string& line = letters_a(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::memchr(line.data(), 'b', line.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+
 #define PINDREL_SIZES ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Load) PINDREL_SIZES;
 BENCHMARK(BM_Write) PINDREL_SIZES;
@@ -135,6 +172,11 @@ BENCHMARK(BM_TextSearchFourLetters) PINDREL_SIZES;
 BENCHMARK(BM_IndexRebuildUtf8)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RateOneWordUtf8)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextSearchFourLettersUtf8)->Arg(100'000)->Unit(benchmark::kMillisecond);
+#define PINDREL_RUNS \
+    ->Arg(20'000)->Arg(80'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_MarksInARunOfOneLetter) PINDREL_RUNS;
+BENCHMARK(BM_MarksInARunOfOneLetterUtf8) PINDREL_RUNS;
+BENCHMARK(BM_MemchrOverTheRun) PINDREL_RUNS;
 
 }  // namespace
 }  // namespace pindrel::bench

@@ -2,8 +2,10 @@
 // box to the list's new row count and row 0 shown, against the rating alone for the same words;
 // and saving a changed record (the store written and listed again), against writing the store
 // and building its index alone; and showing one record of millions of empty lines, with a repaint
-// and a keystroke in it afterwards, and the peak memory.
+// and a keystroke in it afterwards, and the peak memory; showing a record of one very long line;
+// and the marks of "Search Text" in a line of one letter repeated.
 // Usage: pindrel_window_bench [records...]   (default 100000 1000000)
+//        pindrel_window_bench --long-line BYTES...   or   --marks LETTERS...
 //        pindrel_window_bench --targets STORE [CODEPAGE WORD]
 //            key=value lines for bench/targets.sh; the search word typed is WORD (else the
 //            generator's), the store read in CODEPAGE (else 1252)
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -291,6 +294,144 @@ void run_long_record(std::size_t lines) {
     std::filesystem::remove_all(dir);
 }
 
+// The peak memory is counted from here on: the kernel's high-water mark goes back to the
+// memory held now.
+long reset_peak_rss_kb() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// The yardstick of a pass over a text: memchr over its bytes, looking for a byte it lacks.
+double memchr_pass_ms(const std::string& bytes) {
+    const auto start = Clock::now();
+    const void* found = std::memchr(bytes.data(), '\x01', bytes.size());
+    const double ms = ms_since(start);
+    if (found) std::fprintf(stderr, "unexpected byte\n");
+    return ms;
+}
+
+// A notes store in `dir` with a short record and one named "long" whose text is `line`, and the
+// window on it, the long record not shown yet.
+std::unique_ptr<TForm1> window_on_line(const std::filesystem::path& dir, const std::string& line,
+                                       Prompts& prompts, Desktop& desktop) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "notes.pdln", std::ios::binary);
+        out << "~^~^~^~short\r\ntext\r\n~^~^~^~long\r\n" << line << "\r\n";
+    }
+    mark_backups_made(dir);
+    auto window = std::make_unique<TForm1>(window_setup(dir, prompts, desktop));
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+// Words of a few letters and blanks, `bytes` long, with no line break.
+std::string long_line_of_words(std::size_t bytes) {
+    static const char* const kWords[] = {"note ", "shell ", "a ",        "kernel ", "meeting ",
+                                         "of ",   "list ",  "tomorrow ", "grep "};
+    std::string line;
+    line.reserve(bytes + 16);
+    for (std::size_t n = 0; line.size() < bytes; ++n)
+        line += kWords[(n * 7 + n / 9) % std::size(kWords)];
+    line.resize(bytes);
+    return line;
+}
+
+// Showing a record whose text is one line of `bytes` bytes: the search typed until its first part
+// is drawn, until it is complete, the longest wait of an event meanwhile, a keystroke at its end, a
+// save of the unedited record (which must write nothing), and the peak memory above what the
+// window held before; beside a memchr pass over the same bytes and the line's size.
+void run_long_line(std::size_t bytes) {
+    const auto dir = std::filesystem::temp_directory_path() / "pindrel-window-bench-line";
+    SilentPrompts prompts;
+    QtDesktop desktop;
+    const std::string line = long_line_of_words(bytes);
+    auto window = window_on_line(dir, line, prompts, desktop);
+    auto* input = window->findChild<QLineEdit*>("EditInput");
+    auto* editor = window->findChild<QPlainTextEdit*>("RichEditArticle");
+    auto* save = window->findChild<QToolButton*>("SpeedButtonSaveArt");
+    const double yardstick = memchr_pass_ms(line);
+    const auto stamp = std::filesystem::last_write_time(dir / "notes.pdln");
+    const long before_kb = reset_peak_rss_kb();
+    const auto start = Clock::now();
+    input->setText("long");  // lists it alone, and shows it
+    editor->viewport()->repaint();
+    const double shown = ms_since(start);
+    double longest_wait = 0;
+    while (editor->isReadOnly()) {
+        const auto slice = Clock::now();
+        QApplication::processEvents();
+        longest_wait = std::max(longest_wait, ms_since(slice));
+    }
+    const double complete = ms_since(start);
+    const long peak_kb = peak_rss_kb() - before_kb;
+    const auto save_start = Clock::now();
+    save->click();
+    const double save_ms = ms_since(save_start);
+    const bool untouched = std::filesystem::last_write_time(dir / "notes.pdln") == stamp;
+    editor->moveCursor(QTextCursor::End);
+    const auto key_start = Clock::now();
+    QTest::keyClick(editor, Qt::Key_X);
+    editor->viewport()->repaint();
+    const double key = ms_since(key_start);
+    std::printf(
+        "\nrecord of one line of %.0f MB: shown in %.0f ms, complete in %.0f ms (%d blocks), "
+        "events answered within %.0f ms meanwhile; memchr over it %.1f ms; keystroke %.1f ms; "
+        "unedited save %.1f ms, %s; peak memory %ld MB above the window's, the line %.0f MB\n",
+        static_cast<double>(bytes) / 1e6, shown, complete, editor->document()->blockCount(),
+        longest_wait, yardstick, key, save_ms, untouched ? "file untouched" : "FILE WRITTEN",
+        peak_kb / 1024, static_cast<double>(bytes) / 1e6);
+    window->close();
+    window.reset();
+    std::filesystem::remove_all(dir);
+}
+
+// The marks of "aaa" with "Search Text" in a record of one line of `letters` letters a: the
+// search typed until the record is shown with its marks drawn, then a scroll to its start
+// drawn; beside a memchr pass over the same bytes.
+void run_marks(std::size_t letters) {
+    const auto dir = std::filesystem::temp_directory_path() / "pindrel-window-bench-marks";
+    SilentPrompts prompts;
+    QtDesktop desktop;
+    const std::string line(letters, 'a');
+    auto window = window_on_line(dir, line, prompts, desktop);
+    auto* input = window->findChild<QLineEdit*>("EditInput");
+    auto* search_text = window->findChild<QCheckBox*>("CheckBoxArtSearch");
+    auto* editor = window->findChild<QPlainTextEdit*>("RichEditArticle");
+    search_text->click();
+    input->setText("zzz");  // nothing listed
+    const double yardstick = memchr_pass_ms(line);
+    const long before_kb = reset_peak_rss_kb();
+    const auto start = Clock::now();
+    input->setText("long aaa");
+    while (editor->isReadOnly())
+        QApplication::processEvents();
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+    const double shown = ms_since(start);
+    const long peak_kb = peak_rss_kb() - before_kb;
+    const qsizetype drawn = editor->extraSelections().size();
+    const auto scroll_start = Clock::now();
+    editor->moveCursor(QTextCursor::Start);
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+    const double scroll = ms_since(scroll_start);
+    std::printf(
+        "marks of \"aaa\" in one line of %zu letters a: shown and drawn in %.1f ms (%lld marks "
+        "drawn), scrolled to the start and drawn in %.1f ms; memchr over it %.3f ms; peak "
+        "memory %ld MB above the window's\n",
+        letters, shown, static_cast<long long>(drawn), scroll, yardstick, peak_kb / 1024);
+    window->close();
+    window.reset();
+    std::filesystem::remove_all(dir);
+}
+
 // The figures bench/targets.sh compares, for the notes store in `store_file`, each a median:
 // start-up to the first row against loading, indexing and rating alone; the slowest of four
 // keystrokes without and with "Search Text"; the save of the shown record; and the peak memory
@@ -377,6 +518,14 @@ int main(int argc, char** argv) {
     if ((argc == 3 || argc == 5) && std::string(argv[1]) == "--targets")
         return run_targets(argv[2], argc == 5 ? std::atoi(argv[3]) : kDefaultCodePage,
                            argc == 5 ? argv[4] : bench::common_word().substr(0, 4));
+    // --long-line BYTES... and --marks LETTERS... run those cases alone.
+    if (argc >= 2 && (std::string(argv[1]) == "--long-line" || std::string(argv[1]) == "--marks")) {
+        for (int i = 2; i < argc; ++i) {
+            const std::size_t n = std::strtoull(argv[i], nullptr, 10);
+            std::string(argv[1]) == "--marks" ? run_marks(n) : run_long_line(n);
+        }
+        return 0;
+    }
     std::vector<std::size_t> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::strtoull(argv[i], nullptr, 10));
@@ -385,5 +534,9 @@ int main(int argc, char** argv) {
         run(records);
     for (std::size_t lines : {1000000, 5000000})
         run_long_record(lines);
+    for (std::size_t bytes : {10'000'000, 50'000'000})
+        run_long_line(bytes);
+    for (std::size_t letters : {20'000, 80'000, 1'000'000, 10'000'000})
+        run_marks(letters);
     return 0;
 }

@@ -5,11 +5,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
+#include <QTextDocumentFragment>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
 
 #include "edit/links.h"
+#include "ui/editor_lines.h"
 
 namespace pindrel {
 namespace {
@@ -36,29 +39,96 @@ ArticleEdit::ArticleEdit(std::function<QString(const QString&)> to_code_page, QW
 void ArticleEdit::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);
     QPainter painter(viewport());
-    painter.setPen(QPen(kLinkColour, 1));
     const QPointF offset = contentOffset();
     for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
         const QRectF box = blockBoundingGeometry(block).translated(offset);
         if (box.top() > event->rect().bottom()) break;
-        const QTextLayout* layout = block.layout();
-        if (!block.isVisible() || !layout) continue;
-        for (const LinkSpan& span : link_spans(view_of(block.text()))) {
-            const int start = static_cast<int>(span.start);
-            const int end = static_cast<int>(span.start + span.length);
-            // A line separator breaks a block into lines; a link may not cross one, but each
-            // line is looked at on its own anyway.
-            for (int n = 0; n < layout->lineCount(); ++n) {
-                const QTextLine line = layout->lineAt(n);
-                const int from = std::max(start, line.textStart());
-                const int to = std::min(end, line.textStart() + line.textLength());
-                if (from >= to) continue;
-                const qreal y = box.top() + line.y() + line.ascent() + 1.5;
-                painter.drawLine(QPointF(box.left() + line.cursorToX(from), y),
-                                 QPointF(box.left() + line.cursorToX(to), y));
-            }
+        if (!block.isVisible() || !block.layout()) continue;
+        draw_links(painter, block, box);
+        draw_line_goes_on(painter, block, box);
+    }
+}
+
+void ArticleEdit::draw_links(QPainter& painter, const QTextBlock& block, const QRectF& box) {
+    painter.setPen(QPen(kLinkColour, 1));
+    const QTextLayout* layout = block.layout();
+    for (const LinkSpan& span : link_spans(view_of(block.text()))) {
+        const int start = static_cast<int>(span.start);
+        const int end = static_cast<int>(span.start + span.length);
+        // A line separator breaks a block into lines; a link may not cross one, but each
+        // line is looked at on its own anyway.
+        for (int n = 0; n < layout->lineCount(); ++n) {
+            const QTextLine line = layout->lineAt(n);
+            const int from = std::max(start, line.textStart());
+            const int to = std::min(end, line.textStart() + line.textLength());
+            if (from >= to) continue;
+            const qreal y = box.top() + line.y() + line.ascent() + 1.5;
+            painter.drawLine(QPointF(box.left() + line.cursorToX(from), y),
+                             QPointF(box.left() + line.cursorToX(to), y));
         }
     }
+}
+
+void ArticleEdit::draw_line_goes_on(QPainter& painter, const QTextBlock& block, const QRectF& box) {
+    // A small hooked arrow after the last character of a piece whose line the next block
+    // continues: the break on screen is none in the text.
+    if (!block.next().isValid() || !continues_line(block.next())) return;
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 0) return;
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    const qreal size = std::max<qreal>(4, line.ascent() / 2);
+    const qreal x = box.left() + line.cursorToX(line.textStart() + line.textLength()) + 3;
+    const qreal y = box.top() + line.y() + line.ascent() - size / 2;
+    painter.setPen(QPen(palette().color(QPalette::PlaceholderText), 1));
+    painter.drawPolyline(
+        QPolygonF({QPointF(x + size, y - size), QPointF(x + size, y), QPointF(x, y)}));
+    painter.drawPolyline(QPolygonF(
+        {QPointF(x + size / 3, y - size / 3), QPointF(x, y), QPointF(x + size / 3, y + size / 3)}));
+}
+
+void ArticleEdit::scrollContentsBy(int dx, int dy) {
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    emit sightChanged();
+}
+
+void ArticleEdit::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    emit sightChanged();
+}
+
+std::vector<ArticleEdit::Span> ArticleEdit::positionsInSight(int margin) const {
+    std::vector<Span> spans;
+    const QRect view = viewport()->rect();
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        // Laid out by asking for its geometry, if it was not yet.
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > view.bottom()) break;
+        const QTextLayout* layout = block.layout();
+        if (!block.isVisible() || !layout) continue;
+        const int at = block.position();
+        if (layout->lineCount() == 0) {  // not laid out: all of it
+            spans.push_back({at, at + block.length() - 1});
+            continue;
+        }
+        for (int n = 0; n < layout->lineCount(); ++n) {
+            const QTextLine line = layout->lineAt(n);
+            const qreal top = box.top() + line.y();
+            if (top > view.bottom() || top + line.height() < view.top()) continue;
+            const int first = line.textStart(), end = line.textStart() + line.textLength();
+            const int from = line.xToCursor(view.left() - box.left());
+            const int to = line.xToCursor(view.right() - box.left());
+            spans.push_back({at + std::max(first, from - margin), at + std::min(end, to + margin)});
+        }
+    }
+    return spans;
+}
+
+void ArticleEdit::insertLines(const QString& text) {
+    QTextCursor cursor = textCursor();
+    insert_lines(cursor, text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 QString ArticleEdit::wordAt(const QPoint& viewport_position) const {
@@ -101,6 +171,20 @@ void ArticleEdit::keyPressEvent(QKeyEvent* event) {
                                     !(event->modifiers() & Qt::ShiftModifier));
         return event->accept();
     }
+    // Enter in a piece of a long line: the block it begins would take the piece's format and
+    // go on with its line.
+    if (event == QKeySequence::InsertParagraphSeparator && !isReadOnly()) {
+        QTextCursor cursor = textCursor();
+        if (continues_line(document()->findBlock(cursor.selectionStart()))) {
+            cursor.beginEditBlock();
+            cursor.removeSelectedText();
+            cursor.insertBlock(beginning_line(cursor.blockFormat()));
+            cursor.endEditBlock();
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            return event->accept();
+        }
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 
@@ -125,9 +209,34 @@ void ArticleEdit::mouseMoveEvent(QMouseEvent* event) {
     viewport()->setCursor(is_link(view_of(word)) ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }
 
+QMimeData* ArticleEdit::createMimeDataFromSelection() const {
+    const QTextCursor selection = textCursor();
+    const QTextBlock first = document()->findBlock(selection.selectionStart());
+    const QTextBlock last = document()->findBlock(selection.selectionEnd());
+    bool across_pieces = false;
+    for (QTextBlock block = first; block != last && block.isValid() && !across_pieces;
+         block = block.next())
+        across_pieces = continues_line(block.next());
+    if (!across_pieces) return QPlainTextEdit::createMimeDataFromSelection();
+    // Each block's part as the editor's own copy gives it, a line break only between lines.
+    QString text;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        QTextCursor part(document());
+        part.setPosition(std::max(selection.selectionStart(), block.position()));
+        part.setPosition(std::min(selection.selectionEnd(), block.position() + block.length() - 1),
+                         QTextCursor::KeepAnchor);
+        if (block != first && !continues_line(block)) text += u'\n';
+        text += part.selection().toPlainText();
+        if (block == last) break;
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
 void ArticleEdit::insertFromMimeData(const QMimeData* source) {
     // No formatting ever enters a record, and only what the code page can hold.
-    if (source && source->hasText()) insertPlainText(to_code_page_(source->text()));
+    if (source && source->hasText()) insertLines(to_code_page_(source->text()));
 }
 
 }  // namespace pindrel

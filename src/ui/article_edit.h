@@ -1,11 +1,14 @@
 // The editor of a record's text (RichEditArticle): a plain-text editor that underlines the links
 // in its text, reports the link under a left click, hands its paste keys to the program's paste
 // command, and lets text in by any other way (drag and drop, X11's middle-button selection) only
-// as plain text in the store's code page.
+// as plain text in the store's code page. A very long line stands in it as pieces (see
+// ui/editor_lines.h): a sign at a piece's end tells that its line goes on, and a line break put
+// into a piece begins a line.
 #pragma once
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <vector>
 
 namespace pindrel {
 
@@ -18,11 +21,24 @@ class ArticleEdit : public QPlainTextEdit {
     // The word of the editor under a point of its viewport (empty when there is none).
     QString wordAt(const QPoint& viewport_position) const;
 
+    // Puts text in at the caret, in place of the selection, as the user's edit.
+    void insertLines(const QString& text);
+
+    // The positions of the characters in sight, and `margin` more on each side, a range for
+    // each line of text on screen, from top to bottom.
+    struct Span {
+        int from = 0;
+        int to = 0;
+    };
+    std::vector<Span> positionsInSight(int margin) const;
+
   signals:
     // Ctrl+V, Shift+Insert: the program's paste command runs instead of the editor's own.
     void pasteRequested();
     // A left click on a link; the address it opens.
     void linkClicked(const QString& address);
+    // Other characters came into sight: scrolled or resized.
+    void sightChanged();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -30,11 +46,17 @@ class ArticleEdit : public QPlainTextEdit {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    // A selection across the pieces of a line is copied as that line's characters.
+    QMimeData* createMimeDataFromSelection() const override;
     // Underlines the links of the lines on screen. Drawn over the text, not kept in it: marking
     // needs no layout for lines out of sight and is never an edit.
     void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void draw_links(QPainter& painter, const QTextBlock& block, const QRectF& box);
+    void draw_line_goes_on(QPainter& painter, const QTextBlock& block, const QRectF& box);
     void RichEditArticleMouseDown(const QPoint& viewport_position);
     void RichEditArticleClick();
 

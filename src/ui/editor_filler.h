@@ -1,13 +1,17 @@
 // Fills the plain-text editor with a record's text. A short text goes in at once. A long one (a
 // record of a million lines takes seconds to lay out) shows its first lines at once and the rest
 // a slice at a time between events, so the window keeps answering; the editor is read-only until
-// the text is complete, and finish() completes it at once for anything that reads it.
+// the text is complete, and finish() completes it at once for anything that reads it. A very
+// long line goes in as pieces, one block each (see ui/editor_lines.h), and counts as that many
+// lines here.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
+
+#include "ui/editor_lines.h"
 
 class QPlainTextEdit;
 
@@ -25,20 +29,32 @@ class EditorFiller : public QObject {
     void finish();
     // Drops what is still missing (the editor is about to be emptied or refilled).
     void cancel();
-    bool filling() const { return !rest_.isEmpty(); }
+    bool filling() const { return filling_; }
+    // Where the last text filled in was cut into pieces; complete once `done` runs.
+    const PieceBreaks& breaks() const { return breaks_; }
 
-    // Lines shown at once, then lines added between two events (about 20 ms of layout).
+    // Blocks shown at once, then blocks added between two events (about 20 ms of layout), and
+    // at most so many UTF-16 units each time, for pieces of long lines.
     static constexpr int kLinesAtOnce = 20000;
     static constexpr int kLinesASlice = 5000;
+    static constexpr qsizetype kUnitsAtOnce = qsizetype{1} << 20;
+    static constexpr qsizetype kUnitsASlice = qsizetype{1} << 19;
 
   private:
-    void append_slice(qsizetype lines);
+    void append(qsizetype blocks, qsizetype units);
     void complete();
 
     QPlainTextEdit* editor_;
     QTimer timer_;
     QString rest_;
-    qsizetype rest_at_ = 0;
+    bool filling_ = false;
+    // The next block to put in begins at at_, in a line that ends at line_end_; it continues
+    // the block before when that was a piece of the same line.
+    qsizetype at_ = 0;
+    qsizetype line_end_ = 0;
+    bool continuing_ = false;
+    bool first_ = true;
+    PieceBreaks breaks_;
     std::function<void()> done_;
 };
 

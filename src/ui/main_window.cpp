@@ -200,9 +200,9 @@ void TForm1::fill_panels() {
     }
     if (now.shown != filled_.shown) {
         PanelTaskOpt->setToday(ws.day());
-        if (const std::optional<ShownRecord> record = ws.shown()) {
+        if (std::optional<ShownRecord> record = ws.shown()) {
             if (tasks) PanelTaskOpt->fill(record->task);
-            PanelArticle->showRecord(record->keys, record->text, record->marks);
+            PanelArticle->showRecord(record->keys, record->text, std::move(record->marks));
         } else {
             PanelArticle->clearRecord();
         }

@@ -8,10 +8,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 #include "ui/article_edit.h"
 #include "ui/editor_filler.h"
+#include "ui/editor_lines.h"
 #include "ui/one_line_validator.h"
 #include "ui/status_colours.h"
 #include "ui/text_codec.h"
@@ -69,6 +71,13 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
         emit keysEdited();
     });
     connect(RichEditArticle, &QPlainTextEdit::textChanged, this, &RecordEditor::textEdited);
+    connect(RichEditArticle, &ArticleEdit::sightChanged, this, [this] { draw_marks_in_sight(); });
+    connect(RichEditArticle->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) {
+                if (marks_.empty()) return;
+                move_marks(position, removed, added);
+                draw_marks_in_sight();
+            });
     connect(RichEditArticle, &ArticleEdit::pasteRequested, this, &RecordEditor::pasteRequested);
     connect(RichEditArticle, &ArticleEdit::linkClicked, this, &RecordEditor::linkClicked);
     connect(RichEditArticle, &QPlainTextEdit::customContextMenuRequested, this,
@@ -94,11 +103,13 @@ void RecordEditor::showRecord(std::string_view keys, std::string_view text,
     }
     // The program's own filling is not a step the user can undo.
     RichEditArticle->document()->setUndoRedoEnabled(false);
+    marks_.clear();
     RichEditArticle->setExtraSelections({});
-    // The marks count bytes, the editor UTF-16 units.
+    // The marks count bytes, the editor UTF-16 units and the breaks between the pieces of long
+    // lines.
     editor_filler->fill(
-        text_of(text), [this, marks = shown_ranges(text, std::move(marks), *code_page_)] {
-            highlight_search_words(marks);
+        text_of(text), [this, marks = shown_ranges(text, std::move(marks), *code_page_)]() mutable {
+            highlight_search_words(std::move(marks));
             RichEditArticle->document()->setUndoRedoEnabled(true);
             RichEditArticle->document()->setModified(save_mark_);  // the filling marked it
         });
@@ -108,23 +119,110 @@ void RecordEditor::clearRecord() {
     const QSignalBlocker quiet_keys(EditHeadLinesFull), quiet_text(RichEditArticle);
     EditHeadLinesFull->clear();
     editor_filler->cancel();
+    marks_.clear();
     RichEditArticle->clear();
     RichEditArticle->document()->setUndoRedoEnabled(true);
     RichEditArticle->document()->setModified(save_mark_);
 }
 
-void RecordEditor::highlight_search_words(const std::vector<TextRange>& marks) {
-    // All marks are set in one call; the selection ends on the last word marked.
+void RecordEditor::highlight_search_words(std::vector<TextRange> marks) {
+    if (marks.empty()) return;
+    const PieceBreaks& breaks = editor_filler->breaks();
+    for (TextRange& range : marks) {
+        const auto start = static_cast<qsizetype>(range.start);
+        const qsizetype shown_start = breaks.editor_position(start);
+        const qsizetype shown_end =
+            std::max(shown_start,
+                     breaks.editor_position(start + static_cast<qsizetype>(range.length), true));
+        range = {static_cast<std::size_t>(shown_start),
+                 static_cast<std::size_t>(shown_end - shown_start)};
+    }
+    // The selection ends on the last word marked, and the editor scrolls to it.
+    QTextCursor cursor(RichEditArticle->document());
+    cursor.setPosition(static_cast<int>(marks.back().start));
+    cursor.setPosition(static_cast<int>(marks.back().start + marks.back().length),
+                       QTextCursor::KeepAnchor);
+    if (marks.size() <= static_cast<std::size_t>(kMostMarksDrawn)) {
+        // All marks are set in one call.
+        QList<QTextEdit::ExtraSelection> selections;
+        QTextCursor mark(RichEditArticle->document());
+        for (const TextRange& range : marks) {
+            mark.setPosition(static_cast<int>(range.start));
+            mark.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
+            selections.append(RE_SetSelBgColor(mark, kSearchHighlightColour));
+        }
+        RichEditArticle->setTextCursor(cursor);
+        RichEditArticle->setExtraSelections(selections);
+        return;
+    }
+    // Several words' marks come one word after the other: in order of place, they can be
+    // looked up for any part of the text.
+    if (!std::is_sorted(marks.begin(), marks.end(),
+                        [](const TextRange& a, const TextRange& b) { return a.start < b.start; }))
+        std::stable_sort(marks.begin(), marks.end(),
+                         [](const TextRange& a, const TextRange& b) { return a.start < b.start; });
+    longest_mark_ = 0;
+    for (const TextRange& range : marks)
+        longest_mark_ = std::max(longest_mark_, range.length);
+    marks_ = std::move(marks);
+    RichEditArticle->setTextCursor(cursor);
+    draw_marks_in_sight();
+}
+
+void RecordEditor::draw_marks_in_sight() {
+    if (marks_.empty()) return;
+    // Marks that touch or overlap are drawn as one: a run of the word's letter is one stretch
+    // of colour either way.
+    std::vector<TextRange> runs;
+    for (const ArticleEdit::Span& span : RichEditArticle->positionsInSight(kMarksNearSight)) {
+        const std::size_t from = static_cast<std::size_t>(span.from);
+        const std::size_t to = static_cast<std::size_t>(span.to);
+        auto mark = std::lower_bound(
+            marks_.begin(), marks_.end(), from > longest_mark_ ? from - longest_mark_ : 0,
+            [](const TextRange& range, std::size_t at) { return range.start < at; });
+        for (; mark != marks_.end() && mark->start < to; ++mark) {
+            const std::size_t end = mark->start + mark->length;
+            if (end <= from) continue;
+            if (!runs.empty() && mark->start <= runs.back().start + runs.back().length) {
+                runs.back().length =
+                    std::max(runs.back().start + runs.back().length, end) - runs.back().start;
+            } else if (runs.size() < static_cast<std::size_t>(kMostMarksDrawn)) {
+                runs.push_back(*mark);
+            }
+        }
+    }
     QList<QTextEdit::ExtraSelection> selections;
     QTextCursor cursor(RichEditArticle->document());
-    for (const TextRange& range : marks) {
-        cursor.setPosition(static_cast<int>(range.start));
-        cursor.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
+    for (const TextRange& run : runs) {
+        cursor.setPosition(static_cast<int>(run.start));
+        cursor.setPosition(static_cast<int>(run.start + run.length), QTextCursor::KeepAnchor);
         selections.append(RE_SetSelBgColor(cursor, kSearchHighlightColour));
     }
-    if (selections.isEmpty()) return;
-    RichEditArticle->setTextCursor(cursor);
     RichEditArticle->setExtraSelections(selections);
+}
+
+void RecordEditor::move_marks(int position, int removed, int added) {
+    // As the editor's own cursors move: a place after the change moves with the text after
+    // it, one inside what was removed goes to where the change is; marks left empty go.
+    const auto p = static_cast<std::size_t>(position);
+    const auto moved = [&](std::size_t at) -> std::size_t {
+        if (at < p) return at;
+        if (at >= p + static_cast<std::size_t>(removed))
+            return at + static_cast<std::size_t>(added) - static_cast<std::size_t>(removed);
+        return p + static_cast<std::size_t>(added);
+    };
+    // Marks that begin before these end before the change.
+    auto first =
+        std::lower_bound(marks_.begin(), marks_.end(), p > longest_mark_ ? p - longest_mark_ : 0,
+                         [](const TextRange& range, std::size_t at) { return range.start < at; });
+    for (auto mark = first; mark != marks_.end(); ++mark) {
+        const std::size_t start = moved(mark->start);
+        const std::size_t end = std::max(start, moved(mark->start + mark->length));
+        *mark = {start, end - start};
+    }
+    marks_.erase(std::remove_if(first, marks_.end(),
+                                [](const TextRange& range) { return range.length == 0; }),
+                 marks_.end());
 }
 
 QTextEdit::ExtraSelection RecordEditor::RE_SetSelBgColor(const QTextCursor& selection,
@@ -146,14 +244,8 @@ std::string RecordEditor::keysBytes() const {
 }
 
 QStringList RecordEditor::textLines() const {
-    // Read block by block: the document's plain-text form would turn no-break spaces into
-    // blanks.
     editor_filler->finish();  // a long record may still be filling in
-    QStringList lines;
-    for (QTextBlock block = RichEditArticle->document()->begin(); block.isValid();
-         block = block.next())
-        lines.append(block.text().split(QChar::LineSeparator));
-    return lines;
+    return editor_lines(*RichEditArticle->document());
 }
 
 std::vector<std::string> RecordEditor::lineBytes() const {
@@ -164,17 +256,26 @@ std::vector<std::string> RecordEditor::lineBytes() const {
 }
 
 RecordEditor::Typed RecordEditor::typed() const {
-    return {EditHeadLinesFull->text(), textLines().join(u'\n'),
-            RichEditArticle->textCursor().position()};
+    const QStringList lines = textLines();
+    return {EditHeadLinesFull->text(), lines.join(u'\n'),
+            text_position(*RichEditArticle->document(), RichEditArticle->textCursor().position())};
 }
 
 void RecordEditor::restoreTyped(const Typed& typed) {
     const QSignalBlocker quiet_keys(EditHeadLinesFull), quiet_text(RichEditArticle);
-    editor_filler->cancel();
+    marks_.clear();
+    RichEditArticle->setExtraSelections({});
     EditHeadLinesFull->setText(typed.keys);
-    RichEditArticle->setPlainText(typed.text);
+    // Long lines in pieces again, as when a record is shown; the text was the user's, so what
+    // was undoable before is not now.
+    RichEditArticle->document()->setUndoRedoEnabled(false);
+    editor_filler->fill(typed.text, nullptr);
+    editor_filler->finish();
+    RichEditArticle->document()->setUndoRedoEnabled(true);
+    RichEditArticle->document()->setModified(save_mark_);
     QTextCursor cursor = RichEditArticle->textCursor();
-    cursor.setPosition(std::min(typed.caret, static_cast<int>(typed.text.size())));
+    cursor.setPosition(static_cast<int>(editor_filler->breaks().editor_position(
+        std::min<qsizetype>(typed.caret, typed.text.size()))));
     RichEditArticle->setTextCursor(cursor);
 }
 
@@ -196,6 +297,7 @@ void RecordEditor::setFonts(const QFont& editor_font, const QColor& text, const 
                      palette.color(QPalette::Active, QPalette::Text));
     RichEditArticle->setPalette(palette);
     EditHeadLinesFull->setFont(keys_font);
+    draw_marks_in_sight();  // other characters fit on screen now
 }
 
 void RecordEditor::SpeedButtonUndoClick() {
@@ -208,7 +310,7 @@ void RecordEditor::PopPasteClick() {
 
 void RecordEditor::insertText(const QString& text) {
     editor_filler->finish();  // a long record may still be filling in
-    RichEditArticle->insertPlainText(text);
+    RichEditArticle->insertLines(text);
 }
 
 void RecordEditor::PopCopyClick() {

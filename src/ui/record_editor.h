@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "text/code_page.h"
 #include "search/record_display.h"
+#include "text/code_page.h"
 
 class QLineEdit;
 class QMenu;
@@ -30,7 +30,8 @@ class RecordEditor : public QWidget {
 
     // Shows a record: its keyword text and its text. A long text may still be filling in when
     // this returns; the marks (search words found) are drawn once it is complete, and the
-    // last of them is selected.
+    // last of them is selected. Of very many marks only those in sight are drawn, and those
+    // that come into sight as the text scrolls.
     void showRecord(std::string_view keys, std::string_view text, std::vector<TextRange> marks);
     // Empties both fields.
     void clearRecord();
@@ -66,6 +67,11 @@ class RecordEditor : public QWidget {
     void PopCopyClick();
     void PopDelClick();
 
+    // The most marks drawn at once: more would make each frame drawn slower.
+    static constexpr int kMostMarksDrawn = 2000;
+    // Characters either side of those in sight whose marks are drawn with them.
+    static constexpr int kMarksNearSight = 64;
+
   signals:
     void keysEdited();
     void textEdited();
@@ -74,7 +80,9 @@ class RecordEditor : public QWidget {
     void linkClicked(const QString& address);
 
   private:
-    void highlight_search_words(const std::vector<TextRange>& marks);
+    void highlight_search_words(std::vector<TextRange> marks);
+    void draw_marks_in_sight();
+    void move_marks(int position, int removed, int added);
     static QTextEdit::ExtraSelection RE_SetSelBgColor(const QTextCursor& selection,
                                                       const QColor& colour);
     QString text_of(std::string_view bytes) const;
@@ -82,6 +90,10 @@ class RecordEditor : public QWidget {
 
     const CodePage* code_page_;
     bool save_mark_ = false;
+    // When there are more marks than are drawn at once: all of them by their start, in the
+    // editor's positions, moved along with the user's edits, and the longest one's length.
+    std::vector<TextRange> marks_;
+    std::size_t longest_mark_ = 0;
 
     QWidget* PanelArticleKeys = nullptr;
     QLineEdit* EditHeadLinesFull = nullptr;
