@@ -33,10 +33,11 @@ void print(std::FILE* to, const std::string& text) {
 }
 
 // The files the window uses: beside the program when its folder is writable, else in the user's
-// data folder.
+// data folder; what it keeps for the user alone in the user's state folder.
 FileLocations program_files() {
     const std::string prog_dir = folder_of(QCoreApplication::applicationFilePath().toStdString());
-    return locate_files(prog_dir, is_writable_dir(prog_dir), env("XDG_DATA_HOME"), env("HOME"));
+    return locate_files(prog_dir, is_writable_dir(prog_dir), env("XDG_DATA_HOME"), env("HOME"),
+                        env("XDG_STATE_HOME"));
 }
 
 std::string locale_name() {

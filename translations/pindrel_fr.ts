@@ -147,6 +147,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>%1, une copie d&apos;un fichier de notes ou de tâches conservée par un outil de synchronisation, contient un octet NUL à la position %2. Elle est laissée telle quelle.</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Les modifications de %1 n&apos;ont pas été écrites à l&apos;arrêt de Pindrel&#xa0;: %2. Les écrire maintenant&#xa0;?
+
+«&#xa0;Non&#xa0;» les abandonne&#xa0;; «&#xa0;Annuler&#xa0;» reposera la question au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+«&#xa0;Oui&#xa0;» conserve les deux&#xa0;: la vôtre sous «&#xa0;%2&#xa0;», celle de l&apos;autre programme avec «&#xa0;+&#xa0;» ajouté à ses mots-clés.
+«&#xa0;Non&#xa0;» garde la version de l&apos;autre programme et abandonne la vôtre.</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>%1 n&apos;est pas utilisé pour rétablir des modifications&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Les modifications de %1 n&apos;ont pas pu être conservées à l&apos;arrêt de Pindrel</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -393,6 +417,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>un autre programme l&apos;a modifié entre-temps</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>ses droits d&apos;accès ne sont pas 0600</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>d&apos;autres peuvent écrire dans son dossier</translation>
     </message>
 </context>
 <context>

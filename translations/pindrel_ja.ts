@@ -147,6 +147,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>%1 は同期ツールが残したメモまたはタスクのファイルのコピーですが、オフセット %2 に NUL バイトがあります。このファイルはそのままにしておきます。</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Pindrel の終了時に %1 への変更が書き込まれていませんでした: %2。今すぐ書き込みますか?
+
+[いいえ] を押すと変更を破棄します。[キャンセル] を押すと次回の起動時にもう一度確認します。</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+[はい] を押すと両方を残します: あなたのものは「%2」として、別のプログラムのものはキーワードに「+」を付けて残します。
+[いいえ] を押すと別のプログラムのものを残し、あなたのものを破棄します。</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>%1 は変更の復元には使いません: %2。このファイルはそのままにしておきます。</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Pindrel の終了時に %1 への変更を保持できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -391,6 +415,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>その間に別のプログラムが変更しました</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>アクセス権が 0600 ではありません</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>そのフォルダーには他のユーザーも書き込めます</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. It is left as it is.</source>
         <translation>Файл %1 — копия файла заметок или задач, оставленная программой синхронизации, — содержит байт NUL по смещению %2. Он оставлен как есть.</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Изменения в %1 не были записаны, когда Pindrel был остановлен: %2. Записать их сейчас?
+
+«Нет» — отбросить их; «Отмена» — спросить снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+«Да» — сохранить обе версии: вашу как «%2», а версию другой программы — с «+», добавленным к её ключевым словам.
+«Нет» — оставить версию другой программы, а вашу отбросить.</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>Файл %1 не используется для возврата изменений: %2. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Изменения в %1 не удалось сохранить, когда Pindrel был остановлен</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -395,6 +419,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>тем временем его изменила другая программа</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>его права доступа не равны 0600</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>другие могут записывать в его папку</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,20 @@ std::string user_data_dir(std::string_view xdg_data_home, std::string_view home)
     return base + "/pindrel/";
 }
 
+std::string user_state_dir(std::string_view xdg_state_home, std::string_view home) {
+    std::string base;
+    if (!xdg_state_home.empty() && xdg_state_home.front() == '/') {
+        base = xdg_state_home;
+    } else if (!home.empty() && home.front() == '/') {
+        base = std::string(home) + "/.local/state";
+    } else {
+        return {};
+    }
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return base + "/pindrel/";
+}
+
 // Where an installed program's manual lies, from the program's folder; the build sets it from
 // the installation's folders.
 #ifndef PINDREL_HELP_FROM_BIN
@@ -30,7 +44,8 @@ std::string user_data_dir(std::string_view xdg_data_home, std::string_view home)
 #endif
 
 FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
-                           std::string_view xdg_data_home, std::string_view home) {
+                           std::string_view xdg_data_home, std::string_view home,
+                           std::string_view xdg_state_home) {
     FileLocations l;
     l.prog_dir = prog_dir;
     l.data_dir = prog_dir_writable ? prog_dir : user_data_dir(xdg_data_home, home);
@@ -42,6 +57,7 @@ FileLocations locate_files(const std::string& prog_dir, bool prog_dir_writable,
                               std::string(kHelpFileName))
             .lexically_normal();
     l.help_paths = {prog_dir + std::string(kHelpFileName), installed_help.string()};
+    l.state_dir = user_state_dir(xdg_state_home, home);
     return l;
 }
 
