@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <ostream>
 
 #include "support/file_access_for_tests.h"
 #include "support/temp_dir.h"
@@ -42,6 +43,29 @@ class RecordingAccess : public test::DeniedAccess {
     mutable std::mutex mutex_;
     mutable std::vector<std::string> written_;
 };
+
+TEST(RecoveryPath, EachStoreHasAFileOfItsOwnInTheStateFolder) {
+    EXPECT_EQ(recovery_path("/s/pindrel/", "/home/me/notes.pdln"),
+              "/s/pindrel/home%2Fme%2Fnotes.pdln.recovery");
+    EXPECT_EQ(recovery_path("/s/pindrel/", "/home/me/./x/../notes.pdln"),
+              "/s/pindrel/home%2Fme%2Fnotes.pdln.recovery");
+    // Names that could be taken for one another are not.
+    EXPECT_EQ(recovery_path("/s/", "/a%2Fb.pdln"), "/s/a%252Fb.pdln.recovery");
+    EXPECT_NE(recovery_path("/s/", "/a%2Fb.pdln"), recovery_path("/s/", "/a/b.pdln"));
+    // A path too long for one file name: the store's name and a checksum of the whole path.
+    const std::string deep = "/" + std::string(300, 'd');
+    const std::string one = recovery_path("/s/", deep + "/a/notes.pdln");
+    const std::string other = recovery_path("/s/", deep + "/b/notes.pdln");
+    EXPECT_NE(one, other);
+    for (const std::string& p : {one, other}) {
+        EXPECT_TRUE(p.starts_with("/s/notes.pdln-")) << p;
+        EXPECT_TRUE(p.ends_with(".recovery")) << p;
+        EXPECT_LE(p.size() - 3, 255u) << p;
+    }
+    // Without a state folder, nowhere.
+    EXPECT_EQ(recovery_path("", "/home/me/notes.pdln"), "");
+    EXPECT_EQ(legacy_recovery_path("/home/me/notes.pdln"), "/home/me/notes.pdln.recovery");
+}
 
 class KeptChangesTest : public ::testing::Test {
   protected:
@@ -161,6 +185,17 @@ TEST_F(KeptChangesTest, WhatIsKeptIsWrittenBeforeTheSettings) {
     const std::vector<std::string> written(all.begin() + static_cast<std::ptrdiff_t>(before),
                                            all.end());
     EXPECT_EQ(written, (std::vector<std::string>{kept_path(), path("pdl.ini")}));
+}
+
+TEST_F(KeptChangesTest, AStateFolderOthersMayEnterIsMadeTheUsersAlone) {
+    std::filesystem::create_directories(state_dir());
+    ASSERT_EQ(::chmod(state_dir().c_str(), 0777), 0);
+    fail_three_changes();
+    EXPECT_TRUE(ws->end_session({}, {}).empty());
+    struct stat st {};
+    ASSERT_EQ(::lstat(state_dir().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(read_bytes(kept_path()), std::string(kMark) + kThreeChangesKept);
 }
 
 TEST_F(KeptChangesTest, BothStoresKeepTheirChangesAndTheTypingOnScreenInFilesOfTheirOwn) {
@@ -351,6 +386,9 @@ struct Planted {
     bool beside_store;  // where the version before kept it, else in the state folder
     Reason reason;
 };
+void PrintTo(const Planted& p, std::ostream* out) {
+    *out << p.what << (p.beside_store ? " beside the store" : " in the state folder");
+}
 
 class PlantedKeptChanges : public KeptChangesTest, public ::testing::WithParamInterface<Planted> {
   protected:
