@@ -48,9 +48,9 @@ std::vector<Unkept> Workspace::end_session(const Draft& draft, const WindowGeome
         if (s.unwritten) kept.records = record_changes(Store::from_snapshot(s.synced), s.store);
         if (&s == &current() && edited()) kept.typing = typing_to_keep(draft);
         if (kept.empty()) continue;
-        const Status failure = keep_changes(setup_.files.state_dir, s.path, kept, stores_.access());
-        if (failure) continue;
-        unkept.push_back({s.path, failure});
+        const Status written = keep_changes(setup_.files.state_dir, s.path, kept, stores_.access());
+        if (written) continue;
+        unkept.push_back({s.path, written});
         // A line of the settings, written before the rest of them, tells the next start.
         stores_.write_setting(s.kind.unkept_key, s.path);
     }
