@@ -69,7 +69,7 @@ int time_provider(const std::string& store, const std::string& word) {
     const std::string dir = std::string(folder) + "/";
     (void)write_file_atomically(dir + "pdl.ini", "[Path]\r\npdln_path=" + store + "\r\n");
     Lookup::Setup setup;
-    setup.files = locate_files(dir, true, "", "");
+    setup.files = locate_files(dir, true, "", "", "");
     setup.locale_name = "C";
     setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
     Lookup lookup(std::move(setup));
@@ -110,7 +110,7 @@ std::optional<CopiedStore> copy_store(const std::string& store) {
     if (!read_whole_file(store, copied.bytes)) return std::nullopt;
     (void)write_file_atomically(copied.dir + "notes.pdln", copied.bytes.view());
     (void)write_file_atomically(copied.dir + "pdl.ini", "[Misc]\r\ntask_mode=0\r\n");
-    copied.setup.files = locate_files(copied.dir, true, "", "");
+    copied.setup.files = locate_files(copied.dir, true, "", "", "");
     copied.setup.screen = {1920, 1080};
     copied.setup.locale_name = "C";
     copied.setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };

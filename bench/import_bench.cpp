@@ -89,7 +89,7 @@ class ImportRun {
         (void)write_file_atomically(folder_.dir() + "pdl.ini", "[Misc]\r\ntask_mode=0\r\n");
         if (!store.empty()) (void)write_file_atomically(folder_.dir() + "notes.pdln", store);
         Workspace::Setup setup;
-        setup.files = locate_files(folder_.dir(), true, "", "");
+        setup.files = locate_files(folder_.dir(), true, "", "", folder_.dir() + "state");
         setup.screen = {1920, 1080};
         setup.locale_name = "C";
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };

@@ -78,7 +78,7 @@ class SilentPrompts : public QtPrompts {
 // The window's files in `dir`, on a 1280 x 1024 screen, with the real clock.
 WindowSetup window_setup(const std::filesystem::path& dir, Prompts& prompts, Desktop& desktop) {
     WindowSetup setup;
-    setup.workspace.files = locate_files(dir.string() + "/", true, "", "");
+    setup.workspace.files = locate_files(dir.string() + "/", true, "", "", dir.string() + "/state");
     setup.workspace.screen = {1280, 1024};
     setup.workspace.locale_name = "en_US.UTF-8";
     setup.temp_dir = dir.string();

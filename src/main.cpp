@@ -34,11 +34,12 @@ void print(std::FILE* to, const std::string& text) {
 }
 
 // The files the window uses: beside a copy of the program in a folder of the user's own, else
-// (an installed program) in the user's data folder. Known before any QApplication is made.
+// (an installed program) in the user's data folder; what it keeps for the user alone in the
+// user's state folder. Known before any QApplication is made.
 FileLocations program_files(const char* argv0) {
     const std::string prog_dir = running_program_folder(argv0);
     return locate_files(prog_dir, keeps_files_beside(examine_program_folder(prog_dir)),
-                        env("XDG_DATA_HOME"), env("HOME"));
+                        env("XDG_DATA_HOME"), env("HOME"), env("XDG_STATE_HOME"));
 }
 
 std::string locale_name() {

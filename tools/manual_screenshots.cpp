@@ -127,7 +127,8 @@ int main(int argc, char* argv[]) {
     QtPrompts prompts;
     NoDesktop desktop;
     WindowSetup setup;
-    setup.workspace.files = locate_files(folder.path().toStdString() + "/", true, "", "");
+    setup.workspace.files = locate_files(folder.path().toStdString() + "/", true, "", "",
+                                         folder.path().toStdString() + "/state");
     setup.workspace.screen = {1280, 1024};
     setup.workspace.locale_name = "en_GB.UTF-8";
     setup.temp_dir = folder.path().toStdString();

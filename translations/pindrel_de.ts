@@ -151,6 +151,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
         <translation>Nicht alle Einträge aus %1 wurden importiert. Ausgelassene Einträge: %2. Ihre Stichwörter waren vergeben, und „+“-Zeichen innerhalb der ersten 999 Zeichen der Stichwörter konnten sie nicht neu machen (der erste: „%3“).</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Änderungen an %1 wurden beim Beenden von Pindrel nicht geschrieben: %2. Jetzt hineinschreiben?
+
+„Nein“ verwirft sie; „Abbrechen“ fragt beim nächsten Start erneut.</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+„Ja“ behält beide: Ihre Fassung als „%2“, die des anderen Programms mit einem an die Stichwörter angehängten „+“.
+„Nein“ behält nur die Fassung des anderen Programms und verwirft Ihre.</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>%1 wird nicht zum Zurückholen von Änderungen verwendet: %2. Die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Änderungen an %1 konnten beim Beenden von Pindrel nicht aufbewahrt werden</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -405,6 +429,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>ein anderes Programm hat es inzwischen geändert</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>seine Zugriffsrechte sind nicht 0600</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>andere dürfen in seinen Ordner schreiben</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
         <translation>No se importaron todos los registros de %1. Registros omitidos: %2. Sus palabras clave ya existían, y los signos «+» dentro de los primeros 999 caracteres de las palabras clave no podían hacerlas nuevas (el primero: «%3»).</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Los cambios en %1 no se escribieron cuando Pindrel se detuvo: %2. ¿Escribirlos ahora?
+
+«No» los descarta; «Cancelar» vuelve a preguntar en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+«Sí» conserva ambas: la suya como «%2» y la del otro programa con «+» añadido a sus palabras clave.
+«No» conserva la versión del otro programa y descarta la suya.</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>%1 no se usa para recuperar cambios: %2. Se deja como está.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Los cambios en %1 no se pudieron conservar cuando Pindrel se detuvo</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -405,6 +429,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>otro programa lo cambió mientras tanto</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>sus permisos no son 0600</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>otros pueden escribir en su carpeta</translation>
     </message>
 </context>
 <context>

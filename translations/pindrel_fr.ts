@@ -151,6 +151,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
         <translation>Toutes les entrées de %1 n&apos;ont pas été importées. Entrées laissées de côté&#xa0;: %2. Leurs mots-clés étaient déjà pris, et des signes «&#xa0;+&#xa0;» dans les 999 premiers caractères des mots-clés ne pouvaient pas les rendre nouveaux (la première&#xa0;: «&#xa0;%3&#xa0;»).</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Les modifications de %1 n&apos;ont pas été écrites à l&apos;arrêt de Pindrel&#xa0;: %2. Les écrire maintenant&#xa0;?
+
+«&#xa0;Non&#xa0;» les abandonne&#xa0;; «&#xa0;Annuler&#xa0;» reposera la question au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+«&#xa0;Oui&#xa0;» conserve les deux&#xa0;: la vôtre sous «&#xa0;%2&#xa0;», celle de l&apos;autre programme avec «&#xa0;+&#xa0;» ajouté à ses mots-clés.
+«&#xa0;Non&#xa0;» garde la version de l&apos;autre programme et abandonne la vôtre.</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>%1 n&apos;est pas utilisé pour rétablir des modifications&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Les modifications de %1 n&apos;ont pas pu être conservées à l&apos;arrêt de Pindrel</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -405,6 +429,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>un autre programme l&apos;a modifié entre-temps</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>ses droits d&apos;accès ne sont pas 0600</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>d&apos;autres peuvent écrire dans son dossier</translation>
     </message>
 </context>
 <context>

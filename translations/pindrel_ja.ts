@@ -151,6 +151,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
         <translation>%1 のレコードの一部はインポートされませんでした。除外したレコード %2 件。キーワードがすでに使われており、キーワードの先頭 999 文字以内に「+」を付けても新しいキーワードにできませんでした（最初のもの: 「%3」）。</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Pindrel の終了時に %1 への変更が書き込まれていませんでした: %2。今すぐ書き込みますか?
+
+[いいえ] を押すと変更を破棄します。[キャンセル] を押すと次回の起動時にもう一度確認します。</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+[はい] を押すと両方を残します: あなたのものは「%2」として、別のプログラムのものはキーワードに「+」を付けて残します。
+[いいえ] を押すと別のプログラムのものを残し、あなたのものを破棄します。</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>%1 は変更の復元には使いません: %2。このファイルはそのままにしておきます。</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Pindrel の終了時に %1 への変更を保持できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -403,6 +427,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>その間に別のプログラムが変更しました</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>アクセス権が 0600 ではありません</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>そのフォルダーには他のユーザーも書き込めます</translation>
     </message>
 </context>
 <context>

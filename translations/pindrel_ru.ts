@@ -151,6 +151,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
         <translation>Импортированы не все записи из %1. Пропущено записей: %2. Их ключевые слова уже заняты, а знаки «+» в пределах первых 999 символов ключевых слов не могли сделать их новыми (первая: «%3»).</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Изменения в %1 не были записаны, когда Pindrel был остановлен: %2. Записать их сейчас?
+
+«Нет» — отбросить их; «Отмена» — спросить снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+«Да» — сохранить обе версии: вашу как «%2», а версию другой программы — с «+», добавленным к её ключевым словам.
+«Нет» — оставить версию другой программы, а вашу отбросить.</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>Файл %1 не используется для возврата изменений: %2. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Изменения в %1 не удалось сохранить, когда Pindrel был остановлен</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -407,6 +431,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>тем временем его изменила другая программа</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>его права доступа не равны 0600</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>другие могут записывать в его папку</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,30 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Not every record of %1 was imported. Records left out: %2. Their keywords were taken, and &quot;+&quot; signs within the first 999 characters of the keywords could not make them new (the first: &quot;%3&quot;).</source>
         <translation>%1 中的记录未全部导入。跳过的记录：%2 条。它们的关键词已被占用，在关键词的前 999 个字符内添加“+”也无法使其成为新的关键词（第一条：“%3”）。</translation>
     </message>
+    <message>
+        <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
+
+No throws them away; Cancel asks again at the next start.</source>
+        <translation>Pindrel 停止时，对 %1 的更改尚未写入：%2。现在写入吗？
+
+“否”将丢弃这些更改；“取消”将在下次启动时再次询问。</translation>
+    </message>
+    <message>
+        <source>%1
+Yes keeps both: yours as &quot;%2&quot;, the other program&apos;s with &quot;+&quot; added to its keywords.
+No keeps the other program&apos;s version and throws yours away.</source>
+        <translation>%1
+“是”将保留两者：您的版本保留为“%2”，其他程序的版本在关键词后添加“+”。
+“否”保留其他程序的版本并丢弃您的版本。</translation>
+    </message>
+    <message>
+        <source>%1 is not used to put back changes: %2. It is left as it is.</source>
+        <translation>%1 不会用于恢复更改：%2。该文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Changes to %1 could not be kept when Pindrel was stopped</source>
+        <translation>Pindrel 停止时，无法保留对 %1 的更改</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -403,6 +427,14 @@ No saves nothing; what you typed stays on screen.</source>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>其间另一个程序修改了它</translation>
+    </message>
+    <message>
+        <source>its permissions are not 0600</source>
+        <translation>其权限不是 0600</translation>
+    </message>
+    <message>
+        <source>others may write to its folder</source>
+        <translation>其他用户可以写入其所在文件夹</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,20 @@ std::string user_data_dir(std::string_view xdg_data_home, std::string_view home)
     return base + "/pindrel/";
 }
 
+std::string user_state_dir(std::string_view xdg_state_home, std::string_view home) {
+    std::string base;
+    if (!xdg_state_home.empty() && xdg_state_home.front() == '/') {
+        base = xdg_state_home;
+    } else if (!home.empty() && home.front() == '/') {
+        base = std::string(home) + "/.local/state";
+    } else {
+        return {};
+    }
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return base + "/pindrel/";
+}
+
 // Where an installed program's manual lies, from the program's folder; the build sets it from
 // the installation's folders.
 #ifndef PINDREL_HELP_FROM_BIN
@@ -39,7 +53,8 @@ std::string installed_help_dir(const std::string& prog_dir) {
 }
 
 FileLocations locate_files(const std::string& prog_dir, bool files_beside_program,
-                           std::string_view xdg_data_home, std::string_view home) {
+                           std::string_view xdg_data_home, std::string_view home,
+                           std::string_view xdg_state_home) {
     FileLocations l;
     l.prog_dir = prog_dir;
     l.data_dir = files_beside_program ? prog_dir : user_data_dir(xdg_data_home, home);
@@ -48,6 +63,7 @@ FileLocations locate_files(const std::string& prog_dir, bool files_beside_progra
     l.export_path = l.data_dir + std::string(kExportFileName);
     l.help_paths = {prog_dir + std::string(kHelpFileName),
                     installed_help_dir(prog_dir) + std::string(kHelpFileName)};
+    l.state_dir = user_state_dir(xdg_state_home, home);
     return l;
 }
 

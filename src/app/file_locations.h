@@ -3,8 +3,10 @@
 // portable copy unpacked into a folder that belongs to the user. An installed program (under
 // /usr, /opt and the like, or any installation that has its manual in share/pindrel/) keeps them
 // in the user's data folder, $XDG_DATA_HOME/pindrel/ or ~/.local/share/pindrel/, whoever runs
-// it, root too: a folder of programs is no place for one user's notes. The help document is
-// looked for beside the program and in the installed data folder.
+// it, root too: a folder of programs is no place for one user's notes. What the program keeps
+// for the user alone between two runs (the changes kept when it was stopped) lies in the user's
+// state folder, $XDG_STATE_HOME/pindrel/ or ~/.local/state/pindrel/, wherever the stores are.
+// The help document is looked for beside the program and in the installed data folder.
 #pragma once
 
 #include <string>
@@ -23,6 +25,8 @@ struct FileLocations {
     std::string backup_dir;  // ending with "/"
     std::string export_path;
     std::vector<std::string> help_paths;  // in the order to try
+    // The user's private state folder, ending with "/"; empty when there is none to be found.
+    std::string state_dir;
 };
 
 inline constexpr std::string_view kIniFileName = "pdl.ini";
@@ -34,8 +38,13 @@ inline constexpr std::string_view kHelpFileName = "pindrel_eng.html";
 // absolute path, else $HOME/.local/share/pindrel/.
 std::string user_data_dir(std::string_view xdg_data_home, std::string_view home);
 
+// The user's state folder for the program: $XDG_STATE_HOME/pindrel/ when that variable holds an
+// absolute path, else $HOME/.local/state/pindrel/; empty when neither is an absolute path.
+std::string user_state_dir(std::string_view xdg_state_home, std::string_view home);
+
 FileLocations locate_files(const std::string& prog_dir, bool files_beside_program,
-                           std::string_view xdg_data_home, std::string_view home);
+                           std::string_view xdg_data_home, std::string_view home,
+                           std::string_view xdg_state_home);
 
 // What tells whether the program's folder may hold the files.
 struct ProgramFolder {

@@ -178,23 +178,37 @@ Status IniFile::set_string(std::string_view section, std::string_view key, std::
     // of its own, so such a value is refused.
     if (value.find_first_of("\r\n") != std::string_view::npos)
         return Status::error(path_, Reason::line_break_in_value);
-    std::erase_if(pending_, [&](const Pending& p) {
-        return same_name(p.section, section) && same_name(p.key, key);
-    });
-    pending_.push_back({std::string(section), std::string(key), std::string(value)});
-    apply(section, key, value);
+    remember({std::string(section), std::string(key), std::string(value)});
     return Status::ok();
 }
 
-void IniFile::apply(std::string_view section, std::string_view key, std::string_view value) {
-    std::string line = std::string(key) + "=" + std::string(value);
-    const Found f = find(section, key);
+Status IniFile::remove_key(std::string_view section, std::string_view key) {
+    remember({std::string(section), std::string(key), std::nullopt});
+    return flush();
+}
+
+void IniFile::remember(Pending change) {
+    std::erase_if(pending_, [&](const Pending& p) {
+        return same_name(p.section, change.section) && same_name(p.key, change.key);
+    });
+    apply(change);
+    pending_.push_back(std::move(change));
+}
+
+void IniFile::apply(const Pending& change) {
+    const Found f = find(change.section, change.key);
+    if (!change.value) {
+        if (f.key_line != npos)
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(f.key_line));
+        return;
+    }
+    std::string line = change.key + "=" + *change.value;
     if (f.key_line != npos) {
         lines_[f.key_line] = std::move(line);
     } else if (f.section_line != npos) {
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(f.section_end), std::move(line));
     } else {
-        lines_.push_back("[" + std::string(section) + "]");
+        lines_.push_back("[" + change.section + "]");
         lines_.push_back(std::move(line));
     }
 }
@@ -215,7 +229,7 @@ Status IniFile::flush() {
             return s;
         }
         for (const Pending& p : pending)
-            apply(p.section, p.key, p.value);
+            apply(p);
         if (lines_ == saved_) return Status::ok();
     }
     std::string text;

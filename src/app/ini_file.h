@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ class IniFile {
     // A failed write leaves the file as it was and names it in the Status.
     Status write_integer(std::string_view section, std::string_view key, std::int32_t value);
     Status write_string(std::string_view section, std::string_view key, std::string_view value);
+    // Takes the key's line out of the file (the first of that name in the section), at once.
+    Status remove_key(std::string_view section, std::string_view key);
 
     // For writing many keys with one rewrite of the file: set changes the text in memory only
     // (refusing a value with a line break, which would break the file's form), flush writes it.
@@ -57,14 +60,15 @@ class IniFile {
     Found find(std::string_view section, std::string_view key) const;
     // Reads the file into lines_ and saved_ (both empty when there is none).
     Status read_file();
-    // Puts key=value into lines_.
-    void apply(std::string_view section, std::string_view key, std::string_view value);
-
     // A change set since the last flush, made again over the file when another program
-    // changed it meanwhile.
+    // changed it meanwhile: a value, or the key taken out.
     struct Pending {
-        std::string section, key, value;
+        std::string section, key;
+        std::optional<std::string> value;
     };
+    void remember(Pending change);
+    // Puts key=value into lines_, or takes the key's line out.
+    void apply(const Pending& change);
 
     std::string path_;
     const FileAccess& access_;

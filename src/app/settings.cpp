@@ -49,6 +49,8 @@ constexpr KeyDef kKeys[] = {
     {"Misc", "daybak", &Settings::daybak, false},
     {"Misc", "decbak", &Settings::decbak, false},
     {"Misc", "CodePage", &Settings::code_page, false},
+    {"Misc", "pdln_unkept", &Settings::pdln_unkept, false},
+    {"Misc", "pdlt_unkept", &Settings::pdlt_unkept, false},
     {"Path", "pdln_path", &Settings::pdln_path},
     {"Path", "pdlt_path", &Settings::pdlt_path},
     {"Search", "FontName", font_field(&Settings::search_font, &FontSetting::name)},
@@ -165,6 +167,11 @@ Status write_setting(IniFile& ini, std::string Settings::*member, const std::str
 Status write_setting(IniFile& ini, std::int32_t Settings::*member, std::int32_t value) {
     const KeyDef& k = key_of(member);
     return ini.write_integer(k.section, k.key, value);
+}
+
+Status remove_setting(IniFile& ini, std::string Settings::*member) {
+    const KeyDef& k = key_of(member);
+    return ini.remove_key(k.section, k.key);
 }
 
 }  // namespace pindrel

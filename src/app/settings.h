@@ -38,6 +38,9 @@ struct Settings {
     std::string filtern, filtert;  // written at close, never read back into the window
     std::string daybak, decbak;    // day and decade of the last backups
     std::string pdln_path, pdlt_path;
+    // A store whose changes could not be kept when the program was stopped (its path), told at
+    // the next start and then taken out.
+    std::string pdln_unkept, pdlt_unkept;
     FontSetting search_font;  // the headline list and the search box
     FontSetting editor_font;  // the record's text and its keywords field
     std::int32_t editor_bg_color = 0;
@@ -70,5 +73,7 @@ std::string read_setting(const IniFile& ini, std::string Settings::*member,
                          const Settings& defaults);
 Status write_setting(IniFile& ini, std::string Settings::*member, const std::string& value);
 Status write_setting(IniFile& ini, std::int32_t Settings::*member, std::int32_t value);
+// Takes the key out of the file.
+Status remove_setting(IniFile& ini, std::string Settings::*member);
 
 }  // namespace pindrel

@@ -20,6 +20,10 @@ std::string reason_words(const Status& s) {
             return "it is not a folder";
         case Reason::foreign_owner:
             return "it belongs to another user";
+        case Reason::wrong_permissions:
+            return "its permissions are not 0600";
+        case Reason::folder_open_to_others:
+            return "others may write to its folder";
         case Reason::line_break_in_value:
             return "a value may not hold a line break";
         case Reason::nul_byte:

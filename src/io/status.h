@@ -22,6 +22,10 @@ enum class Reason : std::uint8_t {
     not_a_folder,
     // The folder belongs to another user.
     foreign_owner,
+    // A file the program keeps for the user alone has other permissions than 0600.
+    wrong_permissions,
+    // A file in a folder that others may write to: anyone could have put it there.
+    folder_open_to_others,
     // A settings value may not hold a line break.
     line_break_in_value,
     // The text holds a NUL byte at offset().

@@ -270,11 +270,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::end_session() {
     if (closed_) return;
     closed_ = true;
-    // No message box now: the session may be gone before anyone could answer it.
-    if (!workspace_.end_session(draft()))
-        std::fprintf(stderr, "Pindrel: what was typed could not be kept beside %s\n",
-                     workspace_.path().c_str());
-    (void)workspace_.write_settings(window_geometry());
+    // No message box now: the session may be gone before anyone could answer it. The next
+    // start tells what was lost; the terminal hears it now.
+    for (const Unkept& lost : workspace_.end_session(draft(), window_geometry()))
+        std::fprintf(stderr,
+                     "Pindrel: changes to %s could not be kept when Pindrel was stopped: %s\n",
+                     lost.store_path.c_str(), lost.failure.message().c_str());
 }
 
 void TForm1::open_request(const QStringList& arguments) {

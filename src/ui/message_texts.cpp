@@ -41,6 +41,10 @@ QString MessageTexts::reason_of(const Status& s) {
             return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "it is not a folder"));
         case Reason::foreign_owner:
             return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "it belongs to another user"));
+        case Reason::wrong_permissions:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "its permissions are not 0600"));
+        case Reason::folder_open_to_others:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "others may write to its folder"));
         case Reason::line_break_in_value:
             return reason(
                 QT_TRANSLATE_NOOP("pindrel::Reason", "a value may not hold a line break"));
@@ -98,6 +102,11 @@ QString MessageTexts::question(const Question& q, const CodePage& code_page) {
             return tr("Changes to \"%1\" were not saved when Pindrel was stopped. Put them back "
                       "on screen?\n\nNo throws them away; Cancel asks again at the next start.")
                 .arg(record);
+        case Question::Kind::restore_changes:
+            return tr("Changes to %1 were not written when Pindrel was stopped: %2. Write them "
+                      "into it now?\n\nNo throws them away; Cancel asks again at the next "
+                      "start.")
+                .arg(file, record);
         case Question::Kind::record_changed_meanwhile:
             break;
     }
@@ -115,6 +124,10 @@ QString MessageTexts::question(const Question& q, const CodePage& code_page) {
             : (task ? tr("The task \"%1\" was changed by another program since Pindrel read %2.")
                     : tr("The note \"%1\" was changed by another program since Pindrel read "
                          "%2."));
+    if (q.kept_change)
+        return tr("%1\nYes keeps both: yours as \"%2\", the other program's with \"+\" added to "
+                  "its keywords.\nNo keeps the other program's version and throws yours away.")
+            .arg(what.arg(record, file), record);
     return tr("%1\nYes keeps both: yours as \"%2\", the other program's with \"+\" added to its "
               "keywords.\nNo saves nothing; what you typed stays on screen.")
         .arg(what.arg(record, file), record);
@@ -194,6 +207,11 @@ QString MessageTexts::notice(const Notice& n, const CodePage& code_page) {
             return tr("%1, a copy a sync tool kept of a store, holds a NUL byte at offset %2. "
                       "It is left as it is.")
                 .arg(file, offset);
+        case Notice::Kind::kept_changes_ignored:
+            return tr("%1 is not used to put back changes: %2. It is left as it is.")
+                .arg(file, reason);
+        case Notice::Kind::changes_not_kept:
+            return tr("Changes to %1 could not be kept when Pindrel was stopped").arg(file);
         case Notice::Kind::cannot_create:
             return tr("Cannot create file \"%1\". %2").arg(file, reason);
     }

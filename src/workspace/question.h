@@ -30,6 +30,10 @@ struct Question {
         // Typing kept when the program was stopped: Yes puts it back on screen (unsaved), No
         // throws it away, Cancel keeps it for the next start.
         restore_typing,
+        // Changes of the store at path (the records keys names) that its file did not get
+        // before the program was stopped: Yes makes them to the file as it is now, No throws
+        // them away, Cancel keeps them for the next start.
+        restore_changes,
     };
     // For record_changed_meanwhile: what the command was about to do, which the box names.
     enum class Action { save_staying, save_moving_on, add, remove, import };
@@ -40,6 +44,9 @@ struct Question {
     Action action = Action::save_staying;
     std::string keys;  // the record's keyword text, as stored bytes
     bool removed_there = false;
+    // For record_changed_meanwhile: the change is one kept when the program was stopped, and No
+    // throws it away (nothing typed is on screen to stay).
+    bool kept_change = false;
     std::string path;  // the store file in question
     const char* noun = "";
 
@@ -89,6 +96,12 @@ struct Notice {
         // A conflict copy (path) that cannot be read whole (failure, or a NUL byte at
         // nul_offset) is left as it is.
         conflict_copy_unread,
+        // A file where the changes of a stopped run would be kept (path) is not trusted
+        // (failure says why): nothing of it is offered, and it is left as it is.
+        kept_changes_ignored,
+        // The changes of the store at path could not be kept when the program was last
+        // stopped.
+        changes_not_kept,
     };
     Kind kind = Kind::unable_to_read;
     std::string path;

@@ -38,10 +38,12 @@ std::string Stores::load(const Now& now, std::int64_t started) {
     notes.path = settings_.pdln_path;
     tasks.path = settings_.pdlt_path;
     // Saves killed mid-write leave their new versions beside the files.
+    const std::string& state = setup_.files.state_dir;
     for (const std::string& path :
          {notes.path, tasks.path, setup_.files.ini_path, setup_.files.export_path,
-          recovery_path(notes.path), recovery_path(tasks.path)})
-        remove_stale_new_versions(path, started);
+          recovery_path(state, notes.path), recovery_path(state, tasks.path),
+          legacy_recovery_path(notes.path), legacy_recovery_path(tasks.path)})
+        if (!path.empty()) remove_stale_new_versions(path, started);
     remove_stale_new_versions_in(setup_.files.backup_dir, started);
     StartupStores loaded = load_stores_at_startup(notes.path, tasks.path, now, access());
     notes.store = std::move(loaded.notes);
@@ -248,6 +250,11 @@ void Stores::write_setting(std::string Settings::*member, const std::string& val
 
 void Stores::write_setting(std::int32_t Settings::*member, std::int32_t value) {
     if (!pindrel::write_setting(ini_, member, value)) tell_unable_to_write(setup_.files.ini_path);
+}
+
+void Stores::remove_setting(std::string Settings::*member) {
+    settings_.*member = defaults_.*member;
+    if (!pindrel::remove_setting(ini_, member)) tell_unable_to_write(setup_.files.ini_path);
 }
 
 void Stores::write_settings_at_close(Settings values) {

@@ -30,12 +30,14 @@ struct StoreKind {
     const char* suffix = "";  // the file suffix, without the dot
     std::string Settings::*path_key = nullptr;
     std::string Settings::*search_key = nullptr;
+    // Where the settings note that the store's changes could not be kept at a session's end.
+    std::string Settings::*unkept_key = nullptr;
 };
 
-inline constexpr StoreKind kNotesKind{false, "note", "pdln", &Settings::pdln_path,
-                                      &Settings::filtern};
-inline constexpr StoreKind kTasksKind{true, "task", "pdlt", &Settings::pdlt_path,
-                                      &Settings::filtert};
+inline constexpr StoreKind kNotesKind{
+    false, "note", "pdln", &Settings::pdln_path, &Settings::filtern, &Settings::pdln_unkept};
+inline constexpr StoreKind kTasksKind{
+    true, "task", "pdlt", &Settings::pdlt_path, &Settings::filtert, &Settings::pdlt_unkept};
 
 // What belongs to one of the two stores.
 struct StoreSlot {
@@ -142,6 +144,8 @@ class Stores {
 
     void write_setting(std::string Settings::*member, const std::string& value);
     void write_setting(std::int32_t Settings::*member, std::int32_t value);
+    // Takes the key out of the settings file.
+    void remove_setting(std::string Settings::*member);
     // The settings at close, with what the slots hold (their paths and searches).
     void write_settings_at_close(Settings values);
 

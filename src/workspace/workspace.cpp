@@ -50,7 +50,7 @@ Command Workspace::start_up() {
     stores_.make_backups(today_text_);
     if (known_mode) {
         merge_conflict_copies();
-        co_await offer_kept_typing();
+        co_await offer_what_was_kept();
     }
     co_return Ending::done;
 }

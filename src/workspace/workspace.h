@@ -32,6 +32,7 @@
 #include "workspace/conversation.h"
 #include "workspace/listing.h"
 #include "workspace/question.h"
+#include "workspace/recovery_file.h"
 #include "workspace/reminder.h"
 #include "workspace/stores.h"
 
@@ -74,6 +75,12 @@ struct WindowGeometry {
     std::int32_t left = 0, top = 0, height = 0;
     std::int32_t full_width = 0;  // with the task panel shown
     std::int32_t headlines_width = 0, keywords_column = 0, days_column = 0;
+};
+
+// A store whose changes could not be kept at the session's end, and why.
+struct Unkept {
+    std::string store_path;
+    Status failure;
 };
 
 class Workspace {
@@ -172,10 +179,12 @@ class Workspace {
     Reply close(const Draft& draft);
     // The session ends (logging out, shutting down, kill -TERM) and nothing can be asked. An
     // open question is dropped, as its Escape would answer it. With autosave the shown record's
-    // change is saved as a close would save it; a change not saved so is kept in a private
-    // recovery file beside its store, which the next start offers to put back. False when
-    // typing is lost all the same (the recovery file could not be written).
-    bool end_session(const Draft& draft);
+    // change is saved as a close would save it. What the files did not get then (the records a
+    // failed write left unwritten, in either store, and the typing on screen) is kept in a
+    // private file in the user's state folder, which the next start offers back; then the
+    // settings are written, with the window's geometry. Gives the stores whose changes could
+    // not be kept, which the settings then note for the next start to tell.
+    std::vector<Unkept> end_session(const Draft& draft, const WindowGeometry& geometry);
     // The clock is on another day than the workspace (midnight passed, a resume from sleep, a
     // changed clock or time zone): what start-up does for a day is done for the new one. The
     // tasks move on and are refreshed in memory, the list is rated again with the same search
@@ -295,8 +304,16 @@ class Workspace {
     // Closing: either store's changes a write failed to keep are written now, or the user
     // agrees to lose them.
     Step<bool> let_unwritten_go();
-    // Typing kept from a stopped session is offered back (workspace_recovery.cpp).
-    Step<void> offer_kept_typing();
+    // What a stopped session kept is offered back, the shown store's first
+    // (workspace_recovery.cpp).
+    Step<void> offer_what_was_kept();
+    // The changes kept in the file at path for the store of the mode; beside_store for the file
+    // an older version kept beside it.
+    Step<void> offer_kept_in(Mode mode, std::string path, bool beside_store);
+    // Changes kept of records made to the store as it is now, as a save makes its change: a
+    // record another program changed meanwhile is asked about (or, for a deletion, told and
+    // kept).
+    Step<void> make_kept_changes(Mode mode, RecordChanges changes);
 
     // Rules the commands share.
     // The header line a save of the draft stores.
@@ -373,7 +390,9 @@ class Workspace {
     void bring_tasks_to_today();
 
     // Recovery (workspace_recovery.cpp).
-    bool keep_typing_for_next_start(const Draft& draft);
+    KeptTyping typing_to_keep(const Draft& draft) const;
+    // The stores whose changes the last session's end could not keep are told, once.
+    void tell_changes_not_kept();
 
     Setup setup_;
     Conversation talk_;

@@ -20,16 +20,29 @@ TEST(FileLocations, TheUserDataFolderFollowsXdgDataHome) {
     EXPECT_EQ(user_data_dir("relative/path", "/home/me"), "/home/me/.local/share/pindrel/");
 }
 
+TEST(FileLocations, TheUserStateFolderFollowsXdgStateHome) {
+    EXPECT_EQ(user_state_dir("/xdg", "/home/me"), "/xdg/pindrel/");
+    EXPECT_EQ(user_state_dir("/xdg//", "/home/me"), "/xdg/pindrel/");
+    EXPECT_EQ(user_state_dir("", "/home/me"), "/home/me/.local/state/pindrel/");
+    EXPECT_EQ(user_state_dir("relative/path", "/home/me"), "/home/me/.local/state/pindrel/");
+    // Without an absolute place, nowhere: never a folder below the working one.
+    EXPECT_EQ(user_state_dir("", ""), "");
+    EXPECT_EQ(user_state_dir("state", "home"), "");
+}
+
 TEST(FileLocations, FilesLiveBesideTheProgramWhenItsFolderIsWritable) {
-    const FileLocations here = locate_files("/opt/Pindrel/", true, "", "/home/me");
+    const FileLocations here = locate_files("/opt/Pindrel/", true, "", "/home/me", "");
     EXPECT_EQ(here.data_dir, "/opt/Pindrel/");
     EXPECT_EQ(here.ini_path, "/opt/Pindrel/pdl.ini");
     EXPECT_EQ(here.backup_dir, "/opt/Pindrel/Backup/");
     EXPECT_EQ(here.export_path, "/opt/Pindrel/pdltmp.txt");
 
-    const FileLocations installed = locate_files("/usr/bin/", false, "", "/home/me");
+    const FileLocations installed = locate_files("/usr/bin/", false, "", "/home/me", "/xdg-state");
     EXPECT_EQ(installed.ini_path, "/home/me/.local/share/pindrel/pdl.ini");
     EXPECT_EQ(installed.backup_dir, "/home/me/.local/share/pindrel/Backup/");
+    // What is kept for the user alone goes to the state folder, wherever the stores are.
+    EXPECT_EQ(here.state_dir, "/home/me/.local/state/pindrel/");
+    EXPECT_EQ(installed.state_dir, "/xdg-state/pindrel/");
     EXPECT_EQ(installed.help_paths,
               (std::vector<std::string>{"/usr/bin/pindrel_eng.html",
                                         "/usr/share/pindrel/help/pindrel_eng.html"}));
@@ -132,7 +145,8 @@ TEST_P(ProgramFolders, TheFilesLieBesideOnlyACopyOfTheUsersOwn) {
     const std::string xdg = dir.file("xdg");
 
     const FileLocations l = locate_files(
-        prog_dir, keeps_files_beside(examine_program_folder(prog_dir)), xdg, dir.file("home"));
+        prog_dir, keeps_files_beside(examine_program_folder(prog_dir)), xdg, dir.file("home"),
+        dir.file("state"));
     EXPECT_EQ(l.data_dir, c.beside ? prog_dir : xdg + "/pindrel/");
     EXPECT_EQ(l.ini_path, l.data_dir + "pdl.ini");
     EXPECT_EQ(l.prog_dir, prog_dir);
@@ -176,7 +190,7 @@ TEST(FileLocations, AProgramInTheSystemsFoldersNeverKeepsItsFilesBesideItself) {
         const ProgramFolder folder{c.prog_dir, true, true, false};
         EXPECT_EQ(keeps_files_beside(folder), !c.system);
         const FileLocations l =
-            locate_files(c.prog_dir, keeps_files_beside(folder), "/xdg", "/root");
+            locate_files(c.prog_dir, keeps_files_beside(folder), "/xdg", "/root", "/state");
         EXPECT_EQ(l.data_dir, c.system ? "/xdg/pindrel/" : c.prog_dir);
     }
     // Each condition alone keeps the files away.

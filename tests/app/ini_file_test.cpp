@@ -95,6 +95,27 @@ TEST(IniFile, AFileAnotherProgramChangedGetsOnlyThisProgramsChanges) {
               "[Misc]\ntask_mode=1\nautosave=1\nCodePage=1251\nfiltern=shop\n[Fonts]\nSize=9\n");
 }
 
+TEST(IniFile, AKeyTakenOutLeavesEveryOtherLineAndStaysOutOverAnotherProgramsChange) {
+    TempDir dir;
+    const std::string path = dir.file("pdl.ini");
+    write_bytes(path, "[Misc]\ntask_mode=1\nGONE = /a/notes.pdln\nautosave=1\n[Other]\ngone=2\n");
+    IniFile ini(path);
+    ASSERT_TRUE(ini.remove_key("misc", "gone"));
+    EXPECT_EQ(read_bytes(path), "[Misc]\ntask_mode=1\nautosave=1\n[Other]\ngone=2\n");
+    EXPECT_EQ(ini.read_string("Misc", "gone", "none"), "none");
+    // A key that is not there: nothing is written.
+    const FileStamp before = stamp_of(path);
+    ASSERT_TRUE(ini.remove_key("Misc", "gone"));
+    EXPECT_EQ(stamp_of(path), before);
+
+    // Set and taken out again before one flush, while another program adds a key: its key stays.
+    ASSERT_TRUE(ini.set_string("Misc", "gone", "/b/notes.pdln"));
+    write_bytes(path, "[Misc]\ntask_mode=1\nautosave=1\nCodePage=1251\n[Other]\ngone=2\n");
+    ASSERT_TRUE(ini.remove_key("Misc", "gone"));
+    EXPECT_EQ(read_bytes(path),
+              "[Misc]\ntask_mode=1\nautosave=1\nCodePage=1251\n[Other]\ngone=2\n");
+}
+
 TEST(IniFile, AFailedWriteNamesTheFileAndChangesNothing) {
     TempDir dir;
     const std::string path = dir.file("no-folder/pdl.ini");

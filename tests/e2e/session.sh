@@ -3,6 +3,19 @@
 # removed.
 work=$(mktemp -d)
 pids=()
+# What the program keeps for the user alone goes to a state folder of the test's own, never the
+# real home's.
+export XDG_STATE_HOME="$work/state"
+
+# Where the program keeps the changes of the store at $1 when it is stopped: the store's absolute
+# path, "%" and "/" written as "%25" and "%2F".
+kept_changes_of() {
+  local store
+  store=$(realpath -m "$1")
+  store=${store#/}
+  store=${store//%/%25}
+  echo "$XDG_STATE_HOME/pindrel/${store//\//%2F}.recovery"
+}
 
 # The start time of process $1, or nothing once it has ended (a zombie has ended). A number is
 # kept with its start time: numbers come round fast on a busy machine, and by the end the number

@@ -111,8 +111,8 @@ fi
 cmp -s "$prog/tasks.pdlt" "$work/tasks.saved" || fail "the answer No wrote the tasks file"
 
 # Logging out (SIGTERM) with a change typed and autosave off: the program ends at once, the store
-# unwritten, the typing kept beside it; the next start offers it back, and Yes puts it on screen
-# to be saved.
+# unwritten, the typing kept in the private state folder; the next start offers it back, and Yes
+# puts it on screen to be saved.
 start_pindrel "$prog/pindrel"
 sleep 1
 xdotool windowactivate --sync "$window" 2>/dev/null || true
@@ -125,8 +125,11 @@ kill -TERM "$app"
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not end at SIGTERM"
 cmp -s "$prog/tasks.pdlt" "$work/tasks.saved" || fail "SIGTERM wrote the tasks file"
-grep -q " kept" "$prog/tasks.pdlt.recovery" 2>/dev/null || fail "the typing was not kept"
-[ "$(stat -c %a "$prog/tasks.pdlt.recovery")" = 600 ] || fail "the kept typing is not private"
+kept=$(kept_changes_of "$prog/tasks.pdlt")
+grep -q " kept" "$kept" 2>/dev/null || fail "the typing was not kept: $(ls -la "$XDG_STATE_HOME/pindrel")"
+[ "$(stat -c %a "$kept")" = 600 ] || fail "the kept typing is not private"
+[ "$(stat -c %a "$XDG_STATE_HOME/pindrel")" = 700 ] || fail "the state folder is not private"
+[ ! -e "$prog/tasks.pdlt.recovery" ] || fail "the typing was kept beside the store"
 
 "$prog/pindrel" >"$work/pindrel.log" 2>&1 </dev/null &
 app=$!
@@ -137,7 +140,7 @@ xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key y
 window=$(wait_for_window '^Pindrel 1\.03 ')
 [ -n "$window" ] || fail "no window after the kept typing was put back"
-[ ! -e "$prog/tasks.pdlt.recovery" ] || fail "the kept typing stayed after Yes"
+[ ! -e "$kept" ] || fail "the kept typing stayed after Yes"
 sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool mousemove --window "$window" 700 400 click 1

@@ -45,7 +45,7 @@ TEST(LoginReminder, EndsWithTheNotificationAndKeepsWhatWasTaken) {
         write_bytes(dir.file("notes.pdln"), "~^~^~^~a note\r\ntext\r\n");
         write_bytes(dir.file("tasks.pdlt"), c.tasks);
         Lookup::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.file("state"));
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [] { return kFixedNow; };
         Lookup lookup(std::move(setup));
@@ -115,7 +115,7 @@ TEST(LoginReminder, LeavesNoNotificationOnScreenThatCouldBringUpNothing) {
         write_bytes(dir.file("notes.pdln"), "~^~^~^~a note\r\ntext\r\n");
         write_bytes(dir.file("tasks.pdlt"), kOverdue);
         Lookup::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.path().string() + "/state");
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [] { return kFixedNow; };
         Lookup lookup(std::move(setup));

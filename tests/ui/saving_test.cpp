@@ -505,6 +505,61 @@ TEST_F(SavingNotes, AStoreThatCannotBeWrittenIsReported) {
     }
 }
 
+// Ctrl+S failed (a full disk), then the session ends (kill -TERM): the change is kept, and the
+// next start writes it once asked; with nowhere to keep it, the terminal hears so at once and
+// the next start tells it.
+TEST_F(SavingNotes, AFailedSaveOutlivesTheSessionsEnd) {
+    for (const bool state_folder_blocked : {false, true}) {
+        SCOPED_TRACE(state_folder_blocked);
+        window.reset();
+        std::filesystem::remove_all(path("state"));
+        std::filesystem::remove(path("pdl.ini"));
+        if (state_folder_blocked) write("state", "not a folder");
+        start_with();
+        access.unwritable.insert(path("notes.pdln"));
+        type_text("A2");
+        QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].startsWith("Unable to write to"));
+        testing::internal::CaptureStderr();
+        window->end_session();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read("notes.pdln"), kThreeNotes);
+        EXPECT_TRUE(std::filesystem::exists(path("pdl.ini")));
+        if (state_folder_blocked) {
+            EXPECT_TRUE(said.starts_with("Pindrel: changes to " + path("notes.pdln") +
+                                         " could not be kept when Pindrel was stopped: "))
+                << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+
+        access.unwritable.clear();
+        prompts.messages.clear();
+        prompts.questions.clear();
+        prompts.answers = {Press::yes};
+        window.reset();
+        start();
+        if (state_folder_blocked) {
+            EXPECT_TRUE(prompts.questions.empty());
+            EXPECT_EQ(
+                prompts.messages,
+                std::vector<QString>{"Changes to " + QString::fromStdString(path("notes.pdln")) +
+                                     " could not be kept when Pindrel was stopped"});
+            EXPECT_EQ(read("notes.pdln"), kThreeNotes);
+            continue;
+        }
+        ASSERT_EQ(prompts.questions.size(), 1u);
+        EXPECT_EQ(prompts.questions[0],
+                  "Changes to " + QString::fromStdString(path("notes.pdln")) +
+                      " were not written when Pindrel was stopped: alpha. Write them into it "
+                      "now?\n\nNo throws them away; Cancel asks again at the next start.");
+        EXPECT_EQ(read("notes.pdln"),
+                  "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n\r\n");
+        EXPECT_FALSE(save_enabled());
+    }
+}
+
 class SavingTasks : public WindowTest {
   protected:
     void SetUp() override { write("pdl.ini", "[Misc]\ntask_mode=1\n"); }

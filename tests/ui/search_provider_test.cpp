@@ -34,7 +34,7 @@ class SearchProvider : public ::testing::Test {
                     "~^~^~^~pay rent~-~-~-~20240514,20240510,20240512,4,2,1,1,0,2,-1,,,,,,\r\n"
                     "bank\r\n");
         Lookup::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.file("state"));
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
         lookup = std::make_unique<Lookup>(std::move(setup));
@@ -117,7 +117,7 @@ TEST_P(ChosenResult, OpensTheRecordItsIdNames) {
     start();
 
     Lookup::Setup setup;
-    setup.files = locate_files(prog_dir(), true, "", "");
+    setup.files = locate_files(prog_dir(), true, "", "", prog_dir() + "state");
     setup.locale_name = locale_name;
     setup.clock = [this] { return now; };
     Lookup lookup(std::move(setup));

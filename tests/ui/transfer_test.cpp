@@ -186,7 +186,10 @@ TEST_F(Transfer, ATermSignalUnderAnImportEndsTheSessionAndLeavesTheStoreAsItWas)
     // The import went no further than the box it was shown in when the signal came.
     EXPECT_LT(prompts.progress_shown.size(), 10u);
     EXPECT_EQ(read("notes.pdln"), "~^~^~^~alpha\r\nA\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path("notes.pdln.recovery")));
+    // Nothing was kept for the next start: there was nothing to keep.
+    std::error_code none;
+    for (const auto& kept : std::filesystem::recursive_directory_iterator(path("state"), none))
+        ADD_FAILURE() << "kept: " << kept.path();
     EXPECT_FALSE(window->workspace().asking());
     EXPECT_FALSE(window->workspace().unsaved());
 }

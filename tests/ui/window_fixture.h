@@ -244,7 +244,7 @@ class WindowTest : public ::testing::Test {
     // Starts the window (its start-up runs) and shows it (its first showing runs).
     TForm1& start() {
         WindowSetup setup;
-        setup.workspace.files = locate_files(prog_dir(), true, "", "");
+        setup.workspace.files = locate_files(prog_dir(), true, "", "", path("state"));
         setup.workspace.screen = screen;
         setup.workspace.locale_name = locale_name;
         setup.temp_dir = dir.path().string();

@@ -39,7 +39,7 @@ class DayMovesOn : public ::testing::Test {
     std::unique_ptr<Workspace> start_on(Date day) {
         today = day;
         Workspace::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.file("state"));
         setup.screen = {1280, 1024};
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [this] { return Now{today, std::chrono::hours(10)}; };

@@ -113,7 +113,7 @@ class HostileFiles : public ::testing::Test {
     void fresh_folder() { dir = std::make_unique<TempDir>(); }
     Reply start() {
         Workspace::Setup setup;
-        setup.files = locate_files(dir->path().string() + "/", true, "", "");
+        setup.files = locate_files(dir->path().string() + "/", true, "", "", dir->file("state"));
         setup.screen = {1280, 1024};
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
         setup.background_write_from = std::numeric_limits<std::size_t>::max();

@@ -90,7 +90,7 @@ class ImportTest : public ::testing::Test {
 
     void start() {
         Workspace::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.path().string() + "/state");
         setup.screen = {1280, 1024};
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
@@ -242,11 +242,11 @@ TEST_F(ImportTest, TheSessionEndingUnderAnImportLeavesTheStoreAsItWas) {
     start();
     const std::string before = read("notes.pdln");
     ASSERT_TRUE(begin_import("other.pdln").working);
-    EXPECT_TRUE(ws->end_session({}));
+    EXPECT_TRUE(ws->end_session({}, {}).empty());
     EXPECT_EQ(read("notes.pdln"), before);
     EXPECT_EQ(records_of(ws->store(Mode::notes).to_bytes()).size(), 1u);
     EXPECT_FALSE(ws->unsaved());
-    EXPECT_FALSE(std::filesystem::exists(path("notes.pdln.recovery")));
+    EXPECT_FALSE(std::filesystem::exists(path("state")));
     // The window, back from the box it showed, finds nothing to go on with.
     const Reply after = ws->go_on();
     EXPECT_FALSE(after.completed);

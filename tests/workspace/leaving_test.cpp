@@ -59,7 +59,7 @@ class LeavingAfterYes : public ::testing::Test {
         write_bytes(notes_path(), kNotes);
         write_bytes(dir.file("pdl.ini"), "[Path]\npdln_path=" + notes_path() + "\n");
         Workspace::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.path().string() + "/state");
         setup.screen = {1280, 1024};
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };

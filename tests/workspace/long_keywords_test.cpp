@@ -49,7 +49,7 @@ class LongKeywords : public ::testing::Test {
 
     void start() {
         Workspace::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.path().string() + "/state");
         setup.screen = {1280, 1024};
         setup.locale_name = "en_US.UTF-8";
         setup.clock = fixed_now;
@@ -192,7 +192,7 @@ TEST_F(LongKeywords, TheTerminalAndTheDesktopCarryTheWholeKeywordText) {
     const std::string keys = keywords(190);
     write("notes.pdln", "~^~^~^~other\r\nO\r\n~^~^~^~" + keys + "\r\nits text\r\n");
     Lookup::Setup setup;
-    setup.files = locate_files(dir.path().string() + "/", true, "", "");
+    setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.path().string() + "/state");
     setup.locale_name = "en_US.UTF-8";
     setup.clock = fixed_now;
     Lookup lookup(std::move(setup));

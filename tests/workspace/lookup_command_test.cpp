@@ -35,7 +35,7 @@ class LookupCommandTest : public ::testing::Test {
     int run(bool find, bool json, Mode mode, std::string words, std::string& out,
             std::string& err) {
         Lookup::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.file("state"));
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
         Lookup lookup(std::move(setup));

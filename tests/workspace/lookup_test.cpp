@@ -41,7 +41,7 @@ constexpr const char* kTasks =
 class LookupTest : public ::testing::Test {
   protected:
     TempDir dir;
-    FileLocations files = locate_files(dir.path().string() + "/", true, "", "");
+    FileLocations files = locate_files(dir.path().string() + "/", true, "", "", dir.file("state"));
 
     void write_stores(const std::string& notes = kNotes, const std::string& tasks = kTasks,
                       const std::string& ini = "") {

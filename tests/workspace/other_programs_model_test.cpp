@@ -120,7 +120,7 @@ class SharedStore {
         for (const auto& [keys, text] : first)
             required_[text] = keys;
         Workspace::Setup setup;
-        setup.files = locate_files(dir_.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir_.path().string() + "/", true, "", "", dir_.file("state"));
         setup.screen = {1280, 1024};
         setup.locale_name = "C";
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };

@@ -52,7 +52,7 @@ class RecordsTest : public ::testing::Test {
     // A run of the program over the files as they are.
     Reply start() {
         Workspace::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.file("state"));
         setup.screen = {1280, 1024};
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [this] { return now; };

@@ -80,7 +80,7 @@ constexpr const char* kTasks =
 class Reminders : public ::testing::Test {
   protected:
     TempDir dir;
-    FileLocations files = locate_files(dir.path().string() + "/", true, "", "");
+    FileLocations files = locate_files(dir.path().string() + "/", true, "", "", dir.file("state"));
     Date today = make_date(2024, 5, 15);
 
     void SetUp() override { write_bytes(dir.file("tasks.pdlt"), kTasks); }

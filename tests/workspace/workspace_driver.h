@@ -46,6 +46,7 @@
 #include "store/header_line.h"
 #include "store/store.h"
 #include "support/file_access_for_tests.h"
+#include "workspace/recovery_file.h"
 #include "workspace/workspace.h"
 
 namespace pindrel::test {
@@ -424,7 +425,7 @@ class WorkspaceDriver {
                                   : fs::temp_directory_path();
         std::string pattern = (base / "pindrel-model-XXXXXX").string();
         if (::mkdtemp(pattern.data())) folder_ = pattern;
-        files_ = locate_files(folder_ + "/", true, "", "");
+        files_ = locate_files(folder_ + "/", true, "", "", folder_ + "/state");
         notes_path_ = folder_ + "/notes.pdln";
         import_path_ = folder_ + "/other.pdln";
         fake_time_ = fs::file_time_type::clock::now() + std::chrono::hours(24 * 30);
@@ -491,16 +492,19 @@ class WorkspaceDriver {
         note("start");
         const Reply r = call([&] { return ws_->start(); });
         if (r.file_question) fail("start asks for a file");
-        if (r.question && r.question->kind != Question::Kind::restore_typing)
+        const Question::Kind offer = kept_ && kept_->changes ? Question::Kind::restore_changes
+                                                             : Question::Kind::restore_typing;
+        if (r.question && r.question->kind != offer)
             fail("start asks " + question_name(r.question->kind));
         if (r.question.has_value() != kept_.has_value())
-            fail(kept_ ? "the typing kept at the session's end is not offered at start"
-                       : "start offers typing nobody kept");
+            fail(kept_ ? "what was kept at the session's end is not offered at start"
+                       : "start offers what nobody kept");
         mem_ = synced_ = disk_;
         // An empty file (a merge can leave one) is shown with the default record.
         if (mem_.empty()) mem_.push_back(model::default_record());
         write_failed_ = false;
-        // Changes a write failed to keep are gone with the window that held them.
+        // Changes a write failed to keep are gone with the window that held them, or kept for
+        // the start to offer back (kept_).
         user_pending_.clear();
         typed_ = false;
         ws_->set_autosave(autosave_ ? Autosave::on : Autosave::off);
@@ -512,18 +516,29 @@ class WorkspaceDriver {
     // ----- the session's end, and the typing it kept -----
 
     struct Kept {
-        std::string shown;  // the record it was typed into
+        // The typing on screen, and the record it was typed into.
+        bool typing = false;
+        std::string shown;
         Draft draft;
+        // The changes the file did not get: the version of the file they were made to, and
+        // the store they made of it.
+        struct Changes {
+            Records base, made;
+        };
+        std::optional<Changes> changes;
     };
 
-    std::string kept_path() const { return notes_path_ + ".recovery"; }
+    std::string kept_path() const { return recovery_path(files_.state_dir, notes_path_); }
 
     // The session ends (a logout, kill -TERM): nothing is asked. With autosave the typed change
-    // is saved unless its keywords are refused or the file cannot be written; a change another
-    // program made meanwhile is merged, as any write does. A typed change that is not in the file
-    // then is kept beside it.
+    // is saved unless its keywords are refused; a change another program made meanwhile is
+    // merged, as any write does. What is not in the file then (the store's changes a refused
+    // write left, and the typing not saved) is kept in the state folder.
     void act_session_end() {
         if (ws_->mode() != Mode::notes) return act_switch_mode();
+        // Changes kept before and put off are combined with new ones by rules of their own,
+        // tested on their own: the model keeps one set at a time.
+        if (kept_ && kept_->changes) return act_switch_mode();
         note("the session ends");
         const bool typed = typed_;
         const Draft typed_draft = draft_;
@@ -532,20 +547,19 @@ class WorkspaceDriver {
         op.shown = shown_.value_or("");
         op.rec = model::rec_of(typed_draft);
         const Records caught = caught_up();
-        const std::optional<model::Asked> asked =
-            due_for(op);
-        const bool may_save = typed && autosave_ && !denied_ && !refused_keys(op);
+        const std::optional<model::Asked> asked = due_for(op);
+        const bool may_save = typed && autosave_ && !refused_keys(op);
         // Nobody can answer a question about the other program's change of the same record:
-        // it is saved with both versions kept, or kept beside the file as No would keep it.
-        const bool save_expected = may_save && !asked;
+        // it is saved with both versions kept, or kept as No would keep it.
+        const bool save_expected = may_save && !asked && !denied_;
         const Records saved =
             asked ? model::keep_both(op, caught, *asked) : model::apply(op, caught);
-        bool kept = false;
+        std::vector<Unkept> lost;
         call([&] {
-            kept = ws_->end_session(draft_);
+            lost = ws_->end_session(draft_, {});
             return Reply{};
         });
-        if (!kept) fail("the typing could not be kept");
+        if (!lost.empty()) fail("what the session's end had to keep could not be kept");
         if (ws_->asking()) fail("a question is open after the session ended");
         bool typed_in_file = false;
         if (unaccounted_write_) {
@@ -557,17 +571,66 @@ class WorkspaceDriver {
         }
         if (save_expected && !typed_in_file)
             fail("autosave did not save the typed change at the session's end");
-        if (typed && !typed_in_file) kept_ = Kept{op.shown, typed_draft};
+        // A refused write: the store holds what the file did not get, over the newest version
+        // of the file, which it read first.
+        const bool saved_in_memory = may_save && !asked && denied_;
+        std::optional<Records> unwritten;
+        if (denied_ && (write_failed_ || saved_in_memory)) {
+            const Records held = saved_in_memory ? saved : caught;
+            if (!model::same_set(held, disk_)) unwritten = held;
+        }
+        const bool typing_kept = typed && !typed_in_file && !saved_in_memory;
+        if (typing_kept || unwritten) {
+            if (!kept_) kept_ = Kept{};
+            if (typing_kept) {
+                kept_->typing = true;
+                kept_->shown = op.shown;
+                kept_->draft = typed_draft;
+            }
+            kept_->changes.reset();
+            if (unwritten) kept_->changes = Kept::Changes{disk_, *unwritten};
+        }
         if (std::filesystem::exists(kept_path()) != kept_.has_value())
-            fail(kept_ ? "no typing kept beside the file" : "typing kept that is in the file");
+            fail(kept_ ? "nothing kept in the state folder" : "kept what is in the file");
         typed_ = false;
         note("  starting again");
         start_workspace();
     }
 
-    // The next start offers the kept typing: Yes puts it on screen unsaved over its record,
-    // No throws it away, Cancel keeps it for the start after.
-    void offered_back(const Question& q) {
+    // The next start offers what was kept: the changes first (Yes makes them to the file, No
+    // throws them away, Cancel keeps them and the typing for the start after), then the typing
+    // (Yes puts it on screen unsaved over its record, No throws it away, Cancel keeps it).
+    void offered_back(Question q) {
+        if (kept_->changes) {
+            const Picked p = pick(q);
+            Reply r = answer(p);
+            if (r.file_question) fail("the offer of kept changes asked for a file");
+            if (p.meant == Answer::cancel) {
+                no_write("when the kept changes were put off");
+                if (r.question) fail("the offer asked again");
+                if (!std::filesystem::exists(kept_path()))
+                    fail("Cancel threw the kept changes away");
+                return;
+            }
+            if (p.meant == Answer::yes) {
+                r = make_kept_changes(std::move(r));
+            } else {
+                no_write("when kept changes were thrown away");
+                check_memory("after the kept changes were thrown away");
+            }
+            kept_->changes.reset();
+            take_shown();
+            if (!kept_->typing) {
+                if (r.question)
+                    fail("asks " + question_name(r.question->kind) + " after the kept changes");
+                kept_.reset();
+                if (std::filesystem::exists(kept_path())) fail("the kept changes stayed");
+                return;
+            }
+            if (!r.question || r.question->kind != Question::Kind::restore_typing)
+                fail("the kept typing is not offered after the kept changes");
+            q = *r.question;
+        }
         if (q.keys != kept_->draft.keys)
             fail("offers \"" + q.keys + "\" back, \"" + kept_->draft.keys + "\" was kept");
         const Picked p = pick(q);
@@ -595,6 +658,62 @@ class WorkspaceDriver {
             fail("No put the kept typing on screen");
         }
         kept_.reset();
+    }
+
+    // Yes to the kept changes: they are made to the file as it is now, record by record. A
+    // record another program changed since is asked about (Yes keeps both versions, No keeps
+    // its version alone); a kept deletion of one is not made. Gives the reply after the last
+    // of those questions.
+    Reply make_kept_changes(Reply r) {
+        const Kept::Changes& changes = *kept_->changes;
+        Records base = changes.base, made = changes.made;
+        std::set<std::string> asked_about, dropped;
+        std::set<std::string> all_keys = model::keys_of(base);
+        for (const std::string& keys : model::keys_of(made))
+            all_keys.insert(keys);
+        for (const std::string& keys : model::keys_of(mem_))
+            all_keys.insert(keys);
+        std::set<std::string> conflicts;
+        for (const std::string& keys : all_keys) {
+            const model::Lines b = model::version(base, keys), m = model::version(made, keys),
+                               t = model::version(mem_, keys);
+            if (m == b || t == b || m == t) continue;
+            conflicts.insert(keys);
+            if (!m) dropped.insert(keys);  // told, and not made
+        }
+        while (r.question) {
+            const Question q = *r.question;
+            if (q.kind != Question::Kind::record_changed_meanwhile) break;
+            if (!q.kept_change) fail("a kept change is asked about as if it were typed");
+            if (!conflicts.count(q.keys) || dropped.count(q.keys) ||
+                !asked_about.insert(q.keys).second)
+                fail("asks about the kept change of \"" + q.keys + "\", which no one else changed");
+            const Picked p = pick(q);
+            r = answer(p);
+            if (p.meant != Answer::yes) dropped.insert(q.keys);
+        }
+        for (const std::string& keys : conflicts)
+            if (!dropped.count(keys) && !asked_about.count(keys))
+                fail("the kept change of \"" + keys +
+                     "\" was made over another program's change unasked");
+        for (const std::string& keys : dropped) {
+            model::erase_keys(base, keys);
+            model::erase_keys(made, keys);
+        }
+        const Records expected = model::merge(base, made, mem_).records;
+        const bool any_left = !model::same_set(base, made);
+        if (!any_left) {
+            no_write("of kept changes that all gave way");
+        } else if (unaccounted_write_) {
+            take_write(expected, "of the changes kept at the session's end");
+            return r;
+        } else if (!denied_) {
+            fail("the kept changes were not written");
+        }
+        // Not written (or nothing to write): the store holds them, marked unsaved.
+        adopt({{expected, disk_}}, "after the kept changes were made");
+        if (any_left) write_failed_ = true;
+        return r;
     }
 
     // The file cannot be written for a while (a full disk, a permission taken away).
@@ -808,6 +927,7 @@ class WorkspaceDriver {
             case Question::Kind::lose_refused_change:
                 return q.escape != Answer::yes;
             case Question::Kind::restore_typing:
+            case Question::Kind::restore_changes:
                 return q.escape == Answer::cancel;
         }
         return false;
@@ -1800,6 +1920,8 @@ class WorkspaceDriver {
                 return "lose_refused_change";
             case Question::Kind::restore_typing:
                 return "restore_typing";
+            case Question::Kind::restore_changes:
+                return "restore_changes";
         }
         return "?";
     }
@@ -1836,6 +1958,10 @@ class WorkspaceDriver {
                 return "records_left_out";
             case Notice::Kind::no_backups:
                 return "no_backups";
+            case Notice::Kind::kept_changes_ignored:
+                return "kept_changes_ignored";
+            case Notice::Kind::changes_not_kept:
+                return "changes_not_kept";
         }
         return "?";
     }
@@ -1885,7 +2011,7 @@ class WorkspaceDriver {
     bool typed_ = false;                    // the user typed a change that is still pending
     Draft draft_;
     bool autosave_ = false;
-    std::optional<Kept> kept_;  // typing kept beside the file at a session's end
+    std::optional<Kept> kept_;  // what a session's end kept in the state folder
 };
 
 }  // namespace pindrel::test

@@ -15,6 +15,7 @@
 #include "io/file_io.h"
 #include "search/headline_rows.h"
 #include "support/temp_dir.h"
+#include "workspace/recovery_file.h"
 #include "workspace/workspace.h"
 
 namespace pindrel {
@@ -33,6 +34,10 @@ class WorkspaceTest : public ::testing::Test {
     std::unique_ptr<Workspace> ws;
 
     std::string path(std::string_view name) const { return dir.file(name); }
+    // Where the session's end keeps what the notes file did not get.
+    std::string kept_path() const {
+        return recovery_path(path("state") + "/pindrel/", path("notes.pdln"));
+    }
     std::string notes() const { return read_bytes(path("notes.pdln")); }
     // Another program's version of the notes file: a new file renamed over it.
     void write_theirs(std::string_view bytes) {
@@ -47,7 +52,7 @@ class WorkspaceTest : public ::testing::Test {
     // A new run of the program over the files as they are.
     Reply restart() {
         Workspace::Setup setup;
-        setup.files = locate_files(dir.path().string() + "/", true, "", "");
+        setup.files = locate_files(dir.path().string() + "/", true, "", "", dir.file("state"));
         setup.screen = {1280, 1024};
         setup.locale_name = "en_US.UTF-8";
         setup.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
@@ -220,7 +225,7 @@ TEST_F(WorkspaceTest, ClosingAsksForTheChangeAndCancelKeepsItOpen) {
 
 // The session ends (logging out, a kill -TERM): nothing can be asked, and nothing typed is lost.
 TEST_F(WorkspaceTest, TheSessionsEndKeepsTheTypingAndTheNextStartOffersItBack) {
-    const std::string kept = path("notes.pdln.recovery");
+    const std::string kept = kept_path();
     for (const Answer answer : {Answer::cancel, Answer::no, Answer::yes}) {
         SCOPED_TRACE(static_cast<int>(answer));
         start();
@@ -229,7 +234,7 @@ TEST_F(WorkspaceTest, TheSessionsEndKeepsTheTypingAndTheNextStartOffersItBack) {
         typed.lines.push_back("second line");
         // A question open when the session ends goes unanswered.
         ASSERT_TRUE(ws->show_row(row_of("alpha"), typed).question);
-        EXPECT_TRUE(ws->end_session(typed));
+        EXPECT_TRUE(ws->end_session(typed, {}).empty());
         EXPECT_EQ(notes(), kThreeNotes);
         struct stat st {};
         ASSERT_EQ(::stat(kept.c_str(), &st), 0);
@@ -263,17 +268,17 @@ TEST_F(WorkspaceTest, TheSessionsEndKeepsTheTypingAndTheNextStartOffersItBack) {
 TEST_F(WorkspaceTest, WithAutosaveTheSessionsEndSavesUnlessAnotherProgramChangedTheSameRecord) {
     write_bytes(path("pdl.ini"), "[Misc]\r\nautosave=1\r\n");
     start();
-    EXPECT_TRUE(ws->end_session(edit("alpha", "A2")));
+    EXPECT_TRUE(ws->end_session(edit("alpha", "A2"), {}).empty());
     EXPECT_EQ(notes(), "~^~^~^~bravo\r\nB\r\n~^~^~^~charlie\r\nC\r\n\r\n~^~^~^~alpha\r\nA2\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path("notes.pdln.recovery")));
+    EXPECT_FALSE(std::filesystem::exists(kept_path()));
 
     // Other records changed: the save goes into that program's version.
     start();
     const Draft typed = edit("alpha", "A4");
     write_theirs("~^~^~^~alpha\r\nA\r\n~^~^~^~echo\r\nE\r\n");
-    EXPECT_TRUE(ws->end_session(typed));
+    EXPECT_TRUE(ws->end_session(typed, {}).empty());
     EXPECT_EQ(notes(), "~^~^~^~echo\r\nE\r\n\r\n~^~^~^~alpha\r\nA4\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path("notes.pdln.recovery")));
+    EXPECT_FALSE(std::filesystem::exists(kept_path()));
 
     // The same record changed there: nobody can answer, so nothing is written and the typing
     // is kept for the next start.
@@ -281,7 +286,7 @@ TEST_F(WorkspaceTest, WithAutosaveTheSessionsEndSavesUnlessAnotherProgramChanged
     const Draft again = edit("alpha", "A5");
     const std::string theirs = "~^~^~^~alpha\r\nA-theirs\r\n~^~^~^~echo\r\nE\r\n";
     write_theirs(theirs);
-    EXPECT_TRUE(ws->end_session(again));
+    EXPECT_TRUE(ws->end_session(again, {}).empty());
     EXPECT_EQ(notes(), theirs);
     const Reply offered = restart();
     ASSERT_TRUE(offered.question);
