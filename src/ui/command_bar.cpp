@@ -140,10 +140,11 @@ void CommandBar::addFilters() {
             check_filter_in_force();
             filter_pressed(filter);
         });
-        // Ctrl+1 to Ctrl+5, in the buttons' order: only while the button is there to click.
+        // Ctrl+1 to Ctrl+5, in the buttons' order (the filters' own): only while the button is
+        // there to click.
         auto* shortcut = new QAction(panel);
         shortcut->setObjectName(QString(f.name) + "Shortcut");
-        const auto key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(&f - buttons));
+        const auto key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(f.filter));
         shortcut->setShortcut(QKeySequence(Qt::CTRL | key));
         connect(shortcut, &QAction::triggered, button, [button] {
             if (button->isVisible()) button->click();

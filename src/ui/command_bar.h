@@ -1,7 +1,7 @@
 // The main window's tool bar (ToolBarMain): the buttons of the window's commands, the Paste
 // button with the clipboard's text as its hint, and in tasks mode the five colour filters
 // (PanelWYRGA), with Ctrl+1 to Ctrl+5 for them. It tells the window what the user asked for.
-// The filters are toggle buttons of which the one in force is checked, so that a screen reader
+// The filters are checkable buttons of which the one in force is checked, so that a screen reader
 // reads each of them with its state; choosing one is read out wherever the focus is.
 #pragma once
 
@@ -50,9 +50,9 @@ class CommandBar : public QToolBar {
     // By the Filter each sets. No button group: in one, a checked button would be the group's
     // only stop of the Tab key.
     std::array<QToolButton*, kAllColours + 1> filter_buttons_{};
-    QAction* filters_ = nullptr;              // the filters' place on the bar
-    Filter filter_ = Filter::all;             // the one in force, as the window last said
-    bool checking_ = false;                   // the bar itself is checking a button
+    QAction* filters_ = nullptr;   // the filters' place on the bar
+    Filter filter_ = Filter::all;  // the one in force, as the window last said
+    bool checking_ = false;        // the bar itself is checking a button
     Announcer* announcer_ = nullptr;
 };
 

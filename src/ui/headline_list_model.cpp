@@ -104,8 +104,7 @@ QVariant HeadlineListModel::data(const QModelIndex& index, int role) const {
 QVariant HeadlineListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
     // The last column shows no caption; a screen reader, which hears the colour there, names it.
-    if (role == Qt::AccessibleTextRole && section == kLastColumn && task_mode_)
-        return tr("Colour");
+    if (role == Qt::AccessibleTextRole && section == kLastColumn && task_mode_) return tr("Colour");
     if (role != Qt::DisplayRole) return {};
     if (section == kKeywordsColumn) return tr("Keywords");
     if (section == kDaysColumn && task_mode_) return tr("Days left");

@@ -118,9 +118,12 @@ TEST(StatusWords, EveryColourAndCountInWords) {
                                                             {StatusColour::green, "green"}};
     for (const auto& [colour, word] : colours)
         EXPECT_EQ(status_colour_word(colour), word);
-    const std::pair<const char*, const char*> counts[] = {
-        {"0", "0 days left"},   {"1", "1 day left"}, {"2", "2 days left"},
-        {"999", "999 days left"}, {"", ""},          {"completed", "completed"}};
+    const std::pair<const char*, const char*> counts[] = {{"0", "0 days left"},
+                                                          {"1", "1 day left"},
+                                                          {"2", "2 days left"},
+                                                          {"999", "999 days left"},
+                                                          {"", ""},
+                                                          {"completed", "completed"}};
     for (const auto& [days, words] : counts)
         EXPECT_EQ(days_left_words(days), words) << days;
 }
@@ -180,8 +183,10 @@ TEST_F(ReadTasks, TheFilterInForceIsTheOneCheckedAfterEveryWayOfChoosingIt) {
     // A reader's tool toggles the button instead of clicking it.
     const auto toggle = [this](Filter filter) {
         return [this, filter] {
-            QAccessibleActionInterface* actions = accessible(filter_button(filter))->actionInterface();
-            ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            QAccessibleActionInterface* actions =
+                accessible(filter_button(filter))->actionInterface();
+            ASSERT_TRUE(
+                actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
             actions->doAction(QAccessibleActionInterface::toggleAction());
         };
     };
