@@ -47,7 +47,7 @@ QLineEdit* day_count_row(QWidget* parent, const char* name, int y, int width) {
     return field;
 }
 
-// The panel's frame, with the thin lines that part its sections drawn on it: a line made a
+// The panel's frame, with the thin lines between its sections drawn on it: a line made a
 // widget of its own would be read out by a screen reader, named after the frame's title.
 class SectionedGroupBox : public QGroupBox {
   public:
