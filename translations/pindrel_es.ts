@@ -352,6 +352,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>completed</source>
         <translation>completada</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Main</name>
@@ -504,6 +508,36 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Records found</source>
         <translation>Registros encontrados</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::StatusWords</name>
+    <message>
+        <source>yellow</source>
+        <translation>amarilla</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanca</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>queda 1 día</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left</source>
+        <translation>
+            <numerusform>queda %n día</numerusform>
+            <numerusform>quedan %n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -680,6 +714,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>Días antes de la fecha límite en que la tarea requiere atención</translation>
+    </message>
+    <message>
+        <source>Status by color: %1</source>
+        <translation>Estado por color: %1</translation>
     </message>
 </context>
 <context>

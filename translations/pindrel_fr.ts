@@ -352,6 +352,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>completed</source>
         <translation>terminée</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Main</name>
@@ -504,6 +508,36 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Records found</source>
         <translation>Entrées trouvées</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::StatusWords</name>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>1 jour restant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left</source>
+        <translation>
+            <numerusform>%n jour restant</numerusform>
+            <numerusform>%n jours restants</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -680,6 +714,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>Nombre de jours avant la date d&apos;échéance à partir duquel la tâche demande de l&apos;attention</translation>
+    </message>
+    <message>
+        <source>Status by color: %1</source>
+        <translation>État par couleur : %1</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>completed</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Main</name>
@@ -500,6 +504,35 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Records found</source>
         <translation>見つかったレコード</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::StatusWords</name>
+    <message>
+        <source>yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>残り 1 日</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left</source>
+        <translation>
+            <numerusform>残り %n 日</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -676,6 +709,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>完了日の何日前から注意が必要になるか</translation>
+    </message>
+    <message>
+        <source>Status by color: %1</source>
+        <translation>状態の色: %1</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>completed</source>
         <translation>выполнена</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Main</name>
@@ -508,6 +512,37 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Records found</source>
         <translation>Найденные записи</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::StatusWords</name>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтая</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красная</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёная</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белая</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>остался 1 день</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left</source>
+        <translation>
+            <numerusform>остался %n день</numerusform>
+            <numerusform>осталось %n дня</numerusform>
+            <numerusform>осталось %n дней</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -684,6 +719,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>За сколько дней до даты выполнения задача требует внимания</translation>
+    </message>
+    <message>
+        <source>Status by color: %1</source>
+        <translation>Статус по цвету: %1</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>completed</source>
         <translation>已完成</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::Main</name>
@@ -500,6 +504,35 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Records found</source>
         <translation>找到的记录</translation>
+    </message>
+</context>
+<context>
+    <name>pindrel::StatusWords</name>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>剩余 1 天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days left</source>
+        <translation>
+            <numerusform>剩余 %n 天</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -676,6 +709,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Days before the completion date the task needs attention</source>
         <translation>在完成日期前多少天任务需要关注</translation>
+    </message>
+    <message>
+        <source>Status by color: %1</source>
+        <translation>状态颜色：%1</translation>
     </message>
 </context>
 <context>

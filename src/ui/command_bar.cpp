@@ -2,13 +2,15 @@
 #include "ui/command_bar.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <algorithm>
 
 #include "tasks/task_status.h"
+#include "ui/announcer.h"
 #include "ui/status_colours.h"
 #include "ui/tight_layout.h"
 #include "ui/tool_pictures.h"
@@ -37,6 +39,34 @@ QToolButton* command_button(QWidget* parent, const char* name, QAction* command,
     return button;
 }
 
+// A filter button is checked by the window, when its filter is in force, never by the click
+// that asks for it: a choice the window does not make leaves the check where it was. Checked,
+// it looks as the filter in force always has: its ticked picture on a plain button.
+class FilterButton : public QToolButton {
+  public:
+    FilterButton(const QIcon& picture, const QIcon& in_force, QWidget* parent)
+        : QToolButton(parent), in_force_(in_force) {
+        setIcon(picture);
+        setCheckable(true);
+    }
+
+  protected:
+    void nextCheckState() override {}
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        if (isChecked()) {
+            option.state &= ~QStyle::State_On;
+            option.icon = in_force_;
+        }
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+
+  private:
+    QIcon in_force_;
+};
+
 }  // namespace
 
 CommandBar::CommandBar(const WindowCommands& commands, QWidget* parent) : QToolBar(parent) {
@@ -62,6 +92,7 @@ CommandBar::CommandBar(const WindowCommands& commands, QWidget* parent) : QToolB
           command_button(this, "SpeedButtonNotes_Tasks", commands.notes_tasks, 166)})
         addWidget(b);
     addFilters();
+    announcer_ = new Announcer(this);
 }
 
 void CommandBar::addFilters() {
@@ -70,14 +101,14 @@ void CommandBar::addFilters() {
     panel->setFixedSize(191, kButtonHeight);
     auto* row = tight_layout<QHBoxLayout>(panel);
     const QColor white(Qt::white);
-    struct FilterButton {
+    struct FilterEntry {
         const char* name;
         const char* spoken;  // the name a screen reader reads out
         const char* hint;
         StatusColour colour;
         Filter filter;
     };
-    const FilterButton buttons[] = {
+    const FilterEntry buttons[] = {
         {"SpeedButtonW", QT_TR_NOOP("White tasks"), QT_TR_NOOP("Show only the white tasks"),
          StatusColour::window, Filter::white},
         {"SpeedButtonY", QT_TR_NOOP("Yellow tasks"), QT_TR_NOOP("Show only the yellow tasks"),
@@ -89,30 +120,38 @@ void CommandBar::addFilters() {
         {"SpeedButtonAll", QT_TR_NOOP("All tasks"), QT_TR_NOOP("Show all tasks"),
          StatusColour::window, Filter::all},
     };
-    filter_buttons_ = new QButtonGroup(this);
-    filter_buttons_->setExclusive(false);  // plain buttons; the chosen one is disabled instead
-    for (const FilterButton& f : buttons) {
-        auto* button = new QToolButton(panel);
+    for (const FilterEntry& f : buttons) {
+        const QColor colour = status_qcolour(f.colour, white);
+        const bool all = f.filter == Filter::all;
+        auto* button = new FilterButton(filter_icon(colour, all, false),
+                                        filter_icon(colour, all, true), panel);
         button->setObjectName(f.name);
-        button->setIcon(filter_icon(status_qcolour(f.colour, white), f.filter == Filter::all));
+        button->setChecked(f.filter == filter_);
         size_button(button, 38);
         button->setToolTip(tr(f.hint));
         button->setAccessibleName(tr(f.spoken));
         row->addWidget(button);
-        filter_buttons_->addButton(button, static_cast<int>(f.filter));
-        // Ctrl+1 to Ctrl+5, in the buttons' order: only while the button is there to click.
+        filter_buttons_[static_cast<std::size_t>(f.filter)] = button;
+        const Filter filter = f.filter;
+        connect(button, &QToolButton::clicked, this, [this, filter] { filter_pressed(filter); });
+        // An assistive tool toggles a button rather than click it: a press all the same.
+        connect(button, &QToolButton::toggled, this, [this, filter] {
+            if (checking_) return;
+            check_filter_in_force();
+            filter_pressed(filter);
+        });
+        // Ctrl+1 to Ctrl+5, in the buttons' order (the filters' own): only while the button is
+        // there to click.
         auto* shortcut = new QAction(panel);
         shortcut->setObjectName(QString(f.name) + "Shortcut");
-        const auto key = static_cast<Qt::Key>(Qt::Key_1 + filter_buttons_->buttons().size() - 1);
+        const auto key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(f.filter));
         shortcut->setShortcut(QKeySequence(Qt::CTRL | key));
         connect(shortcut, &QAction::triggered, button, [button] {
-            if (button->isVisible() && button->isEnabled()) button->click();
+            if (button->isVisible()) button->click();
         });
         panel->addAction(shortcut);  // the bar itself would show it as a button
     }
     row->addStretch();
-    connect(filter_buttons_, &QButtonGroup::idClicked, this,
-            [this](int id) { emit filterChosen(static_cast<Filter>(id)); });
     // A widget on a tool bar is shown and hidden through its action.
     filters_ = addWidget(panel);
 }
@@ -122,8 +161,32 @@ void CommandBar::setTaskMode(bool tasks) {
 }
 
 void CommandBar::setFilter(Filter filter) {
-    for (QAbstractButton* b : filter_buttons_->buttons())
-        b->setEnabled(filter_buttons_->id(b) != static_cast<int>(filter));
+    const bool changed = filter != filter_;
+    filter_ = filter;
+    check_filter_in_force();
+    if (changed && filters_->isVisible()) announce_filter_in_force();
+}
+
+void CommandBar::filter_pressed(Filter filter) {
+    if (filter == filter_)
+        announce_filter_in_force();
+    else
+        emit filterChosen(filter);
+}
+
+QToolButton* CommandBar::button_of(Filter filter) const {
+    return filter_buttons_[static_cast<std::size_t>(filter)];
+}
+
+void CommandBar::check_filter_in_force() {
+    checking_ = true;
+    for (QToolButton* button : filter_buttons_)
+        button->setChecked(button == button_of(filter_));
+    checking_ = false;
+}
+
+void CommandBar::announce_filter_in_force() {
+    announcer_->announce(button_of(filter_)->accessibleName());
 }
 
 void CommandBar::setPasteHint(const QString& hint) {

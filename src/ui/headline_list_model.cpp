@@ -5,6 +5,7 @@
 
 #include "tasks/task_panel_fill.h"
 #include "ui/status_colours.h"
+#include "ui/status_words.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -24,9 +25,10 @@ void HeadlineListModel::setRows(std::shared_ptr<const RecordIndex> index,
 void HeadlineListModel::setTaskMode(bool task_mode) {
     if (task_mode_ == task_mode) return;
     task_mode_ = task_mode;
-    emit headerDataChanged(Qt::Horizontal, kDaysColumn, kDaysColumn);
+    emit headerDataChanged(Qt::Horizontal, kDaysColumn, kLastColumn);
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kLastColumn), {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kLastColumn),
+                         {Qt::BackgroundRole, Qt::AccessibleTextRole});
 }
 
 int HeadlineListModel::rowCount(const QModelIndex& parent) const {
@@ -65,13 +67,29 @@ QString HeadlineListModel::ListViewHeadLinesRatingData(int row, int column) cons
 QColor HeadlineListModel::ListViewHeadLinesRatingCustomDrawItem(int row) const {
     const QColor window = QGuiApplication::palette().color(QPalette::Base);
     if (row < 0 || row >= rowCount()) return window;
+    return status_qcolour(row_status(row), window);
+}
+
+StatusColour HeadlineListModel::row_status(int row) const {
     const HeadlineRow r = (*rows_)[static_cast<std::size_t>(row)];
-    return status_qcolour(status_colour_of_options(row_task_options(*index_, r)), window);
+    return status_colour_of_options(row_task_options(*index_, r));
+}
+
+QString HeadlineListModel::spokenTaskText(int row, int column) const {
+    if (row < 0 || row >= rowCount()) return {};
+    if (column == kDaysColumn) return days_left_words(ListViewHeadLinesRatingData(row, column));
+    if (column == kLastColumn) return status_colour_word(row_status(row));
+    return {};
 }
 
 QVariant HeadlineListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return ListViewHeadLinesRatingData(index.row(), index.column());
+    if (role == Qt::AccessibleTextRole && task_mode_) {
+        const QString spoken = spokenTaskText(index.row(), index.column());
+        if (!spoken.isEmpty()) return spoken;
+        return {};
+    }
     // Notes are drawn with the default background.
     if (role == Qt::BackgroundRole && task_mode_)
         return ListViewHeadLinesRatingCustomDrawItem(index.row());
@@ -84,7 +102,10 @@ QVariant HeadlineListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant HeadlineListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (orientation != Qt::Horizontal) return {};
+    // The last column shows no caption; a screen reader, which hears the colour there, names it.
+    if (role == Qt::AccessibleTextRole && section == kLastColumn && task_mode_) return tr("Colour");
+    if (role != Qt::DisplayRole) return {};
     if (section == kKeywordsColumn) return tr("Keywords");
     if (section == kDaysColumn && task_mode_) return tr("Days left");
     return QString();

@@ -1,7 +1,8 @@
 // The headline list's model: it knows only how many rows there are and reads a row's texts and
 // colour from the record index when the view draws it, so rebuilding the list costs one reset
 // and no per-row objects. Columns: 0 never shown, 1 the keyword text, 2 the days left (tasks),
-// 3 empty.
+// 3 empty. A screen reader reads a task row as its keywords, its days left in words and its
+// colour (which the empty column gives it).
 #pragma once
 
 #include <QAbstractTableModel>
@@ -11,6 +12,7 @@
 #include "text/code_page.h"
 #include "search/headline_rows.h"
 #include "store/record_index.h"
+#include "tasks/task_status.h"
 
 namespace pindrel {
 
@@ -40,8 +42,13 @@ class HeadlineListModel : public QAbstractTableModel {
     QString ListViewHeadLinesRatingData(int row, int column) const;
     // The background of row i in tasks mode: its status colour, or the window colour.
     QColor ListViewHeadLinesRatingCustomDrawItem(int row) const;
+    // What a screen reader reads for a cell of row i in tasks mode: the days left in words, the
+    // colour's name in the last column; empty where it reads the cell's text.
+    QString spokenTaskText(int row, int column) const;
 
   private:
+    StatusColour row_status(int row) const;
+
     std::shared_ptr<const RecordIndex> index_;
     std::shared_ptr<const HeadlineRows> rows_;
     const CodePage* code_page_ = nullptr;

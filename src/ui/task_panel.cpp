@@ -2,18 +2,20 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <algorithm>
+#include <vector>
 #include <utility>
 
 #include "app/startup.h"
 #include "ui/date_picker.h"
 #include "ui/one_line_validator.h"
 #include "ui/status_colours.h"
+#include "ui/status_words.h"
 #include "ui/text_codec.h"
 
 namespace pindrel {
@@ -45,11 +47,25 @@ QLineEdit* day_count_row(QWidget* parent, const char* name, int y, int width) {
     return field;
 }
 
-void separator_at(QWidget* parent, int y) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(6, y, 138, 1);
-    line->setStyleSheet("background-color: silver;");
-}
+// The panel's frame, with the thin lines between its sections drawn on it: a line made a
+// widget of its own would be read out by a screen reader, named after the frame's title.
+class SectionedGroupBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+    void addSeparator(int y) { separators_.push_back(y); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QGroupBox::paintEvent(event);
+        QPainter painter(this);
+        const QColor silver(192, 192, 192);
+        for (const int y : separators_)
+            painter.fillRect(6, y, 138, 1, silver);
+    }
+
+  private:
+    std::vector<int> separators_;
+};
 
 }  // namespace
 
@@ -80,15 +96,16 @@ TaskPanel::TaskPanel(const CodePage* code_page, QWidget* parent)
 }
 
 void TaskPanel::build_controls() {
-    GroupBox1 =
-        panel_control<QGroupBox>(this, "GroupBox1", QRect(12, 5, 150, 490), tr("Task options"));
-    QWidget* g = GroupBox1;
+    auto* box = panel_control<SectionedGroupBox>(this, "GroupBox1", QRect(12, 5, 150, 490),
+                                                 tr("Task options"));
+    GroupBox1 = box;
+    QWidget* g = box;
 
     LabelStatus_by_color = panel_control<QLabel>(g, "LabelStatus_by_color", QRect(6, 24, 138, 16),
                                                  tr("        status by color        "));
     LabelStatus_by_color->setAlignment(Qt::AlignCenter);
     LabelStatus_by_color->setAutoFillBackground(true);
-    separator_at(g, 44);
+    box->addSeparator(44);
 
     label_at(g, tr("The task must be"), 8, 54);
     label_at(g, tr("completed by the date:"), 8, 69);
@@ -98,7 +115,7 @@ void TaskPanel::build_controls() {
                                               tr("run the task weekly"));
     CheckBoxMonthly = panel_control<QCheckBox>(g, "CheckBoxMonthly", QRect(8, 136, 138, 17),
                                                tr("run the task monthly"));
-    separator_at(g, 159);
+    box->addSeparator(159);
 
     label_at(g, tr("Date to begin work:"), 8, 169);
     DateTimePickerYellow =
@@ -106,7 +123,7 @@ void TaskPanel::build_controls() {
     EditYellow = day_count_row(g, "EditYellow", 218, 33);
     label_at(g, tr("to the completion date"), 8, 244);
     label_at(g, tr("(marked with yellow)"), 8, 258);
-    separator_at(g, 282);
+    box->addSeparator(282);
 
     label_at(g, tr("The task requires more"), 8, 294);
     label_at(g, tr("attention after the date:"), 8, 309);
@@ -114,7 +131,7 @@ void TaskPanel::build_controls() {
     EditRed = day_count_row(g, "EditRed", 358, 34);
     label_at(g, tr("to the completion date"), 8, 384);
     label_at(g, tr("(marked with red)"), 8, 399);
-    separator_at(g, 425);
+    box->addSeparator(425);
 
     CheckBoxDone = panel_control<QCheckBox>(g, "CheckBoxDone", QRect(8, 439, 138, 17),
                                             tr("Task is completed"));
@@ -148,7 +165,7 @@ void TaskPanel::fill(const TaskPanelFill& fill) {
     EditRed->setText(text_of(fill.red_days));
     DateTimePickerRed->setDay(fill.red);
     CheckBoxDone->setChecked(fill.done);
-    set_swatch(status_qcolour(fill.colour, palette().color(QPalette::Base)));
+    set_swatch(fill.colour);
 }
 
 PanelValues TaskPanel::values() const {
@@ -184,17 +201,21 @@ void TaskPanel::raise_completed_to_today_on_panel() {
     if (raised != completed) DateTimePickerCompleted->setDay(raised);
 }
 
-void TaskPanel::set_swatch(const QColor& colour) {
+void TaskPanel::set_swatch(StatusColour status) {
+    const QColor colour = status_qcolour(status, palette().color(QPalette::Base));
     QPalette swatch = LabelStatus_by_color->palette();
     swatch.setColor(QPalette::Window, colour);
     swatch.setColor(QPalette::WindowText,
                     readable_on(colour, palette().color(QPalette::WindowText)));
     LabelStatus_by_color->setPalette(swatch);
+    // A screen reader cannot see the colour: the swatch says it.
+    LabelStatus_by_color->setAccessibleName(
+        tr("Status by color: %1").arg(status_colour_word(status)));
 }
 
 void TaskPanel::change_status_by_color() {
     const CurrentOptions options = recalc_dates_color01_Done_01_status03(values(), today_);
-    set_swatch(status_qcolour(status_colour(options.status), palette().color(QPalette::Base)));
+    set_swatch(status_colour(options.status));
     emit edited(options);
 }
 

@@ -53,7 +53,7 @@ class TaskPanel : public QWidget {
     void build_controls();
     // The options the panel's values give today, shown by the swatch and sent with edited().
     void change_status_by_color();
-    void set_swatch(const QColor& colour);
+    void set_swatch(StatusColour status);
     void DateTimePickerCompletedCloseUp();
     void DateTimePickerYellowCloseUp();
     void DateTimePickerRedCloseUp();

@@ -140,11 +140,12 @@ QIcon tool_icon(ToolPicture picture) {
     return icon;
 }
 
-QIcon filter_icon(const QColor& colour, bool all_colours) {
+QIcon filter_icon(const QColor& colour, bool all_colours, bool in_force) {
     QIcon icon;
     for (int scale : kScales) {
-        icon.addPixmap(filter_pixmap(colour, all_colours, false, scale));
-        icon.addPixmap(filter_pixmap(colour, all_colours, true, scale), QIcon::Disabled);
+        const QPixmap pixmap = filter_pixmap(colour, all_colours, in_force, scale);
+        icon.addPixmap(pixmap);
+        icon.addPixmap(pixmap, QIcon::Disabled);
     }
     return icon;
 }

@@ -57,12 +57,13 @@ TEST_F(WindowTest, TabWalksTheWindowInItsReadingOrder) {
                                   "DateTimePickerCompleted", "CheckBoxWeekly", "CheckBoxMonthly",
                                   "DateTimePickerYellow", "EditYellow", "DateTimePickerRed",
                                   "EditRed", "CheckBoxDone",
-                                  // Then the tool bar (Save and the filter chosen are disabled),
-                                  // and round.
+                                  // Then the tool bar (Save is disabled) with every filter,
+                                  // the one in force too, and round.
                                   "SpeedButtonOpen", "SpeedButtonUndo",
                                   "SpeedButtonPasteFromClipboard", "SpeedButtonAdd",
                                   "SpeedButtonDel", "SpeedButtonNotes_Tasks", "SpeedButtonW",
-                                  "SpeedButtonY", "SpeedButtonR", "SpeedButtong", "EditInput"}));
+                                  "SpeedButtonY", "SpeedButtonR", "SpeedButtong",
+                                  "SpeedButtonAll", "EditInput"}));
     EXPECT_FALSE(save_enabled());  // walking changes nothing (the Tab into a day count did)
 }
 

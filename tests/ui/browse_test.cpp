@@ -246,8 +246,8 @@ TEST_F(TasksWindow, FilterButtonsListOneColourAndMarkTheFilterInForce) {
     EXPECT_EQ(static_cast<int>(window->workspace().filter()), 1);
     EXPECT_EQ(listed(), (QStringList{"odd", "nearly"}));
     EXPECT_EQ(keys_field()->text(), "odd");
-    EXPECT_FALSE(find<QToolButton>("SpeedButtonY")->isEnabled());
-    EXPECT_TRUE(find<QToolButton>("SpeedButtonAll")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonY")->isChecked());
+    EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isChecked());
     EXPECT_TRUE(list()->hasFocus() || !QApplication::focusWindow());
 
     click(find<QToolButton>("SpeedButtong"));
@@ -261,8 +261,8 @@ TEST_F(TasksWindow, FilterButtonsListOneColourAndMarkTheFilterInForce) {
     EXPECT_EQ(listed(), QStringList{"nearly"});
 
     click(find<QToolButton>("SpeedButtonAll"));
-    EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
-    EXPECT_TRUE(find<QToolButton>("SpeedButtonW")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonAll")->isChecked());
+    EXPECT_FALSE(find<QToolButton>("SpeedButtonW")->isChecked());
 }
 
 TEST_F(TasksWindow, AFilterWithNoTasksShowsNoRecordAndKeepsThePanel) {

@@ -72,8 +72,8 @@ TEST_F(AddingTasks, AddMarksAllTasksAsTheFilterInForce) {
     type_keys("gym");
     type_text("");
     click("SpeedButtonAdd");
-    EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
-    EXPECT_TRUE(find<QToolButton>("SpeedButtonW")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonAll")->isChecked());
+    EXPECT_FALSE(find<QToolButton>("SpeedButtonW")->isChecked());
     EXPECT_EQ(keys_field()->text(), "gym");
 }
 
@@ -245,7 +245,7 @@ TEST_F(ModeSwitch, TheColourFilterIsInForceAgainOnComingBack) {
     switch_mode();
     switch_mode();
     EXPECT_EQ(listed(), QStringList{"red one"});
-    EXPECT_FALSE(find<QToolButton>("SpeedButtonR")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonR")->isChecked());
 }
 
 TEST_F(ModeSwitch, UnsavedChangesAreAskedAboutOrAutosaved) {

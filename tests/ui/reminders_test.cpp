@@ -42,7 +42,7 @@ TEST_F(WindowReminders, TheStartTellsTheDesktopOnceAndChoosingItListsTheRedTasks
     EXPECT_EQ(window->workspace().filter(), Filter::red);
     EXPECT_EQ(search_box()->text(), "");
     EXPECT_EQ(listed(), QStringList{"overdue"});
-    EXPECT_FALSE(find<QToolButton>("SpeedButtonR")->isEnabled());  // the chosen filter
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonR")->isChecked());  // the chosen filter
 
     // The same day, a second start tells nothing; the next day the red task is told again.
     restart();

@@ -76,9 +76,12 @@ TEST_F(WindowTest, StartsInTasksModeWithTheTaskPanelTheFiltersAndTheirTexts) {
     EXPECT_EQ(find<QToolButton>("SpeedButtonAdd")->toolTip(),
               "Add task. Before adding task, type in keywords in the keywords field");
     EXPECT_EQ(find<QToolButton>("SpeedButtonDel")->toolTip(), "Delete the selected task");
-    for (const char* name : {"SpeedButtonW", "SpeedButtonY", "SpeedButtonR", "SpeedButtong"})
+    for (const char* name : {"SpeedButtonW", "SpeedButtonY", "SpeedButtonR", "SpeedButtong"}) {
         EXPECT_TRUE(find<QToolButton>(name)->isEnabled()) << name;
-    EXPECT_FALSE(find<QToolButton>("SpeedButtonAll")->isEnabled());
+        EXPECT_FALSE(find<QToolButton>(name)->isChecked()) << name;
+    }
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonAll")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("SpeedButtonAll")->isChecked());
     // The moved task, in its days column.
     EXPECT_EQ(listed(), QStringList{"report"});
     EXPECT_EQ(cell(0, 2), "2");

@@ -19,6 +19,7 @@
 #include "ui/headline_list_model.h"
 #include "ui/reminder_text.h"
 #include "ui/search_provider.h"
+#include "ui/status_words.h"
 #include "ui/translations.h"
 #include "window_fixture.h"
 
@@ -200,6 +201,12 @@ TEST_F(Translations, TheCountChoosesTheLanguagesPluralForm) {
     EXPECT_EQ(reminder_summary(reminder_of(3)), "3 задачи требуют внимания");
     EXPECT_EQ(reminder_summary(reminder_of(5)), "5 задач требуют внимания");
     EXPECT_EQ(reminder_summary(reminder_of(21)), "21 задача требует внимания");
+    // What a screen reader reads of a task's days left.
+    EXPECT_EQ(days_left_words("1"), "остался 1 день");
+    EXPECT_EQ(days_left_words("3"), "осталось 3 дня");
+    EXPECT_EQ(days_left_words("5"), "осталось 5 дней");
+    EXPECT_EQ(days_left_words("21"), "остался 21 день");
+    EXPECT_EQ(status_colour_word(StatusColour::red), "красная");
 }
 
 // Each language translates every text English shows, in the same places, and each text fits
