@@ -250,6 +250,10 @@ No saves nothing; what you typed stays on screen.</source>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>no date</source>
+        <translation>sin fecha</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::FontChooser</name>
