@@ -278,6 +278,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>no date</source>
+        <translation>sans date</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::FontChooser</name>

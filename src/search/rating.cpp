@@ -456,6 +456,28 @@ HeadlineRows rate_records(const RatingRequest& request, RatingMemory* memory) {
     return rows;
 }
 
+namespace {
+
+std::vector<std::string> folded_words(const std::vector<std::string>& words,
+                                      const TextFolding& folding) {
+    std::vector<std::string> folded;
+    folded.reserve(words.size());
+    for (const std::string& w : words)
+        folded.push_back(folding.fold(w));
+    return folded;
+}
+
+}  // namespace
+
+RowRating::RowRating(const std::vector<std::string>& words, const TextFolding& folding,
+                     bool task_mode)
+    : folded_(folded_words(words, folding)), scorer_(folded_), task_mode_(task_mode) {}
+
+int RowRating::of(const RecordIndex& index, std::size_t entry) const {
+    if (folded_.empty()) return task_mode_ ? task_score_without_words(index[entry]) : 0;
+    return scorer_.score(index, entry);
+}
+
 void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,
                                const std::vector<std::string>& words, const TextFolding& folding,
                                HeadlineRows& rows) {

@@ -88,6 +88,25 @@ class KeywordScorer {
     mutable std::vector<std::int64_t> contributions_;  // per word, reused for every record
 };
 
+// The rating rate_records orders a listed row by: its keyword score for the search words, or,
+// for a task when there are none, its score by days left. A row the text search appended, and
+// every note when there are no words, rate 0. For weighing one listing's rows against
+// another's, as the desktop's search weighs the notes against the tasks.
+class RowRating {
+  public:
+    // words as typed (SFin_keys); folding the code page's.
+    RowRating(const std::vector<std::string>& words, const TextFolding& folding, bool task_mode);
+    // The scorer holds on to the folded words.
+    RowRating(const RowRating&) = delete;
+    RowRating& operator=(const RowRating&) = delete;
+    int of(const RecordIndex& index, std::size_t entry) const;
+
+  private:
+    std::vector<std::string> folded_;
+    KeywordScorer scorer_;  // over folded_, declared before it
+    bool task_mode_;
+};
+
 // Appends a row for each record with a text line holding a search word of three or more
 // characters, unless a row already has its keyword text (search_notes_tasks_add_lv).
 void search_notes_tasks_add_lv(const Store& store, const RecordIndex& index,

@@ -42,6 +42,8 @@ QString result_description(const DesktopResult& r) {
     const int n = QString::fromStdString(r.days_left).toInt(&number);
     if (r.days_left == kCompletedDaysText)
         days = QCoreApplication::translate("pindrel::DesktopSearch", "completed");
+    else if (r.days_left.empty())
+        days = QCoreApplication::translate("pindrel::DesktopSearch", "no date");
     else if (!number)
         days = QString::fromStdString(r.days_left);
     else if (n == 1)

@@ -42,8 +42,8 @@ const QDBusArgument& operator>>(const QDBusArgument& in, RunnerMatch& m);
 QDBusArgument& operator<<(QDBusArgument& out, const RunnerAction& a);
 const QDBusArgument& operator>>(const QDBusArgument& in, RunnerAction& a);
 
-// What the desktop shows under a result's keywords: a note's first line; a task's days left and
-// colour, in the user's language ("3 days left, red").
+// What the desktop shows under a result's keywords: a note's first line; a task's days left (or
+// overdue, or "no date") and colour, in the user's language ("3 days left, red").
 QString result_description(const DesktopResult& r);
 
 // What choosing a result asks of the program: "--show-record ID" or "--search TEXT".

@@ -33,7 +33,10 @@ const std::vector<CommandDeclaration>& command_declarations() {
          .operands = {{.name = "WORDS...", .many = true, .required = false}},
          .section = Section::lookup,
          .help = "lists the records the window would list for that search, best first: their "
-                 "keywords (and a task's days left and colour)"},
+                 "keywords (and a task's days left and colour)",
+         .more = "A task's days left are counted from today to its date: *0* on the day, below 0 "
+                 "once it has passed (*-3* three days after, where the window's list shows 0), "
+                 "*completed* for a done task, and nothing for a task without a date."},
         {.command = RunMode::show,
          .names = {"--show"},
          .operands = {{.name = "KEYWORDS", .many = true}},
@@ -53,7 +56,9 @@ const std::vector<CommandDeclaration>& command_declarations() {
          .section = Section::desktop,
          .help = "answers the desktop's search (GNOME Shell, KRunner) on the session bus, which "
                  "starts it when a search needs it",
-         .more = "It ends after a minute without a search."},
+         .more = "It gives the ten best notes and tasks together, best first by the rating the "
+                 "window's list is ordered by (a note before a task of the same rating), and a "
+                 "task's days left or overdue. It ends after a minute without a search."},
         {.command = RunMode::convert,
          .names = {"--convert"},
          .operands = {{.name = "FROM"}, {.name = "TO"}, {.name = "FILE"}},

@@ -1,5 +1,7 @@
 #include "workspace/desktop_search.h"
 
+#include "search/rating_merge.h"
+
 namespace pindrel {
 
 std::string DesktopSearch::search_text(const std::vector<std::string>& terms) {
@@ -28,20 +30,36 @@ DesktopResult DesktopSearch::result_of(Mode mode, const FoundRow& row) const {
     return r;
 }
 
+namespace {
+
+std::vector<int> ratings_of(const std::vector<FoundRow>& rows) {
+    std::vector<int> ratings;
+    for (const FoundRow& row : rows)
+        ratings.push_back(row.rating);
+    return ratings;
+}
+
+}  // namespace
+
 std::vector<DesktopResult> DesktopSearch::search(const std::vector<std::string>& terms) {
     std::vector<DesktopResult> results;
     const std::string text = search_text(terms);
     if (text.empty()) return results;
     std::vector<std::string> problems;  // a store that cannot be read gives no results
-    for (const Mode mode : {Mode::notes, Mode::tasks}) {
+    const auto best_of = [&](Mode mode) {
         LookupQuery q;
         q.mode = mode;
         q.search_text = text;
-        q.limit = kDesktopResultsPerStore;
-        const std::vector<FoundRow> rows = lookup_.find(q, problems);
-        for (std::size_t i = 0; i < rows.size(); ++i) results.push_back(result_of(mode, rows[i]));
-    }
-    // KRunner orders by relevance: it falls along the list, the tasks after the notes.
+        q.limit = kDesktopResults;  // the merged list takes no more of either store
+        return lookup_.find(q, problems);
+    };
+    const std::vector<FoundRow> notes = best_of(Mode::notes);
+    const std::vector<FoundRow> tasks = best_of(Mode::tasks);
+    for (const MergedRow& m :
+         merge_by_rating(ratings_of(notes), ratings_of(tasks), kDesktopResults))
+        results.push_back(m.task ? result_of(Mode::tasks, tasks[m.row])
+                                 : result_of(Mode::notes, notes[m.row]));
+    // KRunner orders by relevance: it falls along the list.
     for (std::size_t i = 0; i < results.size(); ++i)
         results[i].relevance = 1.0 / static_cast<double>(i + 1);
     return results;

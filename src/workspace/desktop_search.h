@@ -1,5 +1,6 @@
-// The answers Pindrel gives the desktop's search (GNOME Shell's overview, KDE's KRunner): a
-// handful of the best notes, then of the best tasks, each ranked as the window ranks them. A
+// The answers Pindrel gives the desktop's search (GNOME Shell's overview, KDE's KRunner): the
+// best notes and tasks together, best first, each rated as the window rates its list, so that
+// the best match comes first whatever its store (a note before a task of the same rating). A
 // result is named by an id that says which store and which record (workspace/result_id.h), for
 // the window to show it when the result is chosen.
 #pragma once
@@ -14,14 +15,15 @@
 
 namespace pindrel {
 
-// How many results of each store the desktop is given.
-inline constexpr std::size_t kDesktopResultsPerStore = 5;
+// How many results the desktop is given, of both stores together.
+inline constexpr std::size_t kDesktopResults = 10;
 
 struct DesktopResult {
     std::string id;
     std::string name;         // the keywords, in UTF-8 as the window shows them
     std::string description;  // a note's first line
-    // A task's days left ("-2", "completed") and colour, which the desktop is told in words.
+    // A task's days left, counted from today ("-2" once its date has passed, "completed", empty
+    // without a date) and colour, which the desktop is told in words.
     bool task = false;
     std::string days_left;
     StatusColour colour = StatusColour::window;
@@ -31,8 +33,8 @@ struct DesktopResult {
 class DesktopSearch {
   public:
     explicit DesktopSearch(Lookup& lookup) : lookup_(lookup) {}
-    // The best results for the terms (the words typed into the desktop's search box), notes
-    // first; none for no terms.
+    // The best results for the terms (the words typed into the desktop's search box), of both
+    // stores by their rating; none for no terms.
     std::vector<DesktopResult> search(const std::vector<std::string>& terms);
     // The results of these ids, as far as their records are still there.
     std::vector<DesktopResult> describe(const std::vector<std::string>& ids);

@@ -8,6 +8,7 @@
 #include "search/search_box.h"
 #include "store/header_line.h"
 #include "store/record_edit.h"
+#include "tasks/due_days.h"
 #include "tasks/recurrence.h"
 #include "text/utf8_text.h"
 
@@ -83,14 +84,18 @@ std::vector<FoundRow> Lookup::find(const LookupQuery& query, std::vector<std::st
     const SearchBoxText box = search_box_text(store_bytes(query.search_text));
     l.listing.list(box.text, {query.mode == Mode::tasks, query.filter, query.text});
     const HeadlineRows& rows = *l.listing.rows();
+    const RowRating rating(l.listing.words(), code_page_.folding(), query.mode == Mode::tasks);
+    const Now now = setup_.clock();
 
     std::vector<FoundRow> found;
-    for (std::size_t i = 0; i < rows.size() && found.size() < query.limit; ++i)
-        found.push_back(found_row(l, query.mode, rows[i].entry));
+    for (std::size_t i = 0; i < rows.size() && found.size() < query.limit; ++i) {
+        found.push_back(found_row(l, query.mode, rows[i].entry, now));
+        found.back().rating = rating.of(*l.listing.index(), rows[i].entry);
+    }
     return found;
 }
 
-FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) const {
+FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry, const Now& now) const {
     const HeadlineRow row{entry};
     FoundRow f;
     const RecordIndex& index = *l.listing.index();
@@ -98,7 +103,7 @@ FoundRow Lookup::found_row(const Loaded& l, Mode mode, std::uint32_t entry) cons
     f.key_bytes = row_keywords(index, row);
     f.keys = terminal_text(whole_keyword_text(header).value_or(f.key_bytes));
     if (mode == Mode::tasks) {
-        f.days_left = terminal_text(row_days_text(index, row));
+        f.days_left = due_days_text(due_days(row_task_options(index, row), now));
         f.colour = status_colour_of_options(row_task_options(index, row));
     }
     const auto lines = record_text_lines(l.store, row_header_line(index, row));
@@ -122,7 +127,7 @@ std::optional<FoundRow> Lookup::row_of(const ResultTarget& target,
     const std::optional<std::size_t> entry =
         entry_of(l, target.mode, keys_in_store(target, code_page_));
     if (!entry) return std::nullopt;
-    return found_row(l, target.mode, static_cast<std::uint32_t>(*entry));
+    return found_row(l, target.mode, static_cast<std::uint32_t>(*entry), setup_.clock());
 }
 
 std::optional<std::string> Lookup::show(Mode mode, const std::string& keys,

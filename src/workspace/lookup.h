@@ -45,9 +45,13 @@ struct FoundRow {
     // Its significant part as the store holds it, which the listing knows the record by (the
     // desktop's result id).
     std::string key_bytes;
-    std::string days_left;  // a task's days column, as the list shows it
+    // A task's days counted from today to its date (due_days_text): "12", "0" on the day,
+    // "-3" once it has passed, "completed", or empty without a date. The list shows 0 days
+    // left for an overdue task, as the store keeps it.
+    std::string days_left;
     StatusColour colour = StatusColour::window;
     std::string first_line;  // the first line of the record's text
+    int rating = 0;          // the rating the list orders the row by (RowRating), for the search
 };
 
 class Lookup {
@@ -61,8 +65,8 @@ class Lookup {
     explicit Lookup(Setup setup);
     ~Lookup();
 
-    // The rows the window would list for the query, best first. What could not be read is
-    // added to problems (one line each, for the terminal).
+    // The rows the window would list for the query, best first, each with its rating. What
+    // could not be read is added to problems (one line each, for the terminal).
     std::vector<FoundRow> find(const LookupQuery& query, std::vector<std::string>& problems);
     // The text of the record with that keyword text, whole or its significant part (found as
     // Save finds it), its lines joined by "\n"; nothing when there is none.
@@ -82,7 +86,7 @@ class Lookup {
   private:
     struct Loaded;
     Loaded& loaded(Mode mode, std::vector<std::string>& problems);
-    FoundRow found_row(const Loaded& l, Mode mode, std::uint32_t entry) const;
+    FoundRow found_row(const Loaded& l, Mode mode, std::uint32_t entry, const Now& now) const;
     // The index entry of the record with that keyword text (store bytes), whole or significant.
     std::optional<std::size_t> entry_of(const Loaded& l, Mode mode, const std::string& keys) const;
     std::string store_bytes(const std::string& utf8) const;

@@ -2,7 +2,7 @@
 # The desktop's search as GNOME Shell and KRunner use it: the program is installed into a
 # temporary prefix, a private session bus starts its search provider from the installed service
 # file, and gdbus calls it exactly as the two desktops do. The ids, names, descriptions and order
-# are checked for a crafted store, whose keywords include bytes that are no UTF-8. Then, with the
+# (notes and tasks together, by the window's rating) are checked for a crafted store, whose keywords include bytes that are no UTF-8. Then, with the
 # window running under Xvfb, activating a task shows it in the window (which switches to the
 # tasks), activating such a note shows exactly that note (a line typed into it is saved there),
 # and a launched search is typed into its search box (kept in the settings at the close). The
@@ -27,9 +27,12 @@ data="$XDG_DATA_HOME/pindrel"
 mkdir -p "$data"
 # The UTF-8 store holds two notes that show alike: one with a Latin-1 byte, one with the
 # replacement mark itself.
-printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake menuconfig\r\n~^~^~^~rent receipts\r\nbox 3\r\n~^~^~^~latin caf\xe9\r\nin latin-1\r\n~^~^~^~latin caf\xef\xbf\xbd\r\nthe mark\r\n' \
+printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake menuconfig\r\n~^~^~^~rent receipts\r\nbox 3\r\n~^~^~^~recipe pancakes\r\nflour\r\n~^~^~^~latin caf\xe9\r\nin latin-1\r\n~^~^~^~latin caf\xef\xbf\xbd\r\nthe mark\r\n' \
   > "$data/notes.pdln"
-printf '~^~^~^~pay rent~-~-~-~20991231,,,30,10,0,0,0,0,0,,,,,,\r\nbank\r\n' > "$data/tasks.pdlt"
+# The invoice was due on 2 March 2020: the tasks file keeps 0 days left, the desktop counts them.
+printf '~^~^~^~pay rent~-~-~-~20991231,,,30,10,0,0,0,0,0,,,,,,\r\nbank\r\n~^~^~^~old invoice~-~-~-~20200302,,,3,1,0,0,0,0,0,,,,,,\r\nsend it\r\n' \
+  > "$data/tasks.pdlt"
+overdue=$(( ($(date -u -d "$(date +%F)" +%s) - $(date -u -d 2020-03-02 +%s)) / 86400 ))
 printf '[Misc]\ntask_mode=0\nCodePage=UTF-8\n' > "$data/pdl.ini"
 ls -A "$prefix/bin" > "$work/bin.before"
 
@@ -55,8 +58,17 @@ requests_handed_over() {
 # GNOME Shell: the ids, then the metas of those it shows, then a narrower search.
 ids=$(call /SearchProvider org.gnome.Shell.SearchProvider2.GetInitialResultSet "['lin']")
 [ "$ids" = "(['n:linux shell', 'n:linux kernel'],)" ] || fail "GetInitialResultSet: $ids"
+# Notes and tasks in one order, by the window's rating: "pay re" matches both words of the task
+# (95), both of one note by "re" (94) and one word of the other (48).
 ids=$(call /SearchProvider org.gnome.Shell.SearchProvider2.GetInitialResultSet "['re']")
-[ "$ids" = "(['n:rent receipts', 't:pay rent'],)" ] || fail "notes, then tasks: $ids"
+[ "$ids" = "(['n:rent receipts', 'n:recipe pancakes', 't:pay rent'],)" ] || fail "by rating: $ids"
+ids=$(call /SearchProvider org.gnome.Shell.SearchProvider2.GetInitialResultSet "['pay', 're']")
+[ "$ids" = "(['t:pay rent', 'n:rent receipts', 'n:recipe pancakes'],)" ] \
+  || fail "the task matching both words is not first: $ids"
+ids=$(call /SearchProvider org.gnome.Shell.SearchProvider2.GetSubsearchResultSet \
+  "['t:pay rent']" "['pay', 're']")
+[ "$ids" = "(['t:pay rent', 'n:rent receipts', 'n:recipe pancakes'],)" ] \
+  || fail "GetSubsearchResultSet by rating: $ids"
 ids=$(call /SearchProvider org.gnome.Shell.SearchProvider2.GetSubsearchResultSet \
   "['n:linux shell', 'n:linux kernel']" "['lin', 'ke']")
 [ "$ids" = "(['n:linux kernel', 'n:linux shell'],)" ] || fail "GetSubsearchResultSet: $ids"
@@ -67,6 +79,9 @@ for expected in "'name': <'linux kernel'>" "'description': <'make menuconfig'>" 
                 "'gicon': <'$app_id'>"; do
   [[ "$metas" == *"$expected"* ]] || fail "GetResultMetas lacks $expected: $metas"
 done
+metas=$(call /SearchProvider org.gnome.Shell.SearchProvider2.GetResultMetas "['t:old invoice']")
+[[ "$metas" == *"'description': <'$overdue days overdue, red'>"* ]] \
+  || fail "the overdue task's days ($overdue): $metas"
 
 # Keywords that are no UTF-8: each id spells the bytes, and comes back to name its own record,
 # shown as the window shows it.
@@ -111,7 +126,7 @@ xdotool mousemove --window "$window" 700 400 click 1
 xdotool key ctrl+End Return
 xdotool type --delay 40 "seen"
 xdotool key ctrl+s
-printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake menuconfig\r\n~^~^~^~rent receipts\r\nbox 3\r\n~^~^~^~latin caf\xef\xbf\xbd\r\nthe mark\r\n\r\n~^~^~^~latin caf\xe9\r\nin latin-1\r\nseen\r\n' \
+printf '~^~^~^~linux shell\r\ngrep -i\r\n~^~^~^~linux kernel\r\nmake menuconfig\r\n~^~^~^~rent receipts\r\nbox 3\r\n~^~^~^~recipe pancakes\r\nflour\r\n~^~^~^~latin caf\xef\xbf\xbd\r\nthe mark\r\n\r\n~^~^~^~latin caf\xe9\r\nin latin-1\r\nseen\r\n' \
   > "$work/notes.expected"
 eventually cmp -s "$work/notes.expected" "$data/notes.pdln" \
   || fail "the line went elsewhere: $(od -c "$data/notes.pdln")"

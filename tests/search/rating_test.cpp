@@ -180,6 +180,17 @@ std::vector<std::uint32_t> entries_of(const HeadlineRows& rows) {
     return out;
 }
 
+// A record's score written plainly: its keyword score, or a task's by its days without words.
+int reference_score(const RecordIndex& index, const std::vector<std::string>& lowered_words,
+                    bool task_mode, std::uint32_t i) {
+    const RecordIndex::Entry& e = index[i];
+    if (!lowered_words.empty()) return keyword_score(lowered_words, index, i);
+    if (!task_mode) return 0;
+    return e.status_value == 3
+               ? 1
+               : static_cast<int>(std::clamp<std::int64_t>(9998 - e.days_left_value, 2, 9999));
+}
+
 // The rating's order written plainly: score, then the lower-cased sort text, both descending.
 std::vector<std::uint32_t> reference_order(const RecordIndex& index,
                                            const std::vector<std::string>& words, bool task_mode,
@@ -191,12 +202,7 @@ std::vector<std::uint32_t> reference_order(const RecordIndex& index,
     for (std::uint32_t i = 0; i < index.size(); ++i) {
         const RecordIndex::Entry& e = index[i];
         if (task_mode && filter != 4 && e.status_value != filter) continue;
-        int score = words.empty() ? 0 : keyword_score(lowered_words, index, i);
-        if (task_mode && words.empty())
-            score =
-                e.status_value == 3
-                    ? 1
-                    : static_cast<int>(std::clamp<std::int64_t>(9998 - e.days_left_value, 2, 9999));
+        const int score = reference_score(index, lowered_words, task_mode, i);
         if (score <= 0 && !words.empty()) continue;
         listed.emplace_back(
             score, lower.fold(index.entry_text(i)) + "#" + std::to_string(index.line(i)), i);
@@ -259,6 +265,50 @@ TEST(Rating, RandomStoresIndexRateAndSearchWithoutFault) {
                 const auto line = static_cast<std::size_t>(index.line(r.entry));
                 ASSERT_TRUE(is_header_line_trimmed(store[line]));
                 pack_headline_row(index, r);
+            }
+        }
+    }
+}
+
+// A row's rating, asked for afterwards, is the score its listing was ordered by: the plain
+// score of its record, falling along the rows. Random stores in both modes, with filters.
+TEST(Rating, ARowsRatingIsTheScoreItsListingIsOrderedBy) {
+    std::mt19937 rng(23);
+    const std::vector<std::string> keywords = {"ab", "abc", "Abd", "b", "ba", "\"ab c\"", "c"};
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        for (int r = 0, n = static_cast<int>(rng() % 25); r < n; ++r) {
+            bytes += "~^~^~^~";
+            for (int k = 0, m = 1 + static_cast<int>(rng() % 4); k < m; ++k)
+                bytes += (k ? " " : "") + keywords[rng() % keywords.size()];
+            if (rng() % 2)
+                bytes += "~-~-~-~20270101,,,3,1,0,0,0," + std::to_string(rng() % 4) + "," +
+                         std::to_string(rng() % 12000) + ",,,,,,";
+            bytes += "\r\nline\r\n";
+        }
+        Store store = Store::from_bytes(bytes);
+        add_trailing_empty_line(store);
+        const TextFolding lower;
+        const RecordIndex index = RecordIndex::build(store, lower);
+        const std::string search[] = {"", "a", "ab b", "b a", "c ab a", "x"};
+        const std::vector<std::string> words =
+            in_keys_to_SFin_keys(search[rng() % std::size(search)]);
+        std::vector<std::string> lowered;
+        for (const std::string& w : words)
+            lowered.push_back(lower.fold(w));
+        for (bool task_mode : {false, true}) {
+            const int filter = static_cast<int>(rng() % 5);
+            const RatingRequest request{
+                unowned_index(index), &words, task_mode, filter, false, &store, &lower};
+            const HeadlineRows rows = rate_records(request);
+            const RowRating rating(words, lower, task_mode);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                SCOPED_TRACE("round " + std::to_string(round) + " row " + std::to_string(i));
+                const int of_row = rating.of(index, rows[i].entry);
+                EXPECT_EQ(of_row, reference_score(index, lowered, task_mode, rows[i].entry));
+                if (i > 0) {
+                    EXPECT_LE(of_row, rating.of(index, rows[i - 1].entry));
+                }
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "support/temp_dir.h"
 #include "ui/search_provider.h"
 #include "ui/window_fixture.h"
+#include "workspace/lookup_command.h"
 
 namespace pindrel {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(SearchProvider, GnomeShellGetsIdsAndMetasInTheWindowsOrder) {
     ASSERT_EQ(metas.size(), 2);
     EXPECT_EQ(metas[0]["id"].toString(), "t:pay rent");
     EXPECT_EQ(metas[0]["name"].toString(), "pay rent");
-    EXPECT_EQ(metas[0]["description"].toString(), "0 days left, red");
+    EXPECT_EQ(metas[0]["description"].toString(), "1 day overdue, red");  // due yesterday
     EXPECT_EQ(metas[1]["description"].toString(), "make");
     EXPECT_EQ(metas[1]["gicon"].toString(), "org.example.pindrel");
 }
@@ -77,6 +78,158 @@ TEST_F(SearchProvider, ChoosingAResultOrASearchOpensPindrelWithIt) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QStringList({"--show-record", "t:pay rent"}));
     EXPECT_EQ(opened[1], QStringList({"--search", "re nt"}));
+}
+
+// The desktop's search over stores of its own, with the clock on 15 May 2024.
+class DesktopAnswers : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::unique_ptr<Lookup> lookup;
+    std::unique_ptr<DesktopSearch> search;
+    std::unique_ptr<SearchProviderService> service;
+    QObject gnome_object, runner_object;
+    GnomeSearchAdaptor* gnome = nullptr;
+    KRunnerAdaptor* runner = nullptr;
+
+    void serve(const std::string& notes, const std::string& tasks) {
+        write_bytes(dir.file("notes.pdln"), notes);
+        write_bytes(dir.file("tasks.pdlt"), tasks);
+        lookup = std::make_unique<Lookup>(setup());
+        search = std::make_unique<DesktopSearch>(*lookup);
+        service = std::make_unique<SearchProviderService>(*search, "org.example.pindrel",
+                                                          [](const QStringList&) {});
+        gnome = new GnomeSearchAdaptor(&gnome_object, *service);
+        runner = new KRunnerAdaptor(&runner_object, *service);
+    }
+    Lookup::Setup setup() const {
+        Lookup::Setup s;
+        s.files = locate_files(dir.path().string() + "/", true, "", "", dir.path().string() + "/state");
+        s.locale_name = "en_US.UTF-8";
+        s.clock = [] { return Now{make_date(2024, 5, 15), std::chrono::hours(10)}; };
+        return s;
+    }
+    // The keywords of the rows `pindrel --find` prints for the words, in its order.
+    std::vector<std::string> terminal_rows(Mode mode, const std::string& words) const {
+        Lookup own(setup());
+        LookupArguments arguments;
+        arguments.query.mode = mode;
+        arguments.query.search_text = words;
+        std::string out, err;
+        run_lookup_command(arguments, own, out, err);
+        std::vector<std::string> keys;
+        for (const QString& line : QString::fromStdString(out).split('\n', Qt::SkipEmptyParts))
+            keys.push_back(line.section('\t', 0, 0).toStdString());
+        return keys;
+    }
+};
+
+std::string note_record(const std::string& keys) {
+    return "~^~^~^~" + keys + "\r\nabout " + keys + "\r\n";
+}
+std::string task_record(const std::string& keys) {
+    return "~^~^~^~" + keys + "~-~-~-~20991231,,,30,10,0,0,0,0,0,,,,,,\r\nto do\r\n";
+}
+
+// The best match first whatever its store, as the window rates its lists; a note first at an
+// equal rating, each store's rows in the order the window and --find list them, at most ten:
+// for GNOME Shell's first search and its narrower one, and for KRunner.
+TEST_F(DesktopAnswers, NotesAndTasksComeInOneOrderByTheWindowsRating) {
+    std::string notes, tasks;
+    for (const char* keys : {"recipe pancakes", "rent receipts", "tie note", "linux shell",
+                             "linux kernel"})
+        notes += note_record(keys);
+    for (int i = 1; i <= 7; ++i)
+        notes += note_record("x many " + std::to_string(i));  // "many" second: 48
+    for (const char* keys : {"pay rent", "renew visa", "tie task"})
+        tasks += task_record(keys);
+    for (int i = 1; i <= 6; ++i)
+        tasks += task_record("many " + std::to_string(i));  // "many" first: 49
+    for (int i = 1; i <= 12; ++i)
+        tasks += task_record("chore " + std::to_string(i));
+    serve(notes, tasks);
+    struct Case {
+        const char* what;
+        QStringList narrowed_from, terms, ids;
+    };
+    const Case cases[] = {
+        {"both words match the task (95), one of them the notes (94, 48) and a task (48)",
+         {"pay"},
+         {"pay", "re"},
+         {"t:pay rent", "n:rent receipts", "n:recipe pancakes", "t:renew visa"}},
+        {"one word: the notes' 97 and 49, the tasks' 49 and 48",
+         {"r"},
+         {"re"},
+         {"n:rent receipts", "n:recipe pancakes", "t:renew visa", "t:pay rent"}},
+        {"an equal rating: the note first", {"ti"}, {"tie"}, {"n:tie note", "t:tie task"}},
+        {"more than ten: the six tasks rated above the seven notes, then four notes",
+         {"m"},
+         {"many"},
+         {"t:many 6", "t:many 5", "t:many 4", "t:many 3", "t:many 2", "t:many 1", "n:x many 7",
+          "n:x many 6", "n:x many 5", "n:x many 4"}},
+        {"no note: ten of the twelve tasks",
+         {"c"},
+         {"chore"},
+         {"t:chore 9", "t:chore 8", "t:chore 7", "t:chore 6", "t:chore 5", "t:chore 4",
+          "t:chore 3", "t:chore 2", "t:chore 1", "t:chore 12"}},  // "chore 1~-~" sorts last
+        {"no task", {"l"}, {"lin"}, {"n:linux shell", "n:linux kernel"}},
+        {"nothing", {"z"}, {"zz"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(gnome->GetInitialResultSet(c.terms), c.ids);
+        EXPECT_EQ(gnome->GetSubsearchResultSet(gnome->GetInitialResultSet(c.narrowed_from), c.terms),
+                  c.ids);
+        QStringList matched;
+        for (const RunnerMatch& m : runner->Match(c.terms.join(' ')))
+            matched << m.id;
+        EXPECT_EQ(matched, c.ids);
+
+        // Each store's results are the first rows --find lists for the words.
+        const std::string words = c.terms.join(' ').toStdString();
+        for (const Mode mode : {Mode::notes, Mode::tasks}) {
+            const QString mark = mode == Mode::tasks ? "t:" : "n:";
+            std::vector<std::string> given;
+            for (const QString& id : c.ids)
+                if (id.startsWith(mark)) given.push_back(id.mid(2).toStdString());
+            std::vector<std::string> listed = terminal_rows(mode, words);
+            ASSERT_GE(listed.size(), given.size());
+            listed.resize(given.size());
+            EXPECT_EQ(given, listed) << mark.toStdString();
+        }
+    }
+}
+
+// What the desktop shows under a task: its days counted from today to its date, "3 days
+// overdue" once it has passed (where the store keeps 0 days left), in GNOME Shell's metas and
+// KRunner's matches alike.
+TEST_F(DesktopAnswers, ATasksDaysAreCountedFromToday) {
+    serve(note_record("a note"),
+          "~^~^~^~today due~-~-~-~20240515,,,3,1,0,0,0,0,3,,,,,,\r\na\r\n"
+          "~^~^~^~yesterday due~-~-~-~20240514,,,3,1,0,0,0,0,0,,,,,,\r\nb\r\n"
+          "~^~^~^~three ago~-~-~-~20240512,,,3,1,1,1,0,2,0,,,,,,\r\nc\r\n"
+          "~^~^~^~twelve ahead~-~-~-~20240527,,,3,1,0,0,0,0,12,,,,,,\r\nd\r\n"
+          "~^~^~^~done already~-~-~-~20240512,,,3,1,1,1,1,3,0,,,,,,\r\ne\r\n"
+          "~^~^~^~nodate task\r\nf\r\n");
+    struct Case {
+        const char* word;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"today", "0 days left, red"},      {"yesterday", "1 day overdue, red"},
+        {"three", "3 days overdue, red"},   {"twelve", "12 days left, white"},
+        {"done", "completed, green"},       {"nodate", "no date, white"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const QStringList ids = gnome->GetInitialResultSet({c.word});
+        ASSERT_EQ(ids.size(), 1);
+        const QList<QVariantMap> metas = gnome->GetResultMetas(ids);
+        ASSERT_EQ(metas.size(), 1);
+        EXPECT_EQ(metas[0]["description"].toString(), c.description);
+        const QList<RunnerMatch> matches = runner->Match(c.word);
+        ASSERT_EQ(matches.size(), 1);
+        EXPECT_EQ(matches[0].properties["subtext"].toString(), c.description);
+    }
 }
 
 // A result chosen on the desktop opens exactly its record in the window, whatever bytes its
@@ -216,6 +369,7 @@ TEST(DesktopResultDescription, ATasksDaysAndColourInWords) {
     EXPECT_EQ(task("-12", StatusColour::red), "12 days overdue, red");
     EXPECT_EQ(task("completed", StatusColour::green), "completed, green");
     EXPECT_EQ(task("soon", StatusColour::window), "soon, white");
+    EXPECT_EQ(task("", StatusColour::window), "no date, white");
     DesktopResult note;
     note.description = "the first line";
     EXPECT_EQ(result_description(note), "the first line");

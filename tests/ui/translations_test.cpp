@@ -186,6 +186,9 @@ TEST_F(Translations, AGermanUserReadsGerman) {
     task.days_left = "-3";
     task.colour = StatusColour::red;
     EXPECT_EQ(result_description(task), "3 Tage überfällig, rot");
+    task.days_left = "";
+    task.colour = StatusColour::window;
+    EXPECT_EQ(result_description(task), "kein Datum, weiß");
 
     // Qt's own buttons come from the system's translations (qt6-translations-l10n).
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))

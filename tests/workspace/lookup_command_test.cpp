@@ -59,7 +59,7 @@ TEST_F(LookupCommandTest, RowsAndTextsPrintAsTheirFormatsNeed) {
     const Case cases[] = {
         // Text rows: a tab in the keywords becomes a blank, the task's fields stay tab-separated.
         {true, false, Mode::notes, "tab", 0, "tab in keys\n"},
-        {true, false, Mode::tasks, "pay", 0, "pay rent\t0\tred\n"},
+        {true, false, Mode::tasks, "pay", 0, "pay rent\t-1\tred\n"},
         // JSON: escapes for the quote, the backslash, a tab and the control bytes.
         {true, true, Mode::notes, "tab", 0,
          "{\"keywords\":\"tab\\tin keys\",\"first_line\":\"first\\u0001line\"}\n"},
@@ -67,7 +67,7 @@ TEST_F(LookupCommandTest, RowsAndTextsPrintAsTheirFormatsNeed) {
          "{\"keywords\":\"back\\\\slash "
          "\\\"quote\\\"\",\"first_line\":\"unit\\u001fseparator\"}\n"},
         {true, true, Mode::tasks, "pay", 0,
-         "{\"keywords\":\"pay\\trent\",\"days_left\":\"0\",\"status\":\"red\","
+         "{\"keywords\":\"pay\\trent\",\"days_left\":\"-1\",\"status\":\"red\","
          "\"first_line\":\"bank\"}\n"},
         {true, true, Mode::notes, "zz", 1, ""},
         // A record's text, ended by one line break; an empty one prints nothing but is found.
@@ -81,6 +81,48 @@ TEST_F(LookupCommandTest, RowsAndTextsPrintAsTheirFormatsNeed) {
         std::string out, err;
         EXPECT_EQ(run(c.find, c.json, c.mode, c.words, out, err), c.status);
         EXPECT_EQ(out, c.out);
+        EXPECT_EQ(err, "");
+    }
+}
+
+// A task's days field counts from today to its date, below 0 once it has passed (the store, and
+// the window's list, keep 0 then), in both forms: "completed" for a done task, empty without a
+// date.
+TEST_F(LookupCommandTest, ATasksDaysCountFromTodayOverdueBelowZero) {
+    write_bytes(dir.file("tasks.pdlt"),
+                "~^~^~^~today due~-~-~-~20240515,,,3,1,0,0,0,0,3,,,,,,\r\na\r\n"
+                "~^~^~^~yesterday due~-~-~-~20240514,,,3,1,0,0,0,0,0,,,,,,\r\nb\r\n"
+                "~^~^~^~three ago~-~-~-~20240512,,,3,1,1,1,0,2,0,,,,,,\r\nc\r\n"
+                "~^~^~^~twelve ahead~-~-~-~20240527,,,3,1,0,0,0,0,12,,,,,,\r\nd\r\n"
+                "~^~^~^~done already~-~-~-~20240512,,,3,1,1,1,1,3,0,,,,,,\r\ne\r\n"
+                "~^~^~^~nodate task\r\nf\r\n");
+    struct Case {
+        const char* word;
+        const char* text;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"today", "today due\t0\tred",
+         R"({"keywords":"today due","days_left":"0","status":"red","first_line":"a"})"},
+        {"yesterday", "yesterday due\t-1\tred",
+         R"({"keywords":"yesterday due","days_left":"-1","status":"red","first_line":"b"})"},
+        {"three", "three ago\t-3\tred",
+         R"({"keywords":"three ago","days_left":"-3","status":"red","first_line":"c"})"},
+        {"twelve", "twelve ahead\t12\twhite",
+         R"({"keywords":"twelve ahead","days_left":"12","status":"white","first_line":"d"})"},
+        {"done", "done already\tcompleted\tgreen",
+         R"({"keywords":"done already","days_left":"completed","status":"green","first_line":"e"})"},
+        {"nodate", "nodate task\t\twhite",
+         R"({"keywords":"nodate task","days_left":"","status":"white","first_line":"f"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        std::string out, err;
+        EXPECT_EQ(run(true, false, Mode::tasks, c.word, out, err), 0);
+        EXPECT_EQ(out, std::string(c.text) + "\n");
+        out.clear();
+        EXPECT_EQ(run(true, true, Mode::tasks, c.word, out, err), 0);
+        EXPECT_EQ(out, std::string(c.json) + "\n");
         EXPECT_EQ(err, "");
     }
 }

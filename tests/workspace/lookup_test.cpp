@@ -77,9 +77,14 @@ class LookupTest : public ::testing::Test {
         }
         return rows;
     }
+    // What the lookup finds, its days as the list shows them: 0 once a task's date has passed,
+    // where the lookup counts the days since.
     static std::vector<std::string> found(const std::vector<FoundRow>& rows, Mode mode) {
         std::vector<std::string> out;
-        for (const FoundRow& f : rows) out.push_back(f.keys + (mode == Mode::tasks ? "|" + f.days_left : ""));
+        for (const FoundRow& f : rows) {
+            const std::string days = f.days_left.starts_with('-') ? "0" : f.days_left;
+            out.push_back(f.keys + (mode == Mode::tasks ? "|" + days : ""));
+        }
         return out;
     }
     // As the program runs it: the arguments parsed, then the command.
@@ -158,8 +163,8 @@ TEST_F(LookupTest, TheCommandsPrintRowsAndTellByTheirExitStatus) {
         {{"--find", "zz"}, 1, ""},
         {{"--find", "--format", "json", "quo"}, 0,
          "{\"keywords\":\"\\\"quoted\\\" keys\",\"first_line\":\"\\ttabbed line\"}\n"},
-        // The weekly task done a week ago moved on to today.
-        {{"--find", "--tasks", "--filter", "red"}, 0, "weekly report\t0\tred\npay rent\t0\tred\n"},
+        // The weekly task done a week ago moved on to today; the rent was due yesterday.
+        {{"--find", "--tasks", "--filter", "red"}, 0, "weekly report\t0\tred\npay rent\t-1\tred\n"},
         {{"--find", "--filter", "green", "--format", "json", "pa"}, 0,
          "{\"keywords\":\"paint fence\",\"days_left\":\"completed\",\"status\":\"green\","
          "\"first_line\":\"done\"}\n"},
@@ -232,33 +237,59 @@ namespace {
 
 class DesktopSearchTest : public LookupTest {};
 
-// The desktop is given notes first, then tasks, each as the window ranks them and at most a
-// handful; a result's id names its store and record, and its description tells a note's first
-// line or a task's days and colour.
-TEST_F(DesktopSearchTest, NotesFirstThenTasksEachRankedAsTheWindowRanksThem) {
+// The desktop is given the best notes and tasks together, rated as the window rates its lists:
+// the higher rating first whatever the store, a note first at an equal rating, each store's rows
+// in the window's order, at most ten. A result's id names its store and record, and its
+// description tells a note's first line or a task's days and colour.
+TEST_F(DesktopSearchTest, TheBestOfBothStoresAsTheWindowRatesThem) {
     std::string notes;
     for (int i = 0; i < 8; ++i) notes += "~^~^~^~report " + std::to_string(i) + "\r\nline " + std::to_string(i) + "\r\n";
     write_stores(notes + kNotes);
     Lookup l = lookup();
     DesktopSearch search(l);
-    const std::vector<DesktopResult> results = search.search({"re"});
-    std::vector<std::string> ids;
-    for (const DesktopResult& r : results) ids.push_back(r.id);
+    struct Case {
+        std::vector<std::string> terms;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        // Eight notes and "renew passport" rate 49, the note first; then 48, the window's order.
+        {{"re"}, {"n:report 7", "n:report 6", "n:report 5", "n:report 4", "n:report 3",
+                  "n:report 2", "n:report 1", "n:report 0", "t:renew passport",
+                  "t:weekly report"}},
+        // Both words match the task (49 + 46), one the notes (48).
+        {{"pay", "re"}, {"t:pay rent", "n:report 7", "n:report 6", "n:report 5", "n:report 4",
+                         "n:report 3", "n:report 2", "n:report 1", "n:report 0",
+                         "t:renew passport"}},
+        {{"fi"}, {"t:file taxes"}},
+        {{"lin"}, {"n:linux shell", "n:linux kernel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(DesktopSearch::search_text(c.terms));
+        const std::vector<DesktopResult> results = search.search(c.terms);
+        std::vector<std::string> ids;
+        for (const DesktopResult& r : results) ids.push_back(r.id);
+        EXPECT_EQ(ids, c.ids);
 
-    std::vector<std::string> expected, problems;
-    for (const Mode mode : {Mode::notes, Mode::tasks}) {
-        LookupQuery q;
-        q.mode = mode;
-        q.search_text = "re";
-        const std::vector<FoundRow> rows = l.find(q, problems);
-        for (std::size_t i = 0; i < rows.size() && i < kDesktopResultsPerStore; ++i)
-            expected.push_back(result_id(mode, rows[i].keys));
+        // Written plainly: every row --find lists of either store, sorted by its rating alone,
+        // the notes before the tasks where that leaves them equal.
+        std::vector<std::pair<int, std::string>> every;
+        std::vector<std::string> problems;
+        for (const Mode mode : {Mode::notes, Mode::tasks}) {
+            LookupQuery q;
+            q.mode = mode;
+            q.search_text = DesktopSearch::search_text(c.terms);
+            for (const FoundRow& row : l.find(q, problems))
+                every.emplace_back(row.rating, result_id(mode, row.key_bytes));
+        }
+        std::stable_sort(every.begin(), every.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < every.size() && i < kDesktopResults; ++i)
+            expected.push_back(every[i].second);
+        EXPECT_EQ(ids, expected);
+        for (std::size_t i = 1; i < results.size(); ++i)
+            EXPECT_GT(results[i - 1].relevance, results[i].relevance) << i;
     }
-    EXPECT_EQ(ids, expected);
-    ASSERT_EQ(std::count_if(ids.begin(), ids.end(), [](auto& id) { return id[0] == 'n'; }), 5);
-    ASSERT_GT(ids.size(), 5u);
-    for (std::size_t i = 1; i < results.size(); ++i)
-        EXPECT_GT(results[i - 1].relevance, results[i].relevance) << i;
 
     const std::vector<DesktopResult> described =
         search.describe({"n:linux shell", "t:pay rent", "t:paint fence", "n:gone", "x"});
@@ -267,7 +298,7 @@ TEST_F(DesktopSearchTest, NotesFirstThenTasksEachRankedAsTheWindowRanksThem) {
     EXPECT_EQ(described[0].description, "grep -i");
     EXPECT_EQ(described[1].id, "t:pay rent");
     EXPECT_TRUE(described[1].task);
-    EXPECT_EQ(described[1].days_left, "0");
+    EXPECT_EQ(described[1].days_left, "-1");  // due yesterday
     EXPECT_EQ(described[1].colour, StatusColour::red);
     EXPECT_EQ(described[2].days_left, "completed");
     EXPECT_EQ(described[2].colour, StatusColour::green);
@@ -281,7 +312,7 @@ TEST_F(DesktopSearchTest, NotesFirstThenTasksEachRankedAsTheWindowRanksThem) {
                  "~^~^~^~tomorrow~-~-~-~20240516,,,30,10,0,0,0,0,0,,,,,,\r\ny\r\n");
     const std::vector<DesktopResult> days = search.describe({"t:overdue", "t:tomorrow"});
     ASSERT_EQ(days.size(), 2u);
-    EXPECT_EQ(days[0].days_left, "0");
+    EXPECT_EQ(days[0].days_left, "-5");
     EXPECT_EQ(days[1].days_left, "1");
     EXPECT_EQ(days[1].colour, StatusColour::red);
 }
