@@ -20,6 +20,10 @@ std::string reason_words(const Status& s) {
             return "it is not a folder";
         case Reason::foreign_owner:
             return "it belongs to another user";
+        case Reason::not_private:
+            return "others may read or write it";
+        case Reason::unknown_format:
+            return "it is not in a format this version knows";
         case Reason::line_break_in_value:
             return "a value may not hold a line break";
         case Reason::nul_byte:
