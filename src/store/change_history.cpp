@@ -138,8 +138,9 @@ std::vector<ChangeHistory::Version> ChangeHistory::earlier_versions(std::string_
     for (auto held = entries_.rbegin(); held != entries_.rend(); ++held) {
         const ChangeEntry& entry = held->entry;
         for (const RecordChange& change : entry.records) {
-            const bool of_tracked = change.after ? change.after->keys() == tracked
-                                                 : change.before && change.before->keys() == tracked;
+            const bool of_tracked = change.after
+                                        ? change.after->keys() == tracked
+                                        : change.before && change.before->keys() == tracked;
             if (!of_tracked) continue;
             if (!newest_seen) {
                 newest_seen = true;

@@ -73,7 +73,9 @@ class ChangeHistory {
     std::vector<Version> earlier_versions(std::string_view keys) const;
     // The records deleted and not brought back since, newest first: each version some change
     // removed (a delete, an undone add or import, ...) that no later change put back as it was.
-    // A version deleted twice is listed once, at its latest deletion.
+    // A version deleted twice is listed once, at its latest deletion. One is brought back by
+    // apply_record_changes(store, {{std::nullopt, *version}}) (undo_redo.h): at its old place,
+    // renamed when its keyword text is taken.
     std::vector<Version> deleted_records() const;
 
   private:

@@ -191,9 +191,10 @@ std::string history_time_text(std::int64_t seconds_since_1970) {
     const year_month_day date(day);
     const hh_mm_ss<seconds> time(at - day);
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()),
                   static_cast<int>(time.seconds().count()));
     return text;
 }
@@ -262,7 +263,8 @@ std::optional<DecodedHistory> decode_history(std::string_view bytes) {
         const std::string_view rest = bytes.substr(at);
         const std::size_t frame_end = rest.substr(0, kLongestFrameLine).find(kBreak);
         if (frame_end == std::string_view::npos || !rest.starts_with(kEntryWord)) break;
-        const std::string_view frame = rest.substr(kEntryWord.size(), frame_end - kEntryWord.size());
+        const std::string_view frame =
+            rest.substr(kEntryWord.size(), frame_end - kEntryWord.size());
         const std::size_t space = frame.find(' ');
         if (space == std::string_view::npos) break;
         const auto size = number_of<std::size_t>(frame.substr(0, space));

@@ -11,8 +11,8 @@
 namespace pindrel {
 namespace {
 
-constexpr std::array<std::string_view, 8> kKindWords = {
-    "delete", "save", "add", "import", "task-move", "merge", "undo", "redo"};
+constexpr std::array<std::string_view, 8> kKindWords = {"delete",    "save",  "add",  "import",
+                                                        "task-move", "merge", "undo", "redo"};
 
 }  // namespace
 
@@ -33,6 +33,14 @@ bool RecordVersion::is_record() const {
 std::string_view RecordVersion::keys() const {
     if (!is_record()) return {};
     return header_keyword_text(lines.front()).value_or(std::string_view());
+}
+
+std::string_view keys_named_by(const ChangeEntry& entry) {
+    for (const RecordChange& change : entry.records) {
+        if (change.after && change.after->is_record()) return change.after->keys();
+        if (change.before && change.before->is_record()) return change.before->keys();
+    }
+    return {};
 }
 
 bool RecordVersion::same_record_as(const RecordVersion& other) const {
@@ -91,21 +99,58 @@ std::vector<RecordChange> changes_between(const Store& before, const Store& afte
     const auto keys = [](const Store& store, std::size_t line) {
         return header_keyword_text(store[line]).value_or(std::string_view());
     };
-    // The records of before by keyword text, in order; each matched at most once.
+    const auto before_record = [&](std::size_t r) { return LineRange{b[r], b[r + 1]}; };
+    const auto after_record = [&](std::size_t r) { return LineRange{a[r], a[r + 1]}; };
+    std::vector<RecordChange> changes;
+    // The lines before the first header.
+    if (!same_lines(before, {0, b.front()}, after, {0, a.front()})) {
+        RecordChange change;
+        if (b.front() > 0) change.before = record_of_lines(before, {0, b.front()});
+        if (a.front() > 0) change.after = record_of_lines(after, {0, a.front()});
+        changes.push_back(std::move(change));
+    }
+
+    // Records at the same place from either end with the same keyword text are one record, kept
+    // or changed where it stands. Most of a store stays so (an import appends, the recurrence
+    // step rewrites headers in place): it is passed over without a table of keyword texts.
+    const auto same_keys = [&](std::size_t rb, std::size_t ra) {
+        const std::string_view hb = before[b[rb]], ha = after[a[ra]];
+        return hb == ha || keys(before, b[rb]) == keys(after, a[ra]);
+    };
+    const auto pair_in_place = [&](std::size_t rb, std::size_t ra) {
+        if (!same_lines(before, before_record(rb), after, after_record(ra)))
+            changes.push_back({record_of_lines(before, before_record(rb)),
+                               record_of_lines(after, after_record(ra))});
+    };
+    const std::size_t common = std::min(nb, na);
+    std::size_t head = 0;
+    while (head < common && same_keys(head, head)) {
+        pair_in_place(head, head);
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < common - head && same_keys(nb - 1 - tail, na - 1 - tail)) {
+        pair_in_place(nb - 1 - tail, na - 1 - tail);
+        ++tail;
+    }
+    const std::size_t b_end = nb - tail, a_end = na - tail;
+
+    // The rest: records of one keyword text matched by their place among those of that keyword
+    // text; each matched at most once.
     std::unordered_map<std::string_view, std::vector<std::size_t>> by_keys;
-    for (std::size_t r = 0; r < nb; ++r)
+    for (std::size_t r = head; r < b_end; ++r)
         by_keys[keys(before, b[r])].push_back(r);
     // Records equal on both sides, in after's order, with their place in before.
     std::unordered_map<std::string_view, std::size_t> taken;
     std::vector<std::pair<std::size_t, std::size_t>> equal;  // (after, before)
-    for (std::size_t r = 0; r < na; ++r) {
+    for (std::size_t r = head; r < a_end; ++r) {
         const std::string_view k = keys(after, a[r]);
         const auto group = by_keys.find(k);
         if (group == by_keys.end()) continue;
         std::size_t& next = taken[k];
         if (next >= group->second.size()) continue;
         const std::size_t match = group->second[next++];
-        if (same_lines(before, {b[match], b[match + 1]}, after, {a[r], a[r + 1]}))
+        if (same_lines(before, before_record(match), after, after_record(r)))
             equal.emplace_back(r, match);
     }
     // Those kept must stay in the order they had: the longest run of them rising in before's
@@ -128,21 +173,13 @@ std::vector<RecordChange> changes_between(const Store& before, const Store& afte
         after_kept[equal[i].first] = true;
         before_kept[equal[i].second] = true;
     }
-    std::vector<RecordChange> changes;
-    // The lines before the first header.
-    if (!same_lines(before, {0, b.front()}, after, {0, a.front()})) {
-        RecordChange change;
-        if (b.front() > 0) change.before = record_of_lines(before, {0, b.front()});
-        if (a.front() > 0) change.after = record_of_lines(after, {0, a.front()});
-        changes.push_back(std::move(change));
-    }
     // Changed ones as one change each, the rest taken out or added alone.
     std::unordered_map<std::string_view, std::vector<std::size_t>> gone;
-    for (std::size_t r = 0; r < nb; ++r)
+    for (std::size_t r = head; r < b_end; ++r)
         if (!before_kept[r]) gone[keys(before, b[r])].push_back(r);
     std::unordered_map<std::string_view, std::size_t> paired;
     std::vector<bool> before_paired(nb, false);
-    for (std::size_t r = 0; r < na; ++r) {
+    for (std::size_t r = head; r < a_end; ++r) {
         if (after_kept[r]) continue;
         RecordChange change;
         const std::string_view k = keys(after, a[r]);
@@ -151,15 +188,15 @@ std::vector<RecordChange> changes_between(const Store& before, const Store& afte
             if (next < group->second.size()) {
                 const std::size_t match = group->second[next++];
                 before_paired[match] = true;
-                change.before = record_of_lines(before, {b[match], b[match + 1]});
+                change.before = record_of_lines(before, before_record(match));
             }
         }
-        change.after = record_of_lines(after, {a[r], a[r + 1]});
+        change.after = record_of_lines(after, after_record(r));
         changes.push_back(std::move(change));
     }
-    for (std::size_t r = 0; r < nb; ++r)
+    for (std::size_t r = head; r < b_end; ++r)
         if (!before_kept[r] && !before_paired[r])
-            changes.push_back({record_of_lines(before, {b[r], b[r + 1]}), std::nullopt});
+            changes.push_back({record_of_lines(before, before_record(r)), std::nullopt});
     return changes;
 }
 

@@ -75,14 +75,19 @@ struct RecordChange {
 
 // One change of records, as one entry of a store's history.
 struct ChangeEntry {
-    std::uint64_t id = 0;    // one more than the entry before it
-    std::int64_t time = 0;   // seconds since 1970, UTC
+    std::uint64_t id = 0;   // one more than the entry before it
+    std::int64_t time = 0;  // seconds since 1970, UTC
     ChangeKind kind = ChangeKind::save;
-    std::uint64_t of = 0;    // undo and redo: the change that was first undone
+    std::uint64_t of = 0;  // undo and redo: the change that was first undone
     std::vector<RecordChange> records;
 
     bool operator==(const ChangeEntry&) const = default;
 };
+
+// The keyword text that names the change to the user ("Undo delete of ..."): that of its first
+// record's version after it, or before it when the change removed the record; empty when it
+// touched no record.
+std::string_view keys_named_by(const ChangeEntry& entry);
 
 // Making the change of a command from the store before it and after it. A record is its header
 // (a line that begins with the header marker) and the lines up to the next one.

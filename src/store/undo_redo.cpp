@@ -17,15 +17,16 @@ std::optional<std::string> header_with_suffix(std::string_view header, std::stri
         return p.has_options ? unpack_task_options(p.options_text) : std::nullopt;
     };
     const auto old_options = options(parts);
-    const std::size_t keys_start = static_cast<std::size_t>(parts.keyword_text.data() - header.data());
+    const std::size_t keys_start =
+        static_cast<std::size_t>(parts.keyword_text.data() - header.data());
     std::size_t at = keys_start + parts.keyword_text.size();
     while (at > keys_start) {
         std::string renamed(header.substr(0, at));
         renamed.append(suffix).append(header.substr(at));
         const auto new_entry = header_entry_text(renamed);
         const EntryParts new_parts = split_entry_text(*new_entry);
-        if (new_parts.keyword_text.ends_with(suffix) && new_parts.has_options == parts.has_options &&
-            options(new_parts) == old_options)
+        if (new_parts.keyword_text.ends_with(suffix) &&
+            new_parts.has_options == parts.has_options && options(new_parts) == old_options)
             return renamed;
         // Back to the start of a character: in UTF-8 a cut inside one would leave a broken byte.
         --at;
@@ -39,24 +40,11 @@ std::optional<std::string> header_with_suffix(std::string_view header, std::stri
 
 namespace {
 
+// Store lines [first, last): a record, or the lines before the first header.
 struct StoredRecord {
     std::size_t first = 0;
     std::size_t last = 0;
-    std::string_view keys;
 };
-
-// The records of the store, as a save finds them: a header is a line that begins with the
-// header marker, and its record runs to the next one.
-std::vector<StoredRecord> records_of(const Store& store) {
-    std::vector<StoredRecord> records;
-    for (std::size_t line = 0; line < store.size(); ++line) {
-        const std::string_view text = store[line];
-        if (!text.starts_with(kHeaderMarker)) continue;
-        if (!records.empty()) records.back().last = line;
-        records.push_back({line, store.size(), header_keyword_text(text).value_or("")});
-    }
-    return records;
-}
 
 bool holds_version(const Store& store, const StoredRecord& r, const RecordVersion& v) {
     struct Lines {
@@ -75,6 +63,82 @@ std::vector<std::string> lines_of(const Store& store, const StoredRecord& r) {
     return lines;
 }
 
+// The records of the store as a save finds them (a header is a line that begins with the header
+// marker, and its record runs to the next one), found in one pass that looks up only the keyword
+// texts the change is about: a change of a few records costs a pass over the lines, not a table
+// of every record.
+class StoreRecords {
+  public:
+    StoreRecords(const Store& store, const std::vector<RecordChange>& changes) : store_(store) {
+        for (const RecordChange& change : changes)
+            for (const auto* v : {&change.before, &change.after})
+                if (*v && (*v)->is_record()) wanted_[(*v)->keys()];
+        for (std::size_t line = 0; line < store.size(); ++line) {
+            const std::string_view text = store[line];
+            if (text.starts_with(kHeaderMarker)) {
+                if (!wanted_.empty())
+                    if (const auto found = wanted_.find(keys_of(text)); found != wanted_.end())
+                        found->second.push_back(starts_.size());
+                starts_.push_back(line);
+            } else if (!wanted_.empty() && is_header_line_trimmed(text)) {
+                // Text to the records, but a header to the index: its keyword text is taken.
+                if (const auto inner = header_keyword_text(text); inner && wanted_.count(*inner))
+                    inner_taken_.insert(*inner);
+            }
+        }
+        taken_out_.assign(starts_.size(), false);
+    }
+
+    std::size_t count() const { return starts_.size(); }
+    StoredRecord record(std::size_t r) const {
+        return {starts_[r], r + 1 < starts_.size() ? starts_[r + 1] : store_.size()};
+    }
+    std::size_t first_header() const { return starts_.empty() ? store_.size() : starts_[0]; }
+    // The records of a keyword text the change is about, in store order.
+    const std::vector<std::size_t>& of_keys(std::string_view keys) const {
+        static const std::vector<std::size_t> none;
+        const auto found = wanted_.find(keys);
+        return found == wanted_.end() ? none : found->second;
+    }
+
+    bool taken_out(std::size_t r) const { return taken_out_[r]; }
+    void take_out(std::size_t r) { taken_out_[r] = true; }
+
+    // Whether a record kept, or a header inside one, has this keyword text.
+    bool keeps(std::string_view keys) {
+        if (const auto found = wanted_.find(keys); found != wanted_.end()) {
+            for (const std::size_t r : found->second)
+                if (!taken_out_[r]) return true;
+            return inner_taken_.count(keys) > 0;
+        }
+        // A keyword text made to name a clash: looked up among all, known once asked for.
+        if (!all_kept_) {
+            all_kept_.emplace();
+            for (std::size_t r = 0; r < starts_.size(); ++r) {
+                if (taken_out_[r]) continue;
+                const StoredRecord rec = record(r);
+                all_kept_->insert(keys_of(store_[rec.first]));
+                for (std::size_t line = rec.first + 1; line < rec.last; ++line)
+                    if (const auto inner = header_keyword_text(store_[line]))
+                        all_kept_->insert(*inner);
+            }
+        }
+        return all_kept_->count(keys) > 0;
+    }
+
+  private:
+    static std::string_view keys_of(std::string_view header) {
+        return header_keyword_text(header).value_or(std::string_view());
+    }
+
+    const Store& store_;
+    std::vector<std::size_t> starts_;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> wanted_;
+    std::unordered_set<std::string_view> inner_taken_;
+    std::vector<bool> taken_out_;
+    std::optional<std::unordered_set<std::string_view>> all_kept_;
+};
+
 }  // namespace
 
 std::vector<RecordChange> inverse_of(const std::vector<RecordChange>& changes) {
@@ -88,16 +152,15 @@ std::vector<RecordChange> inverse_of(const std::vector<RecordChange>& changes) {
 ChangeApplied apply_record_changes(const Store& store, const std::vector<RecordChange>& changes,
                                    WhenChangedSince rule) {
     ChangeApplied out;
-    const std::vector<StoredRecord> records = records_of(store);
-    std::unordered_multimap<std::string_view, std::size_t> by_keys;
-    for (std::size_t r = 0; r < records.size(); ++r)
-        by_keys.emplace(records[r].keys, r);
-    std::vector<bool> taken_out(records.size(), false);
+    StoreRecords records(store, changes);
     // The lines before the first header: a version that is no record, taken out or put in whole.
-    const std::size_t first_header = records.empty() ? store.size() : records.front().first;
-    const StoredRecord before_first{0, first_header, {}};
+    const std::size_t first_header = records.first_header();
+    const StoredRecord before_first{0, first_header};
     constexpr std::size_t kBeforeFirst = SIZE_MAX;
     bool before_first_out = first_header == 0;
+    const auto stored = [&](std::size_t r) {
+        return r == kBeforeFirst ? before_first : records.record(r);
+    };
     // The record a change finds for a version: preferably the one at its line, else the first of
     // its keyword text that equals it; none taken out already.
     const auto find = [&](const RecordVersion& v) -> std::optional<std::size_t> {
@@ -106,17 +169,12 @@ ChangeApplied apply_record_changes(const Store& store, const std::vector<RecordC
             return std::nullopt;
         }
         std::optional<std::size_t> found;
-        const auto range = by_keys.equal_range(v.keys());
-        for (auto it = range.first; it != range.second; ++it) {
-            const std::size_t r = it->second;
-            if (taken_out[r] || !holds_version(store, records[r], v)) continue;
-            if (records[r].first == v.line) return r;
-            if (!found || r < *found) found = r;
+        for (const std::size_t r : records.of_keys(v.keys())) {
+            if (records.taken_out(r) || !holds_version(store, records.record(r), v)) continue;
+            if (records.record(r).first == v.line) return r;
+            if (!found) found = r;
         }
         return found;
-    };
-    const auto stored = [&](std::size_t r) -> const StoredRecord& {
-        return r == kBeforeFirst ? before_first : records[r];
     };
 
     struct Plan {
@@ -133,22 +191,21 @@ ChangeApplied apply_record_changes(const Store& store, const std::vector<RecordC
                 if (*plan.take == kBeforeFirst)
                     before_first_out = true;
                 else
-                    taken_out[*plan.take] = true;
+                    records.take_out(*plan.take);
                 plan.put = change.after.has_value();
                 continue;
             }
             ChangedSince changed;
             changed.change = c;
             changed.keys = std::string(change.before->keys());
-            std::optional<std::size_t> first;
+            std::optional<std::size_t> now;
             if (!change.before->is_record()) {
-                if (first_header > 0) first = kBeforeFirst;
-            } else {
-                const auto range = by_keys.equal_range(change.before->keys());
-                for (auto it = range.first; it != range.second; ++it)
-                    if (!first || it->second < *first) first = it->second;
+                if (first_header > 0) now = kBeforeFirst;
+            } else if (const auto& same_keys = records.of_keys(change.before->keys());
+                       !same_keys.empty()) {
+                now = same_keys.front();
             }
-            if (first) changed.now = lines_of(store, stored(*first));
+            if (now) changed.now = lines_of(store, stored(*now));
             out.changed_since.push_back(std::move(changed));
             plan.put = rule == WhenChangedSince::keep_both && change.after.has_value();
             continue;
@@ -158,21 +215,16 @@ ChangeApplied apply_record_changes(const Store& store, const std::vector<RecordC
     }
     if (!out.changed_since.empty() && rule == WhenChangedSince::stop) return out;
 
-    // Keyword texts the records kept have, the headers inside records included (they are
-    // headers to the index), and those of the versions put in so far.
-    std::unordered_set<std::string> taken;
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        if (taken_out[r]) continue;
-        taken.emplace(records[r].keys);
-        for (std::size_t line = records[r].first + 1; line < records[r].last; ++line)
-            if (const auto inner = header_keyword_text(store[line])) taken.emplace(*inner);
-    }
     struct Put {
         std::size_t change;
         std::size_t line;
         std::vector<std::string> lines;
     };
     std::vector<Put> puts;
+    std::unordered_set<std::string> put_keys;
+    const auto taken = [&](std::string_view keys) {
+        return put_keys.count(std::string(keys)) > 0 || records.keeps(keys);
+    };
     for (std::size_t c = 0; c < changes.size(); ++c) {
         if (!plans[c].put) continue;
         Put put{c, changes[c].after->line, changes[c].after->lines};
@@ -182,15 +234,13 @@ ChangeApplied apply_record_changes(const Store& store, const std::vector<RecordC
             puts.push_back(std::move(put));
             continue;
         }
-        const std::string keys(changes[c].after->keys());
-        if (taken.count(keys)) {
-            put.lines.front() = header_out_of_clash(put.lines.front(), [&](std::string_view k) {
-                return taken.count(std::string(k)) > 0;
-            });
+        const std::string_view keys = changes[c].after->keys();
+        if (taken(keys)) {
+            put.lines.front() = header_out_of_clash(put.lines.front(), taken);
             const std::string now(header_keyword_text(put.lines.front()).value_or(""));
-            if (now != keys) out.renamed.push_back({keys, now});
+            if (now != keys) out.renamed.push_back({std::string(keys), now});
         }
-        taken.emplace(header_keyword_text(put.lines.front()).value_or(""));
+        put_keys.emplace(header_keyword_text(put.lines.front()).value_or(""));
         puts.push_back(std::move(put));
     }
     std::stable_sort(puts.begin(), puts.end(), [&](const Put& x, const Put& y) {
@@ -224,16 +274,17 @@ ChangeApplied apply_record_changes(const Store& store, const std::vector<RecordC
     // Versions that are no records first, then the lines before the first header kept.
     while (next_put < puts.size() && !changes[puts[next_put].change].after->is_record())
         emit(puts[next_put++]);
-    run_first = run_last = before_first_out ? first_header : 0;
-    if (!before_first_out) run_last = first_header;
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        if (taken_out[r]) {
+    run_first = before_first_out ? first_header : 0;
+    run_last = first_header;
+    for (std::size_t r = 0; r < records.count(); ++r) {
+        const StoredRecord rec = records.record(r);
+        if (records.taken_out(r)) {
             flush_run();
-            run_first = run_last = records[r].last;
+            run_first = run_last = rec.last;
             continue;
         }
-        put_due(false);
-        run_last = records[r].last;
+        if (next_put < puts.size()) put_due(false);
+        run_last = rec.last;
     }
     put_due(true);
     flush_run();
@@ -244,7 +295,7 @@ ChangeApplied apply_record_changes(const Store& store, const std::vector<RecordC
         if (!plan.take && !plan.put) continue;
         RecordChange done;
         if (plan.take) {
-            const StoredRecord& r = stored(*plan.take);
+            const StoredRecord r = stored(*plan.take);
             done.before = RecordVersion{r.first, lines_of(store, r)};
         }
         done.after = std::move(put_as[c]);

@@ -174,14 +174,14 @@ TEST(ChangeHistory, DeletedRecordsAreThoseNotBroughtBackNewestFirst) {
     add(history, change(ChangeKind::deletion, {{note("a", "A"), std::nullopt}}, kNow + 1));
     const auto del_b =
         add(history, change(ChangeKind::deletion, {{note("b", "B"), std::nullopt}}, kNow + 2));
-    add(history, change(ChangeKind::importing,
-                        {{std::nullopt, note("i1", "1")}, {std::nullopt, note("i2", "2")}},
-                        kNow + 3));
+    add(history,
+        change(ChangeKind::importing,
+               {{std::nullopt, note("i1", "1")}, {std::nullopt, note("i2", "2")}}, kNow + 3));
     // Undoing the import takes its records away: they count as deleted too.
-    const auto import_undone = add(history, change(ChangeKind::undo,
-                                                   {{note("i1", "1"), std::nullopt},
-                                                    {note("i2", "2"), std::nullopt}},
-                                                   kNow + 4, del_b + 1));
+    const auto import_undone =
+        add(history, change(ChangeKind::undo,
+                            {{note("i1", "1"), std::nullopt}, {note("i2", "2"), std::nullopt}},
+                            kNow + 4, del_b + 1));
     // b brought back by an undo; a, saved over by a new record of its keyword text, stays
     // deleted: that record is another version.
     add(history, change(ChangeKind::undo, {{std::nullopt, note("b", "B")}}, kNow + 5, del_b));
@@ -197,6 +197,18 @@ TEST(ChangeHistory, DeletedRecordsAreThoseNotBroughtBackNewestFirst) {
     EXPECT_EQ(listed, (std::vector<std::string>{"c@9", "i2@4", "i1@4", "a@1"}));
     EXPECT_EQ(deleted[1].entry, import_undone);
     EXPECT_EQ(deleted[1].kind, ChangeKind::undo);
+}
+
+TEST(ChangeHistory, AChangeIsNamedByItsFirstRecord) {
+    EXPECT_EQ(keys_named_by(change(ChangeKind::deletion, {{note("rent receipts", "x"), {}}})),
+              "rent receipts");
+    EXPECT_EQ(keys_named_by(change(ChangeKind::save, {{note("old", "x"), note("new", "y")}})),
+              "new");
+    EXPECT_EQ(keys_named_by(change(ChangeKind::importing,
+                                   {{RecordVersion{0, {"before the first header"}}, std::nullopt},
+                                    {std::nullopt, note("imported", "i")}})),
+              "imported");
+    EXPECT_EQ(keys_named_by(change(ChangeKind::merge, {})), "");
 }
 
 TEST(ChangeHistory, EntriesAreFoundByTheirIds) {

@@ -112,7 +112,8 @@ TEST(HistoryFormat, ALineHoldingCrLfComesBackAsTheStoreFileWouldGiveIt) {
 TEST(HistoryFormat, AnEntryCutAtAnyByteIsLeftOutAndThoseBeforeItAllRead) {
     const std::vector<ChangeEntry> entries = entry_table();
     const std::string whole = file_of("/s", entries);
-    const std::size_t last = encode_entry(entries.back()).size() + encode_entry(entries[entries.size() - 2]).size();
+    const std::size_t last =
+        encode_entry(entries.back()).size() + encode_entry(entries[entries.size() - 2]).size();
     // The last two entries, each cut at every byte: a crash mid-append leaves no more.
     for (std::size_t cut = whole.size() - last; cut < whole.size(); ++cut) {
         const auto read = decode_history(std::string_view(whole).substr(0, cut));
@@ -197,10 +198,10 @@ TEST(HistoryFormat, TimesAreWrittenAsUtcDatesAndReadBack) {
 
 TEST(HistoryFormat, KindsHaveStableWords) {
     const std::pair<ChangeKind, std::string_view> table[] = {
-        {ChangeKind::deletion, "delete"}, {ChangeKind::save, "save"},
-        {ChangeKind::addition, "add"},    {ChangeKind::importing, "import"},
+        {ChangeKind::deletion, "delete"},     {ChangeKind::save, "save"},
+        {ChangeKind::addition, "add"},        {ChangeKind::importing, "import"},
         {ChangeKind::task_move, "task-move"}, {ChangeKind::merge, "merge"},
-        {ChangeKind::undo, "undo"},       {ChangeKind::redo, "redo"},
+        {ChangeKind::undo, "undo"},           {ChangeKind::redo, "redo"},
     };
     for (const auto& [kind, word] : table) {
         EXPECT_EQ(change_kind_word(kind), word);

@@ -31,8 +31,8 @@ constexpr std::int64_t kStart = 1714557600;
 // two records of one keyword text would be the result. Undo renames a record it puts back beside
 // another of its keyword text, so it could not give back such a store byte for byte.
 std::vector<std::string> key_pool(bool for_import) {
-    std::vector<std::string> pool = {"a", "b", "c", "rent receipts", "Rent receipts", "shop",
-                                     "shop+", "x y"};
+    std::vector<std::string> pool = {"a",    "b",     "c",  "rent receipts", "Rent receipts",
+                                     "shop", "shop+", "x y"};
     if (!for_import) {
         pool.push_back(std::string(1200, 'L') + "1");
         pool.push_back(std::string(1200, 'M'));
@@ -41,8 +41,8 @@ std::vector<std::string> key_pool(bool for_import) {
 }
 
 const std::vector<std::string>& text_pool() {
-    static const std::vector<std::string> pool = {"", "", " ", "text", "\t tab", "\xFF\xFE odd",
-                                                  "~-~-~-~ not a header", "a\rb"};
+    static const std::vector<std::string> pool = {
+        "", "", " ", "text", "\t tab", "\xFF\xFE odd", "~-~-~-~ not a header", "a\rb"};
     return pool;
 }
 
@@ -229,7 +229,8 @@ class ModelRun {
         store_ = *applied.store;
         expect_state(from.back());
         from.pop_back();
-        record(entry_of_step(undoing ? ChangeKind::undo : ChangeKind::redo, *offered, applied, now()));
+        record(
+            entry_of_step(undoing ? ChangeKind::undo : ChangeKind::redo, *offered, applied, now()));
     }
     void undo() { step(true); }
     void redo() { step(false); }

@@ -55,11 +55,15 @@ std::vector<Command> commands() {
         {"delete the last record", ChangeKind::deletion,
          [](Store& s) { return delete_record(s, "last one"); }},
         {"save a record's text", ChangeKind::save,
-         [](Store& s) { return save_record(s, "rent receipts", note_header("rent receipts"), {"paid in June"}); }},
+         [](Store& s) {
+             return save_record(s, "rent receipts", note_header("rent receipts"), {"paid in June"});
+         }},
         {"save the last record", ChangeKind::save,
          [](Store& s) { return save_record(s, "last one", note_header("last one"), {"y"}); }},
         {"save under a new keyword text", ChangeKind::save,
-         [](Store& s) { return save_record(s, "shopping", note_header("groceries"), {"milk", "eggs"}); }},
+         [](Store& s) {
+             return save_record(s, "shopping", note_header("groceries"), {"milk", "eggs"});
+         }},
         {"add a record", ChangeKind::addition,
          [](Store& s) { return add_record(s, note_header("new"), {"text"}); }},
         {"import records, clashes renamed", ChangeKind::importing,
@@ -127,15 +131,53 @@ TEST(UndoRedo, UndoGivesBackTheStoresBytesAndRedoTheChangedOnes) {
     }
 }
 
+TEST(UndoRedo, TheChangeBetweenTwoStoresTouchesOnlyTheRecordsThatDifferOrMoved) {
+    const auto store_of = [](std::initializer_list<std::string> records) {
+        StoreBuilder builder;
+        for (const std::string& r : records)
+            builder.note(r, {"text of " + r});
+        return builder.lines();
+    };
+    const Store five = store_of({"a", "b", "c", "d", "e"});
+    Store changed_in_middle = five;
+    changed_in_middle.replace(5, "changed");
+    struct Case {
+        std::string what;
+        Store after;
+        std::size_t changes;
+    };
+    const Case table[] = {
+        {"the same", five, 0},
+        {"one moved to the front", store_of({"e", "a", "b", "c", "d"}), 1},
+        {"one moved to the end", store_of({"b", "c", "d", "e", "a"}), 1},
+        {"two swapped", store_of({"a", "d", "c", "b", "e"}), 2},
+        {"a text changed in the middle", changed_in_middle, 1},
+        {"one added in the middle", store_of({"a", "b", "new", "c", "d", "e"}), 1},
+        {"all gone", Store(), 5},
+        {"all others", store_of({"v", "w", "x"}), 8},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        const std::vector<RecordChange> changes = changes_between(five, c.after);
+        EXPECT_EQ(changes.size(), c.changes);
+        const ChangeApplied made = apply_record_changes(five, changes);
+        ASSERT_TRUE(made.store);
+        EXPECT_EQ(lines_of(*made.store), lines_of(c.after));
+        const ChangeApplied undone = apply_record_changes(c.after, inverse_of(changes));
+        ASSERT_TRUE(undone.store);
+        EXPECT_EQ(lines_of(*undone.store), lines_of(five));
+    }
+}
+
 TEST(UndoRedo, ARecordAnotherProgramChangedSinceIsReportedNotWrittenOver) {
     const Store before = fixture();
     Store after = before;
-    const auto made = test::save_record(after, "rent receipts", note_header("rent receipts"),
-                                        {"paid in June"});
+    const auto made =
+        test::save_record(after, "rent receipts", note_header("rent receipts"), {"paid in June"});
     // Another program changes the saved record and adds one of its own.
     Store theirs = after;
-    const auto saved_at = *header_line_of_keys(RecordIndex::build(theirs, TextFolding()),
-                                               "rent receipts");
+    const auto saved_at =
+        *header_line_of_keys(RecordIndex::build(theirs, TextFolding()), "rent receipts");
     theirs.replace(saved_at + 1, "paid in July");
     theirs.push_back(note_header("their own"));
 
@@ -147,14 +189,14 @@ TEST(UndoRedo, ARecordAnotherProgramChangedSinceIsReportedNotWrittenOver) {
     EXPECT_EQ(stopped.changed_since[0].now->at(1), "paid in July");
     EXPECT_TRUE(stopped.done.empty());
 
-    const ChangeApplied left = apply_record_changes(theirs, inverse_of(made),
-                                                    WhenChangedSince::leave_it);
+    const ChangeApplied left =
+        apply_record_changes(theirs, inverse_of(made), WhenChangedSince::leave_it);
     ASSERT_TRUE(left.store);
     EXPECT_EQ(lines_of(*left.store), lines_of(theirs));
     EXPECT_TRUE(left.done.empty());
 
-    const ChangeApplied both = apply_record_changes(theirs, inverse_of(made),
-                                                    WhenChangedSince::keep_both);
+    const ChangeApplied both =
+        apply_record_changes(theirs, inverse_of(made), WhenChangedSince::keep_both);
     ASSERT_TRUE(both.store);
     // Their version stays; the one the save replaced comes back beside it, renamed, where it was.
     std::vector<std::string> expected = lines_of(theirs);
@@ -226,6 +268,18 @@ TEST(UndoRedo, ADeletedRecordBroughtBackIsRenamedWhenItsKeywordTextIsTaken) {
     }
 }
 
+TEST(UndoRedo, AHeaderInsideARecordTakesItsKeywordTextToo) {
+    // A line with a blank before the marker is text to its record but a header to the index.
+    Store after = fixture();
+    const auto made = test::delete_record(after, "shopping");
+    Store theirs = after;
+    (void)test::add_record(theirs, note_header("notes"), {" ~^~^~^~shopping", "more"});
+    const ChangeApplied undone = apply_record_changes(theirs, inverse_of(made));
+    ASSERT_TRUE(undone.store);
+    ASSERT_EQ(undone.done.size(), 1u);
+    EXPECT_EQ(undone.done[0].after->keys(), "shopping +");
+}
+
 TEST(UndoRedo, ARedoAfterARenamingUndoFindsTheRenamedRecord) {
     Store after = fixture();
     ChangeHistory history;
@@ -289,8 +343,8 @@ TEST(UndoRedo, LinesBeforeTheFirstHeaderAreTakenBackToo) {
 
 TEST(UndoRedo, ALineOutsideTheStoreOrInsideARecordPutsTheVersionAtTheNextHeader) {
     const Store store = StoreBuilder().line("before").note("a", {"1", "2"}).note("b").lines();
-    const std::pair<std::size_t, std::size_t> table[] = {
-        {0, 1}, {1, 1}, {2, 4}, {3, 4}, {4, 4}, {5, 5}, {99, 5}};
+    const std::pair<std::size_t, std::size_t> table[] = {{0, 1}, {1, 1}, {2, 4}, {3, 4},
+                                                         {4, 4}, {5, 5}, {99, 5}};
     for (const auto& [line, lands_at] : table) {
         const RecordChange put{std::nullopt, RecordVersion{line, {note_header("c"), "3"}}};
         const ChangeApplied applied = apply_record_changes(store, {put});
@@ -316,8 +370,7 @@ TEST(UndoRedo, RenamingKeepsEveryByteAndTheSuffixInsideTheSignificantBytes) {
         // moves on stay behind it.
         {note_header(long_keys),
          note_header(long_keys.substr(0, 997) + " +" + long_keys.substr(997))},
-        {note_header(long_keys.substr(0, 998)),
-         note_header(long_keys.substr(0, 997) + " +" + "k")},
+        {note_header(long_keys.substr(0, 998)), note_header(long_keys.substr(0, 997) + " +" + "k")},
     };
     for (const Case& c : table) {
         const std::string renamed = header_out_of_clash(c.header, never_taken);
