@@ -121,7 +121,8 @@ Status HistoryFile::take_in_file(std::int64_t now, std::size_t store_bytes) {
         const std::uint64_t id = taken.next_id();
         renumbered[entry.id] = id;
         entry.id = id;
-        if (const auto it = renumbered.find(entry.of); it != renumbered.end()) entry.of = it->second;
+        if (const auto it = renumbered.find(entry.of); it != renumbered.end())
+            entry.of = it->second;
         const std::size_t size = encode_entry(entry).size();
         taken.add(std::move(entry), size);
     }
@@ -136,10 +137,8 @@ Status HistoryFile::take_in_file(std::int64_t now, std::size_t store_bytes) {
     return Status::ok();
 }
 
-Status HistoryFile::record(ChangeEntry entry, std::int64_t now, std::size_t store_bytes,
-                           std::uint64_t* id) {
+Status HistoryFile::record(ChangeEntry entry, std::int64_t now, std::size_t store_bytes) {
     entry.id = history_.next_id();
-    if (id) *id = entry.id;
     const std::string bytes = encode_entry(entry);
     const std::int64_t time = entry.time;
     history_.add(std::move(entry), bytes.size());

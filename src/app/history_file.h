@@ -48,10 +48,11 @@ class HistoryFile {
     // written. Now and the store's size in bytes bound what is kept.
     Status load(std::int64_t now, std::size_t store_bytes);
 
-    // Records a change (its id given here, returned) and writes it to the file. On failure it is
-    // kept in memory, unwritten(), and the next record writes the file anew with it.
-    Status record(ChangeEntry entry, std::int64_t now, std::size_t store_bytes,
-                  std::uint64_t* id = nullptr);
+    // Records a change (its id given here: history().next_id()) and writes it to the file. On
+    // failure it is kept in memory, unwritten(), and the next record writes the file anew with
+    // it. When another program wrote entries meanwhile, those come first and the new one follows
+    // with the next id after theirs.
+    Status record(ChangeEntry entry, std::int64_t now, std::size_t store_bytes);
 
     // The history in memory holds entries the file lacks.
     bool unwritten() const { return unwritten_; }

@@ -87,8 +87,8 @@ TEST(HistoryFile, ChangesAreAppendedToAPrivateFileAndReadBackAtTheNextStart) {
         EXPECT_TRUE(file.history().empty());
         EXPECT_FALSE(fs::exists(f.state));
         for (int n = 1; n <= 3; ++n) {
-            std::uint64_t id = 0;
-            ASSERT_TRUE(file.record(saved(n), kNow, kLargeStore, &id));
+            ASSERT_TRUE(file.record(saved(n), kNow, kLargeStore));
+            const std::uint64_t id = file.history().entries().back().entry.id;
             EXPECT_EQ(id, static_cast<std::uint64_t>(n));
             expected.push_back(saved(n));
             expected.back().id = id;
@@ -185,8 +185,8 @@ TEST(HistoryFile, AFileThatIsNoPrivateHistoryOfThisStoreIsToldAndLeftAlone) {
         ASSERT_TRUE(own_state_folder(f.state));
         c.make(f);
         const auto snapshot = [&] {
-            std::string s = fs::is_symlink(f.path()) ? "link:" + fs::read_symlink(f.path()).string()
-                                                      : "";
+            std::string s =
+                fs::is_symlink(f.path()) ? "link:" + fs::read_symlink(f.path()).string() : "";
             if (fs::is_regular_file(fs::symlink_status(f.path()))) s += read_bytes(f.path());
             if (fs::exists(f.dir.file("elsewhere"))) s += "|" + read_bytes(f.dir.file("elsewhere"));
             return s + "|" + std::to_string(static_cast<int>(fs::symlink_status(f.path()).type()));

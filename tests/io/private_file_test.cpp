@@ -89,8 +89,7 @@ TEST(PrivateFile, WhatIsNoPrivateRegularFileIsNeitherReadNorAppendedTo) {
         EXPECT_EQ(read.reason(), c.reason);
         EXPECT_EQ(read.error_number(), c.error_number);
         FileStamp written;
-        const Status append =
-            append_to_private_file(path, "more", stamp_of(path), written);
+        const Status append = append_to_private_file(path, "more", stamp_of(path), written);
         EXPECT_FALSE(append);
         // Whatever stood there is as it was.
         if (fs::is_regular_file(path)) {
@@ -136,7 +135,8 @@ TEST(PrivateFile, AppendsOntoTheVersionKnownAndFlushes) {
 TEST(PrivateFile, AFileChangedOrGoneSinceGetsNothing) {
     const std::pair<std::string, std::function<void(const std::string&)>> table[] = {
         {"appended to", [](const std::string& p) { make_private(p, "one\r\ntheirs\r\n"); }},
-        {"replaced", [](const std::string& p) {
+        {"replaced",
+         [](const std::string& p) {
              make_private(p + ".new", "one\r\n");
              fs::rename(p + ".new", p);
          }},
