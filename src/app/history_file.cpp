@@ -106,7 +106,8 @@ Status HistoryFile::take_in_file(std::int64_t now, std::size_t store_bytes) {
     std::optional<DecodedHistory> decoded = decode_history(bytes.view());
     if (!decoded || (!decoded->store_path.empty() && decoded->store_path != store_path_))
         return Status::error(path_, Reason::unknown_format);
-    // The entries memory has and the file lacks follow the file's, numbered on from its last.
+    // The entries memory has and the file lacks follow the file's, numbered on from its last
+    // and from their own: no id of theirs names another entry than it did.
     std::vector<ChangeEntry> own;
     for (const ChangeHistory::Held& held : history_.entries())
         if (held.entry.id > written_through_) own.push_back(held.entry);
@@ -117,8 +118,9 @@ Status HistoryFile::take_in_file(std::int64_t now, std::size_t store_bytes) {
         taken.add(std::move(decoded->entries[i]), decoded->entry_bytes[i]);
     const std::uint64_t file_last = taken.next_id() - 1;
     std::unordered_map<std::uint64_t, std::uint64_t> renumbered;
+    std::uint64_t next = own.empty() ? 0 : std::max(taken.next_id(), own.front().id);
     for (ChangeEntry& entry : own) {
-        const std::uint64_t id = taken.next_id();
+        const std::uint64_t id = next++;
         renumbered[entry.id] = id;
         entry.id = id;
         if (const auto it = renumbered.find(entry.of); it != renumbered.end())
