@@ -168,7 +168,7 @@ Status HistoryFile::record(ChangeEntry entry, std::int64_t now, std::size_t stor
         return s;
     }
     if (s.reason() == Reason::changed_meanwhile) return write_after_change(now, store_bytes);
-    // Part of the entry may have reached the file: it is written anew next time, over what this
+    // Some of the entry may have reached the file: it is written anew next time, over what this
     // write left.
     file_whole_ = false;
     stamp_ = stamp_of(path_);

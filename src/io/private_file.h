@@ -26,7 +26,7 @@ Status read_private_file(const std::string& path, FileBytes& out,
 // bytes, not the file. Only onto the version of the file known (`expected`, as read or as the
 // last append left it): a file changed, replaced or removed since gives Reason::changed_meanwhile
 // and gets nothing. The checks of read_private_file apply. A crash or a failed write may leave
-// part of the bytes at the end: the file's format must let a reader pass over such a tail. On
+// some of the bytes at the end: the file's format must let a reader pass over such a tail. On
 // success the stamp the file then has goes to `written`.
 Status append_to_private_file(const std::string& path, std::string_view bytes,
                               const FileStamp& expected, FileStamp& written,
