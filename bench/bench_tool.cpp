@@ -16,6 +16,14 @@
 //   pindrel_bench_tool save FILE unchanged|changed    a record saved through the workspace, over
 //                                                     the file as the program wrote it or after
 //                                                     another program added a record: median ms
+//   pindrel_bench_tool save-history FILE              a record saved through the workspace, with
+//                                                     and without its entry appended to the
+//                                                     store's history (filled beforehand), in
+//                                                     turns: median ms of each
+//   pindrel_bench_tool undo FILE                      a saved record's change taken back (the
+//                                                     whole store passed once), and an import's
+//                                                     change found by comparing the stores
+//                                                     (changes_between): median ms of each
 // A last argument "utf8" to load, search, search-only and text-only folds as a UTF-8 store.
 #include <sys/resource.h>
 #include <unistd.h>
@@ -31,7 +39,11 @@
 #include <optional>
 #include <string>
 
+#include "app/history_file.h"
 #include "io/file_io.h"
+#include "store/record_change.h"
+#include "store/record_edit.h"
+#include "store/undo_redo.h"
 #include "workspace/desktop_search.h"
 #include "workspace/workspace.h"
 #include "search/rating.h"
@@ -164,6 +176,131 @@ int time_save(const std::string& store, bool changed) {
     return 0;
 }
 
+// The store's last record, which a save has just appended.
+RecordVersion last_record(const Store& store) {
+    std::size_t at = store.size();
+    while (at > 0 && !store[at - 1].starts_with("~^~^~^~"))
+        --at;
+    return record_at(store, at > 0 ? at - 1 : 0);
+}
+
+// The save of one changed record, as time_save makes it, in turns without and with the change's
+// entry made and appended to the store's history: the entry copies the record's versions,
+// encodes them and appends them with a flush to the disk. The history holds a thousand changes
+// first, so that what it costs to append is seen to follow the entry, not the history.
+int time_save_with_history(const std::string& store) {
+    std::optional<CopiedStore> copied = copy_store(store);
+    if (!copied) return 1;
+    const std::string& dir = copied->dir;
+    Workspace::Setup setup = copied->setup;
+    setup.background_write_from = SIZE_MAX;
+    constexpr std::int64_t kNow = 1715767200;
+    const std::string store_path = dir + "notes.pdln";
+    HistoryFile history(dir + "state/pindrel/", store_path);
+    const std::size_t store_bytes = copied->bytes.size;
+    (void)history.load(kNow, store_bytes);
+    for (int n = 0; n < 1000; ++n) {
+        ChangeEntry filler;
+        filler.kind = ChangeKind::save;
+        filler.time = kNow;
+        filler.records.push_back({RecordVersion{7, {"~^~^~^~filler " + std::to_string(n), "old"}},
+                                  RecordVersion{9, {"~^~^~^~filler " + std::to_string(n), "new"}}});
+        if (!history.record(std::move(filler), kNow, store_bytes)) return 1;
+    }
+    std::vector<double> without, with, entry_alone;
+    {
+        Workspace ws(std::move(setup));
+        (void)ws.start();
+        for (int round = 0; round < 22; ++round) {
+            const bool recording = round % 2 == 1;
+            (void)ws.show_row(0, {});
+            ws.mark_edited();
+            Draft draft;
+            draft.keys = ws.shown()->keys;
+            draft.lines = {"saved in round " + std::to_string(round)};
+            // The workspace has the version it saves over at hand (the one the editor shows).
+            const auto over = record_version(ws.store(Mode::notes), draft.keys);
+            if (!over) return 1;
+            RecordVersion before{0, std::vector<std::string>(over->begin(), over->end())};
+            const auto start = std::chrono::steady_clock::now();
+            const Reply r = ws.save(draft);
+            const auto saved = std::chrono::steady_clock::now();
+            if (r.question || !r.completed) {
+                std::fprintf(stderr, "the save did not complete unasked\n");
+                return 1;
+            }
+            if (!recording) {
+                without.push_back(std::chrono::duration<double, std::milli>(saved - start).count());
+                continue;
+            }
+            ChangeEntry entry;
+            entry.kind = ChangeKind::save;
+            entry.time = kNow;
+            entry.records.push_back({std::move(before), last_record(ws.store(Mode::notes))});
+            if (!history.record(std::move(entry), kNow, store_bytes)) {
+                std::fprintf(stderr, "the history entry was not written\n");
+                return 1;
+            }
+            const auto recorded = std::chrono::steady_clock::now();
+            with.push_back(std::chrono::duration<double, std::milli>(recorded - start).count());
+            entry_alone.push_back(
+                std::chrono::duration<double, std::milli>(recorded - saved).count());
+        }
+    }
+    for (auto* times : {&without, &with, &entry_alone})
+        std::sort(times->begin(), times->end());
+    std::printf("without %.2f with %.2f entry %.3f ms median; history %zu bytes, %zu rewrites\n",
+                without[without.size() / 2], with[with.size() / 2],
+                entry_alone[entry_alone.size() / 2],
+                static_cast<std::size_t>(std::filesystem::file_size(history.path())),
+                history.rewrites());
+    std::filesystem::remove_all(dir);
+    return 0;
+}
+
+// Undo of a save in the middle of the store: the store passed once, its runs of lines shared.
+int time_undo(const std::string& path) {
+    Store store;
+    if (!load_store(path, store)) return 1;
+    add_trailing_empty_line(store);
+    const RecordIndex index = RecordIndex::build(store, TextFolding());
+    const std::string keys(index.keyword_text(index.size() / 2));
+    const Store before = store;
+    const auto removed = remove_record_by_keys(store, index, keys);
+    const std::size_t from = store.size();
+    append_record(store, "~^~^~^~" + keys, {"saved"});
+    const std::vector<RecordChange> saved = {change_of_edit(before, removed, store, from)};
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const ChangeApplied undone = apply_record_changes(store, inverse_of(saved));
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (!undone.store || undone.store->size() != before.size()) return 1;
+    }
+    std::sort(times.begin(), times.end());
+    Store imported = store;
+    for (int n = 0; n < 100; ++n) {
+        imported.push_back("~^~^~^~imported " + std::to_string(n));
+        imported.push_back("text");
+    }
+    std::vector<double> compared;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t found = changes_between(store, imported).size();
+        compared.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (found != 100) return 1;
+    }
+    std::sort(compared.begin(), compared.end());
+    std::printf("%.1f ms median undo of a save, %.1f ms an import of 100 records compared, %zu "
+                "lines\n",
+                times[2], compared[2], store.size());
+    return 0;
+}
+
 // A large store's save runs on its own thread; while it writes, another program renames a new
 // version (the store and one record more) onto the file. Prints what each held and what the
 // file holds once the save has ended.
@@ -229,6 +366,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "provider") return time_provider(argv[2], argv[3]);
     if (argc == 3 && std::string(argv[1]) == "rename-during-write")
         return rename_during_write(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "undo") return time_undo(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "save-history") return time_save_with_history(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "save")
         return time_save(argv[2], std::string(argv[3]) == "changed");
     if (argc < 3) return usage();

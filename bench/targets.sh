@@ -130,4 +130,15 @@ report "7 load+index against cat, 100k" "$(awk -v s="$load_s" 'BEGIN { printf "%
   "cat $(awk -v s="$cat_s" 'BEGIN { printf "%.0f", s * 1000 }') ms x3" \
   "$(ratio "$load_s" "$(awk -v c="$cat_s" 'BEGIN { print 3 * c }')")" 1
 
+# 8. A save with its entry appended to the store's history (which holds a thousand changes),
+# against the same save without it, in turns in one run: the entry must not slow a save.
+for size in small large; do
+  declare -n file=$size
+  read -r _ without _ with _ entry _ < <("$tool" save-history "$file")
+  report "8${size:0:1} save with its history entry, $([ $size = small ] && echo 100k || echo 1M)" \
+    "$with" ms "the save alone $without ms x1.1" "$(ratio "$with" "$without")" 1.1
+  echo "   (the entry alone: $entry ms)"
+  unset -n file
+done
+
 echo "$passed passed, $failed failed"

@@ -446,6 +446,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>others may write to its folder</source>
         <translation>andere dürfen in seinen Ordner schreiben</translation>
     </message>
+    <message>
+        <source>others may read or write it</source>
+        <translation>andere dürfen es lesen oder schreiben</translation>
+    </message>
+    <message>
+        <source>it is not in a format this version knows</source>
+        <translation>es ist in keinem Format, das diese Version kennt</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

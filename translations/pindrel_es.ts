@@ -446,6 +446,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>others may write to its folder</source>
         <translation>otros pueden escribir en su carpeta</translation>
     </message>
+    <message>
+        <source>others may read or write it</source>
+        <translation>otros pueden leerlo o escribirlo</translation>
+    </message>
+    <message>
+        <source>it is not in a format this version knows</source>
+        <translation>no está en un formato que esta versión conozca</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

@@ -446,6 +446,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>others may write to its folder</source>
         <translation>d&apos;autres peuvent écrire dans son dossier</translation>
     </message>
+    <message>
+        <source>others may read or write it</source>
+        <translation>d&apos;autres peuvent le lire ou l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>it is not in a format this version knows</source>
+        <translation>il n&apos;est pas dans un format que cette version connaît</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

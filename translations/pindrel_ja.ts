@@ -444,6 +444,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>others may write to its folder</source>
         <translation>そのフォルダーには他のユーザーも書き込めます</translation>
     </message>
+    <message>
+        <source>others may read or write it</source>
+        <translation>他のユーザーが読み書きできます</translation>
+    </message>
+    <message>
+        <source>it is not in a format this version knows</source>
+        <translation>このバージョンが知らない形式です</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

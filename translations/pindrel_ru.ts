@@ -448,6 +448,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>others may write to its folder</source>
         <translation>другие могут записывать в его папку</translation>
     </message>
+    <message>
+        <source>others may read or write it</source>
+        <translation>другие могут его читать или изменять</translation>
+    </message>
+    <message>
+        <source>it is not in a format this version knows</source>
+        <translation>его формат неизвестен этой версии</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

@@ -444,6 +444,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>others may write to its folder</source>
         <translation>其他用户可以写入其所在文件夹</translation>
     </message>
+    <message>
+        <source>others may read or write it</source>
+        <translation>其他用户可以读取或写入它</translation>
+    </message>
+    <message>
+        <source>it is not in a format this version knows</source>
+        <translation>它的格式不是此版本所知的格式</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::RecordEditor</name>

@@ -24,6 +24,10 @@ std::string reason_words(const Status& s) {
             return "its permissions are not 0600";
         case Reason::folder_open_to_others:
             return "others may write to its folder";
+        case Reason::not_private:
+            return "others may read or write it";
+        case Reason::unknown_format:
+            return "it is not in a format this version knows";
         case Reason::line_break_in_value:
             return "a value may not hold a line break";
         case Reason::nul_byte:

@@ -20,12 +20,17 @@ enum class Reason : std::uint8_t {
     // A symbolic link on the way to the file belongs to another user.
     foreign_link,
     not_a_folder,
-    // The folder belongs to another user.
+    // The folder (or a file the program keeps for the user alone) belongs to another user.
     foreign_owner,
     // A file the program keeps for the user alone has other permissions than 0600.
     wrong_permissions,
     // A file in a folder that others may write to: anyone could have put it there.
     folder_open_to_others,
+    // A file the program keeps for the user alone may be read or written by others.
+    not_private,
+    // The file is not in a format this version of the program knows, or not the one it was
+    // looked for as (another store's history).
+    unknown_format,
     // A settings value may not hold a line break.
     line_break_in_value,
     // The text holds a NUL byte at offset().

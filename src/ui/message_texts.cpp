@@ -45,6 +45,11 @@ QString MessageTexts::reason_of(const Status& s) {
             return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "its permissions are not 0600"));
         case Reason::folder_open_to_others:
             return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "others may write to its folder"));
+        case Reason::not_private:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason", "others may read or write it"));
+        case Reason::unknown_format:
+            return reason(QT_TRANSLATE_NOOP("pindrel::Reason",
+                                            "it is not in a format this version knows"));
         case Reason::line_break_in_value:
             return reason(
                 QT_TRANSLATE_NOOP("pindrel::Reason", "a value may not hold a line break"));
