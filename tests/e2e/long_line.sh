@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program showing a record of one line of 50 MB, and Search Text marking "aaa" in a
 # line of a million letters a: each time a SIGTERM (logging out) ends it within seconds, the
-# store untouched and what was typed kept beside it.
+# store untouched and what was typed kept for the next start.
 # Usage: long_line.sh path/to/pindrel. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
@@ -57,6 +57,6 @@ xdotool type --delay 40 "kept"
 sleep 0.3
 end_session "the marks of a million letters"
 cmp -s "$prog/notes.pdln" "$work/notes.before" || fail "SIGTERM wrote the store of the run"
-grep -q "aaakept" "$prog/notes.pdln.recovery" 2>/dev/null \
+grep -q "aaakept" "$(kept_changes_of "$prog/notes.pdln")" 2>/dev/null \
   || fail "what was typed into the marked record was not kept"
 echo "long line: ok"
