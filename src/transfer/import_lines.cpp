@@ -19,7 +19,7 @@ struct StoreImport::Work {
     const Store& store;
     const Store& imported;
     const bool tasks;
-    const TextFolding& folding;
+    const TextFolding folding;  // a copy: the caller's may be a temporary
 
     std::size_t store_at = 0;     // the next store line whose keyword text is taken
     std::size_t imported_at = 0;  // the next imported line
