@@ -331,7 +331,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation>&amp;Escritura:</translation>
+        <translation>&amp;Sistema de escritura:</translation>
     </message>
     <message>
         <source>Sample:</source>
@@ -515,7 +515,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>Texto de búsqueda</translation>
+        <translation>Buscar en el texto</translation>
     </message>
     <message>
         <source>Records found</source>

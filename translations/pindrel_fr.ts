@@ -515,7 +515,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>Texte recherché</translation>
+        <translation>Dans le texte</translation>
     </message>
     <message>
         <source>Records found</source>
@@ -634,7 +634,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Remind me of tasks that need attention</source>
-        <translation>Me rappeler les tâches urgentes</translation>
+        <translation>Me rappeler les tâches qui demandent mon attention</translation>
     </message>
     <message>
         <source>Close</source>
@@ -780,7 +780,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation>Sauver</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -258,7 +258,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>red</source>
@@ -511,7 +511,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>検索テキスト</translation>
+        <translation>本文も検索</translation>
     </message>
     <message>
         <source>Records found</source>
@@ -522,7 +522,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <name>pindrel::StatusWords</name>
     <message>
         <source>yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>red</source>

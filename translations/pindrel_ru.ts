@@ -352,7 +352,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Days left</source>
-        <translation>Дней</translation>
+        <translation>Осталось</translation>
     </message>
     <message>
         <source>completed</source>
@@ -519,7 +519,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>Текст для поиска</translation>
+        <translation>Искать в тексте</translation>
     </message>
     <message>
         <source>Records found</source>

@@ -33,11 +33,11 @@ No throws them away; Cancel asks again at the next start.</source>
     </message>
     <message>
         <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
-        <translation>代码页 %1 中没有以下字符的位置，它们被粘贴为“?”：%2</translation>
+        <translation>代码页 %1 不支持以下字符，它们被粘贴为“?”：%2</translation>
     </message>
     <message>
         <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
-        <translation>代码页 %1 中没有以下字符的位置，它们被存储为“?”：%2</translation>
+        <translation>代码页 %1 不支持以下字符，它们被存储为“?”：%2</translation>
     </message>
     <message>
         <source>Unable to read %1: %2. It is not written over until it can be read.</source>
