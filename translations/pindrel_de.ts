@@ -155,7 +155,7 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
 
 No throws them away; Cancel asks again at the next start.</source>
-        <translation>Änderungen an %1 wurden beim Beenden von Pindrel nicht geschrieben: %2. Jetzt hineinschreiben?
+        <translation>Änderungen an %1 wurden beim Beenden von Pindrel nicht geschrieben: %2. Jetzt in die Datei schreiben?
 
 „Nein“ verwirft sie; „Abbrechen“ fragt beim nächsten Start erneut.</translation>
     </message>

@@ -434,7 +434,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>another program changed it meanwhile</source>
-        <translation>其间另一个程序修改了它</translation>
+        <translation>在此期间，其他程序修改了它</translation>
     </message>
     <message>
         <source>its permissions are not 0600</source>
@@ -450,7 +450,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>it is not in a format this version knows</source>
-        <translation>它的格式不是此版本所知的格式</translation>
+        <translation>此版本无法识别它的格式</translation>
     </message>
 </context>
 <context>
