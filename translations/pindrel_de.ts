@@ -155,7 +155,7 @@ No saves nothing; what you typed stays on screen.</source>
         <source>Changes to %1 were not written when Pindrel was stopped: %2. Write them into it now?
 
 No throws them away; Cancel asks again at the next start.</source>
-        <translation>Änderungen an %1 wurden beim Beenden von Pindrel nicht geschrieben: %2. Jetzt hineinschreiben?
+        <translation>Änderungen an %1 wurden beim Beenden von Pindrel nicht geschrieben: %2. Jetzt in die Datei schreiben?
 
 „Nein“ verwirft sie; „Abbrechen“ fragt beim nächsten Start erneut.</translation>
     </message>
@@ -515,7 +515,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>Suchtext</translation>
+        <translation>Im Text suchen</translation>
     </message>
     <message>
         <source>Records found</source>
@@ -634,7 +634,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Remind me of tasks that need attention</source>
-        <translation>An dringende Aufgaben erinnern</translation>
+        <translation>An Aufgaben erinnern, die Aufmerksamkeit erfordern</translation>
     </message>
     <message>
         <source>Close</source>
@@ -784,7 +784,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurück</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Add</source>

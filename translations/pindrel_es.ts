@@ -331,7 +331,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation>&amp;Escritura:</translation>
+        <translation>&amp;Sistema de escritura:</translation>
     </message>
     <message>
         <source>Sample:</source>
@@ -515,7 +515,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>Texto de búsqueda</translation>
+        <translation>Buscar en el texto</translation>
     </message>
     <message>
         <source>Records found</source>
@@ -634,7 +634,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Remind me of tasks that need attention</source>
-        <translation>Recordar las tareas que requieren atención</translation>
+        <translation>Recordarme las tareas que requieren atención</translation>
     </message>
     <message>
         <source>Close</source>
@@ -657,7 +657,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>completed by the date:</source>
-        <translation>terminada para el:</translation>
+        <translation>completada para el:</translation>
     </message>
     <message>
         <source>run the task weekly</source>
@@ -713,7 +713,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Date to begin work (yellow)</source>
-        <translation>Fecha de inicio del trabajo (amarillo)</translation>
+        <translation>Fecha de inicio (amarillo)</translation>
     </message>
     <message>
         <source>Days before the completion date to begin work</source>

@@ -365,7 +365,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <name>pindrel::Main</name>
     <message>
         <source>Pindrel is already running with %1 but does not answer; not started.</source>
-        <translation>Pindrel est déjà en cours d&apos;exécution avec %1 mais ne répond pas&#xa0;; non démarré.</translation>
+        <translation>Pindrel est déjà en cours d&apos;exécution avec %1 mais ne répond pas&#xa0;; démarrage annulé.</translation>
     </message>
     <message>
         <source>Pindrel is already running with %1, but the request is too large to hand over to it (more than %2 MB); nothing was done.</source>
@@ -404,7 +404,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>broken at byte %1</source>
-        <translation>endommagé à l’octet %1</translation>
+        <translation>endommagé à l&apos;octet %1</translation>
     </message>
     <message>
         <source>cannot create a file in %1: %2</source>
@@ -412,7 +412,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>write failed: %1</source>
-        <translation>échec de l’écriture&#xa0;: %1</translation>
+        <translation>échec de l&apos;écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot copy %1: %2</source>
@@ -420,7 +420,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>cannot flush to disk: %1</source>
-        <translation>impossible d’écrire sur le disque&#xa0;: %1</translation>
+        <translation>impossible d&apos;écrire sur le disque&#xa0;: %1</translation>
     </message>
     <message>
         <source>close failed: %1</source>
@@ -515,7 +515,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>Texte recherché</translation>
+        <translation>Dans le texte</translation>
     </message>
     <message>
         <source>Records found</source>
@@ -591,7 +591,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Provided as is, without warranty of any kind.</source>
-        <translation>Fourni tel quel, sans garantie d’aucune sorte.</translation>
+        <translation>Fourni tel quel, sans garantie d&apos;aucune sorte.</translation>
     </message>
 </context>
 <context>
@@ -634,7 +634,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Remind me of tasks that need attention</source>
-        <translation>Me rappeler les tâches urgentes</translation>
+        <translation>Me rappeler les tâches qui demandent mon attention</translation>
     </message>
     <message>
         <source>Close</source>
@@ -729,7 +729,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Status by color: %1</source>
-        <translation>État par couleur : %1</translation>
+        <translation>État par couleur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -780,7 +780,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation>Sauver</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -258,7 +258,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>red</source>
@@ -363,15 +363,15 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <name>pindrel::Main</name>
     <message>
         <source>Pindrel is already running with %1 but does not answer; not started.</source>
-        <translation>Pindrel はすでに実行中 (%1) ですが、応答がありません。起動を中止しました。</translation>
+        <translation>Pindrel はすでに実行中（%1）ですが、応答がありません。起動を中止しました。</translation>
     </message>
     <message>
         <source>Pindrel is already running with %1, but the request is too large to hand over to it (more than %2 MB); nothing was done.</source>
-        <translation>Pindrel はすでに実行中 (%1) ですが、要求が大きすぎて渡せません (%2 MB を超えています)。何も行いませんでした。</translation>
+        <translation>Pindrel はすでに実行中（%1）ですが、要求が大きすぎて渡せません（%2 MB を超えています）。何も行いませんでした。</translation>
     </message>
     <message>
         <source>Pindrel cannot show its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation>Pindrel はウィンドウを表示できません。ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。</translation>
+        <translation>Pindrel はウィンドウを表示できません。ディスプレイがありません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。</translation>
     </message>
 </context>
 <context>
@@ -450,7 +450,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>it is not in a format this version knows</source>
-        <translation>このバージョンが知らない形式です</translation>
+        <translation>このバージョンでは対応していない形式です</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>検索テキスト</translation>
+        <translation>本文も検索</translation>
     </message>
     <message>
         <source>Records found</source>
@@ -522,7 +522,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <name>pindrel::StatusWords</name>
     <message>
         <source>yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>red</source>

@@ -352,7 +352,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Days left</source>
-        <translation>Дней</translation>
+        <translation>Дни</translation>
     </message>
     <message>
         <source>completed</source>
@@ -402,7 +402,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>holds a NUL byte at offset %1</source>
-        <translation>содержит байт NUL в позиции %1</translation>
+        <translation>содержит байт NUL по смещению %1</translation>
     </message>
     <message>
         <source>broken at byte %1</source>
@@ -450,7 +450,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>others may read or write it</source>
-        <translation>другие могут его читать или изменять</translation>
+        <translation>другие могут читать его или записывать в него</translation>
     </message>
     <message>
         <source>it is not in a format this version knows</source>
@@ -519,7 +519,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Search Text</source>
-        <translation>Текст для поиска</translation>
+        <translation>Искать в тексте</translation>
     </message>
     <message>
         <source>Records found</source>
@@ -611,7 +611,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Save the changes without asking </source>
-        <translation>Сохранять изменения без вопросов </translation>
+        <translation>Сохранять изменения без подтверждения </translation>
     </message>
     <message>
         <source>Search panel font</source>

@@ -33,11 +33,11 @@ No throws them away; Cancel asks again at the next start.</source>
     </message>
     <message>
         <source>Code page %1 has no place for these characters; they are pasted as &quot;?&quot;: %2</source>
-        <translation>代码页 %1 中没有以下字符的位置，它们被粘贴为“?”：%2</translation>
+        <translation>代码页 %1 不支持以下字符，它们被粘贴为“?”：%2</translation>
     </message>
     <message>
         <source>Code page %1 has no place for these characters; they are stored as &quot;?&quot;: %2</source>
-        <translation>代码页 %1 中没有以下字符的位置，它们被存储为“?”：%2</translation>
+        <translation>代码页 %1 不支持以下字符，它们被存储为“?”：%2</translation>
     </message>
     <message>
         <source>Unable to read %1: %2. It is not written over until it can be read.</source>
@@ -434,7 +434,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>another program changed it meanwhile</source>
-        <translation>其间另一个程序修改了它</translation>
+        <translation>在此期间，其他程序修改了它</translation>
     </message>
     <message>
         <source>its permissions are not 0600</source>
@@ -450,7 +450,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>it is not in a format this version knows</source>
-        <translation>它的格式不是此版本所知的格式</translation>
+        <translation>此版本无法识别它的格式</translation>
     </message>
 </context>
 <context>

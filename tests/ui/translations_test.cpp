@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -12,11 +13,13 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QTranslator>
 
 #include "ui/font_chooser.h"
 #include "ui/headline_list_model.h"
+#include "ui/message_texts.h"
 #include "ui/reminder_text.h"
 #include "ui/search_provider.h"
 #include "ui/status_words.h"
@@ -210,6 +213,66 @@ TEST_F(Translations, TheCountChoosesTheLanguagesPluralForm) {
     EXPECT_EQ(days_left_words("5"), "осталось 5 дней");
     EXPECT_EQ(days_left_words("21"), "остался 21 день");
     EXPECT_EQ(status_colour_word(StatusColour::red), "красная");
+}
+
+// A menu item's caption as the tool bar shows it: without its keyboard letter, nor the "(&S)"
+// Chinese and Japanese add for it.
+QString without_letter(QString caption) {
+    caption.remove(QRegularExpression(R"(\(&[^&\s]\))"));
+    return caption.remove('&');
+}
+
+// The words a native reader of each language mended, where the window shows them: the box that
+// also searches the records' text says what it does, the tool bar's Undo and Save read as the
+// language's programs and the menu do, the days column reads as a heading, and the
+// desktop's search and a screen reader name a yellow task's colour as the task panel does.
+TEST_F(Translations, EachLanguageReadsTheWordsItsNativeReaderChose) {
+    struct Reviewed {
+        const char* language;
+        const char* search_text;
+        const char* undo;
+        const char* days_column;
+        const char* yellow_task;  // what the desktop's search shows under it
+        const char* yellow;       // what a screen reader reads of its colour
+    };
+    const Reviewed languages[] = {
+        {"de", "Im Text suchen", "Rückgängig", "Resttage", "noch 3 Tage, gelb", "gelb"},
+        {"fr", "Dans le texte", "Annuler", "Jours", "3 jours restants, jaune", "jaune"},
+        {"es", "Buscar en el texto", "Deshacer", "Días", "quedan 3 días, amarilla", "amarilla"},
+        {"ru", "Искать в тексте", "Отменить", "Дни", "осталось 3 дня, жёлтая", "жёлтая"},
+        {"ja", "本文も検索", "元に戻す", "残り日数", "残り 3 日、黄色", "黄色"},
+        {"zh_CN", "搜索文本", "撤销", "剩余天数", "剩余 3 天，黄色", "黄色"},
+    };
+    for (const Reviewed& r : languages) {
+        SCOPED_TRACE(r.language);
+        ASSERT_TRUE(speak(r.language));
+        start();
+        const QCheckBox* search_text = find<QCheckBox>("CheckBoxArtSearch");
+        EXPECT_EQ(search_text->text(), QString::fromUtf8(r.search_text));
+        EXPECT_LE(search_text->x() + search_text->sizeHint().width(),
+                  search_text->parentWidget()->width());
+        EXPECT_EQ(find<QToolButton>("SpeedButtonUndo")->text(), QString::fromUtf8(r.undo));
+        EXPECT_EQ(
+            list()->model()->headerData(HeadlineListModel::kDaysColumn, Qt::Horizontal).toString(),
+            QString::fromUtf8(r.days_column));
+        EXPECT_EQ(find<QToolButton>("SpeedButtonSaveArt")->text(),
+                  without_letter(find<QAction>("MenuSave")->text()));
+        EXPECT_EQ(find<QToolButton>("SpeedButtonOpen")->text(),
+                  without_letter(find<QAction>("MenuOpen")->text()));
+        close();
+        DesktopResult task;
+        task.task = true;
+        task.days_left = "3";
+        task.colour = StatusColour::yellow;
+        EXPECT_EQ(result_description(task), QString::fromUtf8(r.yellow_task));
+        EXPECT_EQ(status_colour_word(StatusColour::yellow), QString::fromUtf8(r.yellow));
+    }
+    // Chinese says a code page does not support the characters, not that it has no place for
+    // them.
+    ASSERT_TRUE(speak("zh_CN"));
+    EXPECT_EQ(
+        MessageTexts::lacking("€", true, CodePage::latin1()),
+        QString("代码页 %1 不支持以下字符，它们被粘贴为“?”：€").arg(CodePage::latin1().number()));
 }
 
 // Each language translates every text English shows, in the same places, and each text fits
