@@ -640,6 +640,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Long lines</source>
+        <translation>Líneas largas</translation>
+    </message>
+    <message>
+        <source>Wrap long lines</source>
+        <translation>Ajustar las líneas largas</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::TaskPanel</name>

@@ -640,6 +640,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Long lines</source>
+        <translation>Lignes longues</translation>
+    </message>
+    <message>
+        <source>Wrap long lines</source>
+        <translation>Renvoyer les lignes longues à la ligne</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::TaskPanel</name>

@@ -635,6 +635,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Long lines</source>
+        <translation>長い行</translation>
+    </message>
+    <message>
+        <source>Wrap long lines</source>
+        <translation>長い行を折り返す</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::TaskPanel</name>

@@ -645,6 +645,14 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Long lines</source>
+        <translation>Длинные строки</translation>
+    </message>
+    <message>
+        <source>Wrap long lines</source>
+        <translation>Переносить длинные строки</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::TaskPanel</name>

@@ -44,6 +44,7 @@ constexpr KeyDef kKeys[] = {
     {"Misc", "task_mode", &Settings::task_mode},
     {"Misc", "autosave", &Settings::autosave},
     {"Misc", "remind", &Settings::remind},
+    {"Misc", "wrap", &Settings::wrap},
     {"Misc", "filtern", &Settings::filtern},
     {"Misc", "filtert", &Settings::filtert},
     {"Misc", "daybak", &Settings::daybak, false},
@@ -120,6 +121,7 @@ Settings default_settings(ScreenSize screen, const std::string& data_dir) {
     s.task_mode = 0;
     s.autosave = 0;
     s.remind = 1;
+    s.wrap = 0;
     s.daybak = "01";
     s.decbak = "00";
     s.pdln_path = data_dir + "notes.pdln";

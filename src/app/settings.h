@@ -35,6 +35,7 @@ struct Settings {
     std::int32_t task_mode = 0;
     std::int32_t autosave = 0;
     std::int32_t remind = 1;       // the desktop's notification of tasks that need attention
+    std::int32_t wrap = 0;         // the editor breaks long lines at its width, on screen only
     std::string filtern, filtert;  // written at close, never read back into the window
     std::string daybak, decbak;    // day and decade of the last backups
     std::string pdln_path, pdlt_path;
@@ -54,6 +55,7 @@ struct WindowOptions {
     FontSetting editor_font;
     std::int32_t editor_background = 0;  // 0x00BBGGRR, or a system colour
     int remind = 1;
+    int wrap = 0;
 };
 
 // The defaults: some follow the primary screen's size; the store paths lie in data_dir (which

@@ -45,7 +45,7 @@ void ArticleEdit::paintEvent(QPaintEvent* event) {
         if (box.top() > event->rect().bottom()) break;
         if (!block.isVisible() || !block.layout()) continue;
         draw_links(painter, block, box);
-        draw_line_goes_on(painter, block, box);
+        draw_line_goes_on(painter, block);
     }
 }
 
@@ -69,21 +69,44 @@ void ArticleEdit::draw_links(QPainter& painter, const QTextBlock& block, const Q
     }
 }
 
-void ArticleEdit::draw_line_goes_on(QPainter& painter, const QTextBlock& block, const QRectF& box) {
-    // A small hooked arrow after the last character of a piece whose line the next block
-    // continues: the break on screen is none in the text.
-    if (!block.next().isValid() || !continues_line(block.next())) return;
+QRectF ArticleEdit::lineGoesOnBox(const QTextBlock& block) const {
+    if (!block.isValid() || !block.next().isValid() || !continues_line(block.next())) return {};
+    // Laid out by asking for its geometry, if it was not yet.
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
     const QTextLayout* layout = block.layout();
-    if (layout->lineCount() == 0) return;
+    if (!layout || layout->lineCount() == 0) return {};
     const QTextLine line = layout->lineAt(layout->lineCount() - 1);
     const qreal size = std::max<qreal>(4, line.ascent() / 2);
     const qreal x = box.left() + line.cursorToX(line.textStart() + line.textLength()) + 3;
     const qreal y = box.top() + line.y() + line.ascent() - size / 2;
+    return {x, y - size, size, 4 * size / 3};
+}
+
+void ArticleEdit::draw_line_goes_on(QPainter& painter, const QTextBlock& block) {
+    // A small hooked arrow after the last character of a piece whose line the next block
+    // continues: the break on screen is none in the text.
+    const QRectF sign = lineGoesOnBox(block);
+    if (sign.isEmpty()) return;
+    const qreal x = sign.left(), size = sign.width(), y = sign.top() + size;
     painter.setPen(QPen(palette().color(QPalette::PlaceholderText), 1));
     painter.drawPolyline(
         QPolygonF({QPointF(x + size, y - size), QPointF(x + size, y), QPointF(x, y)}));
     painter.drawPolyline(QPolygonF(
         {QPointF(x + size / 3, y - size / 3), QPointF(x, y), QPointF(x + size / 3, y + size / 3)}));
+}
+
+void ArticleEdit::setWrapping(bool wrap) {
+    // Broken anywhere when a word is wider than the editor: a run of letters with no blank in
+    // it still fits.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Wrapped lines leave room at their right for the sign that a piece's line goes on, which
+    // would else be cut off after a piece whose last line fills the width.
+    QTextOption option = document()->defaultTextOption();
+    option.setFlags(wrap ? option.flags() | QTextOption::AddSpaceForLineAndParagraphSeparators
+                         : option.flags() & ~QTextOption::AddSpaceForLineAndParagraphSeparators);
+    document()->setDefaultTextOption(option);
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void ArticleEdit::scrollContentsBy(int dx, int dy) {

@@ -32,6 +32,13 @@ class ArticleEdit : public QPlainTextEdit {
     };
     std::vector<Span> positionsInSight(int margin) const;
 
+    // Long lines broken at the editor's width, with no horizontal scroll bar, or each on one
+    // line of the screen behind one. Only the display changes: the text stays as it is.
+    void setWrapping(bool wrap);
+    // Where the sign that a piece's line goes on is drawn, in the viewport (empty after a block
+    // that ends its line).
+    QRectF lineGoesOnBox(const QTextBlock& block) const;
+
   signals:
     // Ctrl+V, Shift+Insert: the program's paste command runs instead of the editor's own.
     void pasteRequested();
@@ -56,7 +63,7 @@ class ArticleEdit : public QPlainTextEdit {
 
   private:
     void draw_links(QPainter& painter, const QTextBlock& block, const QRectF& box);
-    void draw_line_goes_on(QPainter& painter, const QTextBlock& block, const QRectF& box);
+    void draw_line_goes_on(QPainter& painter, const QTextBlock& block);
     void RichEditArticleMouseDown(const QPoint& viewport_position);
     void RichEditArticleClick();
 

@@ -255,6 +255,7 @@ void TForm1::FormShow() {
     const Settings& s = workspace_.settings();
     PanelHeadLines->setColumnWidths(s.KeysW, s.Col2W);
     apply_fonts();
+    apply_wrapping();
     show_save_state();
     PanelHeadLines->focusList();
 }

@@ -126,6 +126,7 @@ class TForm1 : public QMainWindow {
 
     // Options, about, help, paste and links (main_window_options.cpp).
     void apply_fonts();
+    void apply_wrapping();
     void apply_options(const WindowOptions& values);
     void MenuOptionsClick();
     void menuaboutClick();

@@ -1,6 +1,6 @@
 // Service > Options, Help > About and Help > Help; the Paste command and the editor's links.
-// The options take effect at once: the window's fonts and colours here, autosave and the
-// reminders in the workspace.
+// The options take effect at once: the window's fonts, colours and the editor's wrapping here,
+// autosave and the reminders in the workspace.
 #include <QFileInfo>
 #include <filesystem>
 
@@ -34,9 +34,14 @@ void TForm1::apply_fonts() {
                              font_from_setting({search.name, 0, 0, search.size, 0}));
 }
 
+void TForm1::apply_wrapping() {
+    PanelArticle->setWrapping(workspace_.wraps());
+}
+
 void TForm1::apply_options(const WindowOptions& values) {
     run(workspace_.apply_options(values));
     apply_fonts();
+    apply_wrapping();
     // Turned on, the day's reminder comes now.
     remind();
 }

@@ -58,7 +58,7 @@ TFormOptions::TFormOptions(Prompts* prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts), FontDialog1(font_chooser_start()) {
     setObjectName("TFormOptions");
     setWindowTitle(tr("Options"));
-    setFixedSize(431, 496 + kGroupStep);
+    setFixedSize(431, 496 + 2 * kGroupStep);
     QFont font("Arial");
     font.setPixelSize(12);
     setFont(font);
@@ -81,17 +81,23 @@ TFormOptions::TFormOptions(Prompts* prompts, QWidget* parent)
     LabelColor->setFrameShape(QFrame::Box);
     ButtonColorArt = button(GroupBoxColor, "ButtonColorArt", tr("Change color"));
 
-    GroupBoxRemind = group(this, "GroupBoxRemind", tr("Reminders"), 4);
+    GroupBoxWrap = group(this, "GroupBoxWrap", tr("Long lines"), 4);
+    CheckBoxWrap = new QCheckBox(tr("Wrap long lines"), GroupBoxWrap);
+    CheckBoxWrap->setObjectName("CheckBoxWrap");
+    CheckBoxWrap->setGeometry(16, 28, 360, 24);
+
+    GroupBoxRemind = group(this, "GroupBoxRemind", tr("Reminders"), 5);
     CheckBoxRemind = new QCheckBox(tr("Remind me of tasks that need attention"), GroupBoxRemind);
     CheckBoxRemind->setObjectName("CheckBoxRemind");
     CheckBoxRemind->setGeometry(16, 28, 360, 24);
 
     ButtonOptClose = new QPushButton(tr("Close"), this);
     ButtonOptClose->setObjectName("ButtonOptClose");
-    ButtonOptClose->setGeometry((431 - 96) / 2, 16 + 5 * kGroupStep + 20, 96, 28);
+    ButtonOptClose->setGeometry((431 - 96) / 2, 16 + 6 * kGroupStep + 20, 96, 28);
     ButtonOptClose->setDefault(true);
 
     connect(CheckBoxAutosave, &QCheckBox::toggled, this, [this] { CheckBoxAutosaveClick(); });
+    connect(CheckBoxWrap, &QCheckBox::toggled, this, [this] { CheckBoxWrapClick(); });
     connect(CheckBoxRemind, &QCheckBox::toggled, this, [this] { CheckBoxRemindClick(); });
     connect(ButtonFontSearch, &QPushButton::clicked, this, [this] { ButtonFontSearchClick(); });
     connect(ButtonFontArt, &QPushButton::clicked, this, [this] { ButtonFontArtClick(); });
@@ -103,6 +109,7 @@ void TFormOptions::FormShow(const WindowOptions& values) {
     values_ = values;
     filling_ = true;
     CheckBoxAutosave->setChecked(values.autosave == 1);
+    CheckBoxWrap->setChecked(values.wrap == 1);
     CheckBoxRemind->setChecked(values.remind == 1);
     filling_ = false;
     show_samples();
@@ -122,6 +129,13 @@ void TFormOptions::CheckBoxAutosaveClick() {
     // Filling the box from the window changes nothing.
     if (filling_ && autosave == values_.autosave) return;
     values_.autosave = autosave;
+    emit changed(values_);
+}
+
+void TFormOptions::CheckBoxWrapClick() {
+    const int wrap = CheckBoxWrap->isChecked() ? 1 : 0;
+    if (filling_ && wrap == values_.wrap) return;
+    values_.wrap = wrap;
     emit changed(values_);
 }
 

@@ -1,6 +1,6 @@
 // The options dialog (TFormOptions): whether changes are saved without asking, the search
-// panel's font, the editor's font, the editor's background colour, and whether the desktop is
-// told of tasks that need attention. Every change goes to the
+// panel's font, the editor's font, the editor's background colour, whether the editor wraps long
+// lines, and whether the desktop is told of tasks that need attention. Every change goes to the
 // main window at once; there is no OK and no Cancel, and Close only ends the dialog. The dialog
 // lives as long as the program, and so do its choosers' last values.
 #pragma once
@@ -34,6 +34,7 @@ class TFormOptions : public QDialog {
 
   private:
     void CheckBoxAutosaveClick();
+    void CheckBoxWrapClick();
     void CheckBoxRemindClick();
     void ButtonFontSearchClick();
     void ButtonFontArtClick();
@@ -61,6 +62,8 @@ class TFormOptions : public QDialog {
     QGroupBox* GroupBoxColor = nullptr;
     QLabel* LabelColor = nullptr;
     QPushButton* ButtonColorArt = nullptr;
+    QGroupBox* GroupBoxWrap = nullptr;
+    QCheckBox* CheckBoxWrap = nullptr;
     QGroupBox* GroupBoxRemind = nullptr;
     QCheckBox* CheckBoxRemind = nullptr;
     QPushButton* ButtonOptClose = nullptr;

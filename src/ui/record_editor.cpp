@@ -48,8 +48,8 @@ RecordEditor::RecordEditor(const CodePage* code_page, QWidget* parent)
         new ArticleEdit([this](const QString& text) { return text_of(bytes_of(text)); }, this);
     RichEditArticle->setObjectName("RichEditArticle");
     RichEditArticle->setAccessibleName(tr("Text of the record"));
-    RichEditArticle->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEditArticle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Both scroll bars until the options ask for long lines to be wrapped.
+    RichEditArticle->setWrapping(false);
     RichEditArticle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEditArticle->setContextMenuPolicy(Qt::CustomContextMenu);
     editor_filler = new EditorFiller(RichEditArticle, this);
@@ -306,6 +306,10 @@ void RecordEditor::SpeedButtonUndoClick() {
 
 void RecordEditor::PopPasteClick() {
     emit pasteRequested();
+}
+
+void RecordEditor::setWrapping(bool wrap) {
+    RichEditArticle->setWrapping(wrap);
 }
 
 void RecordEditor::insertText(const QString& text) {

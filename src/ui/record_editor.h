@@ -58,6 +58,10 @@ class RecordEditor : public QWidget {
     void setFonts(const QFont& editor_font, const QColor& text, const QColor& background,
                   const QFont& keys_font);
 
+    // Long lines wrapped at the editor's width, or not; the text and its unsaved mark stay as
+    // they are.
+    void setWrapping(bool wrap);
+
     // Puts text in at the caret, in place of the selection, as the user's edit.
     void insertText(const QString& text);
 

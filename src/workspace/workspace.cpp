@@ -34,6 +34,8 @@ Command Workspace::start_up() {
     code_page_ = choose_code_page(settings.code_page, setup_.locale_name);
     set_mode(settings.task_mode == 0 ? Mode::notes : Mode::tasks);
     autosave_ = settings.autosave == 1 ? Autosave::on : Autosave::off;
+    // Anything but 1 is off, and is written back so at close.
+    stores_.settings().wrap = settings.wrap == 1 ? 1 : 0;
     // No writer of these files runs now: what killed saves left is older than this.
     today_text_ = stores_.load(setup_.clock(), std::time(nullptr));
 
@@ -136,7 +138,7 @@ std::optional<ShownRecord> Workspace::shown() const {
 WindowOptions Workspace::options() const {
     const Settings& s = settings();
     return {static_cast<int>(autosave_), s.search_font, s.editor_font, s.editor_bg_color,
-            reminds() ? 1 : 0};
+            reminds() ? 1 : 0, wraps() ? 1 : 0};
 }
 
 void Workspace::mark_edited() {

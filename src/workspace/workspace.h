@@ -161,8 +161,8 @@ class Workspace {
     Reply save_store_as();
     Reply import_store(const Draft& draft);
     Reply export_listed();
-    // The options chosen take effect: autosave, the fonts and colours (kept at close) and the
-    // reminders (written at once, for the reminder at login).
+    // The options chosen take effect: autosave, the fonts and colours and the wrapping of long
+    // lines (kept at close) and the reminders (written at once, for the reminder at login).
     Reply apply_options(const WindowOptions& options);
 
     // What the desktop asks for. Each leaves the shown record first, as a click would.
@@ -219,6 +219,7 @@ class Workspace {
     // Options.
     void set_autosave(Autosave autosave) { autosave_ = autosave; }
     bool reminds() const { return settings().remind == 1; }
+    bool wraps() const { return settings().wrap == 1; }
 
   private:
     StoreSlot& current() { return stores_.slot(mode_); }

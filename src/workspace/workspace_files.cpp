@@ -291,6 +291,8 @@ Command Workspace::options_command(WindowOptions options) {
     settings.search_font = options.search_font;
     settings.editor_font = options.editor_font;
     settings.editor_bg_color = options.editor_background;
+    // Only the editor's display: the record's text and its change marks stay as they are.
+    settings.wrap = options.wrap == 1 ? 1 : 0;
     // Written at once: the reminder at login reads it there.
     if (const std::int32_t remind = options.remind == 1 ? 1 : 0; remind != settings.remind) {
         settings.remind = remind;

@@ -47,6 +47,7 @@ TEST(Settings, CloseWritesEveryKeyAndAStartReadsThemBack) {
     changed.left = -5;
     changed.task_mode = 1;
     changed.remind = 0;
+    changed.wrap = 1;
     changed.filtern = "\"new york\" trip";
     changed.pdlt_path = "/home/me/Tasks.pdlt";
     changed.editor_font.name = "DejaVu Sans";
@@ -58,7 +59,7 @@ TEST(Settings, CloseWritesEveryKeyAndAStartReadsThemBack) {
     const std::string text = read_bytes(path);
     for (const char* key :
          {"left=", "top=", "widtht=", "height=", "HLinesW=", "KeysW=", "Col2W=", "task_mode=",
-          "autosave=", "remind=", "filtern=", "filtert=", "pdln_path=", "pdlt_path=", "FontName=", "Color=",
+          "autosave=", "remind=", "wrap=", "filtern=", "filtert=", "pdln_path=", "pdlt_path=", "FontName=", "Color=",
           "CharSet=", "Size=", "Style=", "BGColor="})
         EXPECT_NE(text.find(key), std::string::npos) << key;
     EXPECT_EQ(text.find("daybak"), std::string::npos);
@@ -68,9 +69,58 @@ TEST(Settings, CloseWritesEveryKeyAndAStartReadsThemBack) {
     EXPECT_EQ(read.left, -5);
     EXPECT_EQ(read.task_mode, 1);
     EXPECT_EQ(read.remind, 0);
+    EXPECT_EQ(read.wrap, 1);
     EXPECT_EQ(read.pdlt_path, "/home/me/Tasks.pdlt");
     EXPECT_EQ(read.editor_font.name, "DejaVu Sans");
     EXPECT_EQ(read.editor_bg_color, 0x00C0FFEE);
+}
+
+// The editor's wrapping of long lines: off unless the file says wrap=1 in [Misc]; a value that is
+// no number gives the default.
+TEST(Settings, WrapIsOffUnlessTheFileTurnsItOn) {
+    struct Case {
+        const char* file;
+        std::int32_t wrap;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"[Misc]\nautosave=1\n", 0},
+        {"[Misc]\nwrap=0\n", 0},
+        {"[Misc]\nwrap=1\n", 1},
+        {"[MISC]\nWrap=1\n", 1},
+        {"[Misc]\nwrap=yes\n", 0},
+        {"[Misc]\nwrap=\n", 0},
+        {"[Editor]\nwrap=1\n", 0},
+    };
+    const Settings defaults = default_settings({1024, 768}, "/data/");
+    EXPECT_EQ(defaults.wrap, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        const std::string path = dir.file("pdl.ini");
+        write_bytes(path, c.file);
+        EXPECT_EQ(read_settings(IniFile(path), defaults).wrap, c.wrap);
+    }
+}
+
+TEST(Settings, WrapIsWrittenAtCloseIntoMisc) {
+    TempDir dir;
+    const std::string path = dir.file("pdl.ini");
+    write_bytes(path, "[Misc]\nwrap=1\n");
+    Settings values = default_settings({1024, 768}, "/data/");
+    for (const std::int32_t wrap : {0, 1}) {
+        values.wrap = wrap;
+        {
+            IniFile ini(path);
+            ASSERT_TRUE(write_settings_at_close(ini, values));
+        }
+        const std::string text = read_bytes(path);
+        const std::string line = "\nwrap=" + std::to_string(wrap) + "\n";
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_LT(text.find("[Misc]"), text.find(line));
+        EXPECT_LT(text.find(line), text.find("[Path]"));
+        EXPECT_EQ(text.find("wrap="), text.rfind("wrap="));  // one key, rewritten in place
+    }
 }
 
 TEST(Settings, PathsAreReadFromASectionOfAnyCaseAndWrittenBackIntoIt) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "edit/line_pieces.h"
+#include "ui/article_edit.h"
 #include "ui/record_editor.h"
 #include "window_fixture.h"
 
@@ -214,6 +215,36 @@ TEST_F(PieceEdits, TypingPutBackIsInPiecesWithItsCaretInPlace) {
     const QTextCursor caret = text()->textCursor();
     const QString before = caret.block().text().left(caret.positionInBlock());
     EXPECT_TRUE(before.endsWith("Z")) << before.right(5).toStdString();
+}
+
+// Wrapped at the editor's width, the sign after a piece whose line goes on stays in sight, however
+// the piece's last line falls: the wrapping leaves room for it. Words of several lengths make
+// some width end a piece's last line at the edge.
+TEST(LongLineSign, StaysInSightWhenLinesAreWrapped) {
+    CodePage code_page = *CodePage::load(1252);
+    RecordEditor editor{&code_page};
+    auto* text = test::find_child<ArticleEdit>(editor, "RichEditArticle");
+    std::string line;
+    for (int n = 0; line.size() < 4 * kLongestPiece; ++n)
+        line += std::string(1 + n * 7 % 9, static_cast<char>('a' + n % 26)) + " ";
+    editor.setWrapping(true);
+    editor.showRecord("keys", line, {});
+    editor.resize(300, 600);
+    editor.show();
+    int signs = 0;
+    for (int width = 150; width <= 450; ++width) {
+        SCOPED_TRACE(width);
+        editor.resize(width, 600);
+        ASSERT_EQ(text->horizontalScrollBar()->maximum(), 0);
+        const int right = text->viewport()->width();
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            const QRectF sign = text->lineGoesOnBox(block);
+            if (sign.isEmpty()) continue;
+            ++signs;
+            EXPECT_LE(sign.right(), right) << "the sign after block " << block.blockNumber();
+        }
+    }
+    EXPECT_GT(signs, 0);
 }
 
 class LongLineWindowTest : public test::WindowTest {
