@@ -112,6 +112,21 @@ QString MessageTexts::question(const Question& q, const CodePage& code_page) {
                       "into it now?\n\nNo throws them away; Cancel asks again at the next "
                       "start.")
                 .arg(file, record);
+        case Question::Kind::changed_before_undo:
+            if (q.removed_there)
+                return (q.redo ? tr("\"%1\" was deleted by another program since. Redo "
+                                    "anyway?\n\nYes puts it back; No changes nothing.")
+                               : tr("\"%1\" was deleted by another program since. Undo "
+                                    "anyway?\n\nYes puts it back; No changes nothing."))
+                    .arg(record);
+            return (q.redo ? tr("\"%1\" was changed by another program since. Redo anyway?\n\n"
+                                "Yes keeps the other program's version and puts this one beside "
+                                "it, with \"+\" added to its keywords; No changes nothing.")
+                           : tr("\"%1\" was changed by another program since. Undo anyway?\n\n"
+                                "Yes keeps the other program's version and puts the earlier one "
+                                "beside it, with \"+\" added to its keywords; No changes "
+                                "nothing."))
+                .arg(record);
         case Question::Kind::record_changed_meanwhile:
             break;
     }
@@ -219,6 +234,10 @@ QString MessageTexts::notice(const Notice& n, const CodePage& code_page) {
             return tr("Changes to %1 could not be kept when Pindrel was stopped").arg(file);
         case Notice::Kind::cannot_create:
             return tr("Cannot create file \"%1\". %2").arg(file, reason);
+        case Notice::Kind::history_not_kept:
+            return tr("The history of changes cannot be kept in %1: %2. Undo reaches back only "
+                      "over the changes made since Pindrel started.")
+                .arg(file, reason);
     }
     return {};
 }

@@ -19,7 +19,7 @@ Command Workspace::day_command() {
     // its save replaces it unasked.
     const bool typing_a_task = tasks() && edited() && typing_ && listing_.shown_keys() &&
                                typing_->typed_over == stored_version(*listing_.shown_keys());
-    today_text_ = weekly_monthly_shift_SFdb_tasks(stores_.slot(Mode::tasks).store, now);
+    today_text_ = move_tasks_on(stores_.slot(Mode::tasks), now);
     if (typing_a_task) typing_->typed_over = stored_version(*listing_.shown_keys());
     const int task_mode = settings().task_mode;
     if (task_mode == 0 || task_mode == 1) {
@@ -32,6 +32,20 @@ Command Workspace::day_command() {
     }
     stores_.make_backups(today_text_);
     co_return Ending::done;
+}
+
+std::string Workspace::move_tasks_on(StoreSlot& s, const Now& now) {
+    if (!s.history) return weekly_monthly_shift_SFdb_tasks(s.store, now);
+    const Store before = s.store;
+    std::string today = weekly_monthly_shift_SFdb_tasks(s.store, now);
+    stores_.note_change(s, ChangeKind::task_move, changes_between(before, s.store));
+    return today;
+}
+
+std::int64_t Workspace::seconds_now() const {
+    const Now now = setup_.clock();
+    return std::int64_t{now.today.time_since_epoch().count()} * kSecondsPerDay +
+           now.time_of_day.count();
 }
 
 std::optional<Reminder> Workspace::reminder_due() {
