@@ -60,7 +60,7 @@ std::string Stores::load(const Now& now, std::int64_t started) {
     // The recurrence pass moved tasks on in memory: the move is a change the next write makes.
     if (tasks.history && tasks.read.may_write_back())
         note_change(tasks, ChangeKind::task_move,
-                    changes_between(Store::from_snapshot(tasks.synced), tasks.store));
+                    moved_tasks(changes_between(Store::from_snapshot(tasks.synced), tasks.store)));
     return std::move(loaded.today_text);
 }
 

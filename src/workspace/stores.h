@@ -78,6 +78,10 @@ struct StoreSlot {
     bool history_told = false;
 };
 
+// The changes of the recurrence pass that moved a task's dates: those that only counted its days
+// on are left out (workspace_day.cpp).
+std::vector<RecordChange> moved_tasks(std::vector<RecordChange> changes);
+
 class Stores {
   public:
     struct Setup {
