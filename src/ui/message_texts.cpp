@@ -84,6 +84,36 @@ QString MessageTexts::reason_of(const Status& s) {
     return system;
 }
 
+QString MessageTexts::change_hint(const Workspace::ChangeHint& hint, bool redo,
+                                  const CodePage& code_page) {
+    const QString record = to_qstring(hint.keys, code_page);
+    switch (hint.kind) {
+        case ChangeKind::deletion:
+            return (redo ? tr("Redo delete of \"%1\"") : tr("Undo delete of \"%1\"")).arg(record);
+        case ChangeKind::save:
+            return (redo ? tr("Redo save of \"%1\"") : tr("Undo save of \"%1\"")).arg(record);
+        case ChangeKind::addition:
+            return (redo ? tr("Redo add of \"%1\"") : tr("Undo add of \"%1\"")).arg(record);
+        case ChangeKind::importing:
+            if (hint.records > 1)
+                return (redo ? tr("Redo import of %n records", nullptr, int(hint.records))
+                             : tr("Undo import of %n records", nullptr, int(hint.records)));
+            return (redo ? tr("Redo import of \"%1\"") : tr("Undo import of \"%1\"")).arg(record);
+        case ChangeKind::task_move:
+            return (redo ? tr("Redo task move of \"%1\"") : tr("Undo task move of \"%1\""))
+                .arg(record);
+        case ChangeKind::merge:
+        case ChangeKind::undo:
+        case ChangeKind::redo:
+            break;
+    }
+    return redo ? tr("Redo") : tr("Undo");
+}
+
+QString MessageTexts::typing_undo_hint() {
+    return tr("Undo typing");
+}
+
 QString MessageTexts::unable_to_read(const std::string& path, const Status& status) {
     return tr("Unable to read %1: %2").arg(shown_path(path), reason_of(status));
 }

@@ -398,6 +398,16 @@ Command Workspace::remove_command() {
         if (s.store.empty()) {
             add_default_record(s.store);
             changes.push_back({std::nullopt, record_of_lines(s.store, {0, s.store.size()})});
+        } else if (removed->first == s.store.size() && !s.store[s.store.size() - 1].empty()) {
+            // The record before it now ends the store, which gets its empty last line back: a
+            // change of that record too, for the deleted one to go back exactly after it.
+            std::size_t header = s.store.size() - 1;
+            while (header > 0 && !s.store[header].starts_with(kHeaderMarker))
+                --header;
+            RecordVersion ending = record_of_lines(s.store, {header, s.store.size()});
+            RecordVersion with_empty_line = ending;
+            with_empty_line.lines.emplace_back();
+            changes.push_back({std::move(ending), std::move(with_empty_line)});
         }
         note_change(ChangeKind::deletion, std::move(changes));
         write_and_index(edit);

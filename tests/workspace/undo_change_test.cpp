@@ -111,6 +111,8 @@ TEST_F(UndoChange, EachChangeIsTakenBackAndMadeAgainByteForByte) {
     };
     const Case cases[] = {
         {"delete", [](UndoChange& t) { t.remove("rent receipts"); }, "delete rent receipts 1"},
+        // The record before it then ends the store, and gets its empty last line.
+        {"delete the last", [](UndoChange& t) { t.remove("charlie"); }, "delete charlie 2"},
         {"save", [](UndoChange& t) { t.save("rent receipts", "rent receipts", "R2"); },
          "save rent receipts 1"},
         {"save under new keywords",
