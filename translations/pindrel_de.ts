@@ -175,6 +175,108 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Changes to %1 could not be kept when Pindrel was stopped</source>
         <translation>Änderungen an %1 konnten beim Beenden von Pindrel nicht aufbewahrt werden</translation>
     </message>
+    <message>
+        <source>Redo delete of &quot;%1&quot;</source>
+        <translation>Löschen von &quot;%1&quot; wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo delete of &quot;%1&quot;</source>
+        <translation>Löschen von &quot;%1&quot; zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo save of &quot;%1&quot;</source>
+        <translation>Speichern von &quot;%1&quot; wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo save of &quot;%1&quot;</source>
+        <translation>Speichern von &quot;%1&quot; zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo add of &quot;%1&quot;</source>
+        <translation>Hinzufügen von &quot;%1&quot; wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo add of &quot;%1&quot;</source>
+        <translation>Hinzufügen von &quot;%1&quot; zurücknehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo import of %n records</source>
+        <translation>
+            <numerusform>Import von %n Eintrag wiederholen</numerusform>
+            <numerusform>Import von %n Einträgen wiederholen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo import of %n records</source>
+        <translation>
+            <numerusform>Import von %n Eintrag zurücknehmen</numerusform>
+            <numerusform>Import von %n Einträgen zurücknehmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo import of &quot;%1&quot;</source>
+        <translation>Import von &quot;%1&quot; wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo import of &quot;%1&quot;</source>
+        <translation>Import von &quot;%1&quot; zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo task move of &quot;%1&quot;</source>
+        <translation>Verschieben der Aufgabe &quot;%1&quot; wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo task move of &quot;%1&quot;</source>
+        <translation>Verschieben der Aufgabe &quot;%1&quot; zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Undo typing</source>
+        <translation>Tippen zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Redo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>&quot;%1&quot; wurde inzwischen von einem anderen Programm gelöscht. Trotzdem wiederholen?
+
+Ja stellt es wieder her; Nein ändert nichts.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Undo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>&quot;%1&quot; wurde inzwischen von einem anderen Programm gelöscht. Trotzdem zurücknehmen?
+
+Ja stellt es wieder her; Nein ändert nichts.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Redo anyway?
+
+Yes keeps the other program&apos;s version and puts this one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>&quot;%1&quot; wurde inzwischen von einem anderen Programm geändert. Trotzdem wiederholen?
+
+Ja behält die Fassung des anderen Programms und stellt diese daneben, mit &quot;+&quot; an den Stichwörtern; Nein ändert nichts.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Undo anyway?
+
+Yes keeps the other program&apos;s version and puts the earlier one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>&quot;%1&quot; wurde inzwischen von einem anderen Programm geändert. Trotzdem zurücknehmen?
+
+Ja behält die Fassung des anderen Programms und stellt die frühere daneben, mit &quot;+&quot; an den Stichwörtern; Nein ändert nichts.</translation>
+    </message>
+    <message>
+        <source>The history of changes cannot be kept in %1: %2. Undo reaches back only over the changes made since Pindrel started.</source>
+        <translation>Der Verlauf der Änderungen kann nicht in %1 geführt werden: %2. Zurücknehmen reicht nur über die Änderungen seit dem Start von Pindrel.</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -837,6 +939,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Switch to tasks</source>
         <translation>Zu den Aufgaben wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 </TS>

@@ -175,6 +175,108 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Changes to %1 could not be kept when Pindrel was stopped</source>
         <translation>Los cambios en %1 no se pudieron conservar cuando Pindrel se detuvo</translation>
     </message>
+    <message>
+        <source>Redo delete of &quot;%1&quot;</source>
+        <translation>Rehacer la eliminación de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo delete of &quot;%1&quot;</source>
+        <translation>Deshacer la eliminación de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Redo save of &quot;%1&quot;</source>
+        <translation>Rehacer el guardado de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo save of &quot;%1&quot;</source>
+        <translation>Deshacer el guardado de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Redo add of &quot;%1&quot;</source>
+        <translation>Rehacer la adición de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo add of &quot;%1&quot;</source>
+        <translation>Deshacer la adición de &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo import of %n records</source>
+        <translation>
+            <numerusform>Rehacer la importación de %n registro</numerusform>
+            <numerusform>Rehacer la importación de %n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo import of %n records</source>
+        <translation>
+            <numerusform>Deshacer la importación de %n registro</numerusform>
+            <numerusform>Deshacer la importación de %n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo import of &quot;%1&quot;</source>
+        <translation>Rehacer la importación de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo import of &quot;%1&quot;</source>
+        <translation>Deshacer la importación de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Redo task move of &quot;%1&quot;</source>
+        <translation>Rehacer el traslado de la tarea &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo task move of &quot;%1&quot;</source>
+        <translation>Deshacer el traslado de la tarea &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo typing</source>
+        <translation>Deshacer lo escrito</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Redo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>Otro programa eliminó &quot;%1&quot; mientras tanto. ¿Rehacer de todos modos?
+
+Sí lo recupera; No no cambia nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Undo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>Otro programa eliminó &quot;%1&quot; mientras tanto. ¿Deshacer de todos modos?
+
+Sí lo recupera; No no cambia nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Redo anyway?
+
+Yes keeps the other program&apos;s version and puts this one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>Otro programa cambió &quot;%1&quot; mientras tanto. ¿Rehacer de todos modos?
+
+Sí conserva la versión del otro programa y pone esta a su lado, con &quot;+&quot; añadido a sus palabras clave; No no cambia nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Undo anyway?
+
+Yes keeps the other program&apos;s version and puts the earlier one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>Otro programa cambió &quot;%1&quot; mientras tanto. ¿Deshacer de todos modos?
+
+Sí conserva la versión del otro programa y pone la anterior a su lado, con &quot;+&quot; añadido a sus palabras clave; No no cambia nada.</translation>
+    </message>
+    <message>
+        <source>The history of changes cannot be kept in %1: %2. Undo reaches back only over the changes made since Pindrel started.</source>
+        <translation>El historial de cambios no se puede guardar en %1: %2. Deshacer solo alcanza los cambios hechos desde que se inició Pindrel.</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -837,6 +939,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Switch to tasks</source>
         <translation>Cambiar a las tareas</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 </TS>

@@ -175,6 +175,108 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Changes to %1 could not be kept when Pindrel was stopped</source>
         <translation>Les modifications de %1 n&apos;ont pas pu être conservées à l&apos;arrêt de Pindrel</translation>
     </message>
+    <message>
+        <source>Redo delete of &quot;%1&quot;</source>
+        <translation>Rétablir la suppression de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo delete of &quot;%1&quot;</source>
+        <translation>Annuler la suppression de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Redo save of &quot;%1&quot;</source>
+        <translation>Rétablir l&apos;enregistrement de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo save of &quot;%1&quot;</source>
+        <translation>Annuler l&apos;enregistrement de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Redo add of &quot;%1&quot;</source>
+        <translation>Rétablir l&apos;ajout de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo add of &quot;%1&quot;</source>
+        <translation>Annuler l&apos;ajout de &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo import of %n records</source>
+        <translation>
+            <numerusform>Rétablir l&apos;importation de %n fiche</numerusform>
+            <numerusform>Rétablir l&apos;importation de %n fiches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo import of %n records</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation de %n fiche</numerusform>
+            <numerusform>Annuler l&apos;importation de %n fiches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo import of &quot;%1&quot;</source>
+        <translation>Rétablir l&apos;importation de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo import of &quot;%1&quot;</source>
+        <translation>Annuler l&apos;importation de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Redo task move of &quot;%1&quot;</source>
+        <translation>Rétablir le report de la tâche &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Undo task move of &quot;%1&quot;</source>
+        <translation>Annuler le report de la tâche &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo typing</source>
+        <translation>Annuler la saisie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Redo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>Un autre programme a supprimé &quot;%1&quot; entre-temps. Rétablir quand même ?
+
+Oui le remet ; Non ne change rien.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Undo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>Un autre programme a supprimé &quot;%1&quot; entre-temps. Annuler quand même ?
+
+Oui le remet ; Non ne change rien.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Redo anyway?
+
+Yes keeps the other program&apos;s version and puts this one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>Un autre programme a modifié &quot;%1&quot; entre-temps. Rétablir quand même ?
+
+Oui garde la version de l&apos;autre programme et met celle-ci à côté, avec &quot;+&quot; ajouté à ses mots-clés ; Non ne change rien.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Undo anyway?
+
+Yes keeps the other program&apos;s version and puts the earlier one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>Un autre programme a modifié &quot;%1&quot; entre-temps. Annuler quand même ?
+
+Oui garde la version de l&apos;autre programme et met la précédente à côté, avec &quot;+&quot; ajouté à ses mots-clés ; Non ne change rien.</translation>
+    </message>
+    <message>
+        <source>The history of changes cannot be kept in %1: %2. Undo reaches back only over the changes made since Pindrel started.</source>
+        <translation>L&apos;historique des modifications ne peut pas être tenu dans %1 : %2. Annuler ne remonte qu&apos;aux modifications faites depuis le démarrage de Pindrel.</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -837,6 +939,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Switch to tasks</source>
         <translation>Passer aux tâches</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 </TS>

@@ -175,6 +175,106 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Changes to %1 could not be kept when Pindrel was stopped</source>
         <translation>Pindrel の終了時に %1 への変更を保持できませんでした</translation>
     </message>
+    <message>
+        <source>Redo delete of &quot;%1&quot;</source>
+        <translation>「%1」の削除をやり直す</translation>
+    </message>
+    <message>
+        <source>Undo delete of &quot;%1&quot;</source>
+        <translation>「%1」の削除を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo save of &quot;%1&quot;</source>
+        <translation>「%1」の保存をやり直す</translation>
+    </message>
+    <message>
+        <source>Undo save of &quot;%1&quot;</source>
+        <translation>「%1」の保存を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo add of &quot;%1&quot;</source>
+        <translation>「%1」の追加をやり直す</translation>
+    </message>
+    <message>
+        <source>Undo add of &quot;%1&quot;</source>
+        <translation>「%1」の追加を元に戻す</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo import of %n records</source>
+        <translation>
+            <numerusform>%n 件のインポートをやり直す</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo import of %n records</source>
+        <translation>
+            <numerusform>%n 件のインポートを元に戻す</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo import of &quot;%1&quot;</source>
+        <translation>「%1」のインポートをやり直す</translation>
+    </message>
+    <message>
+        <source>Undo import of &quot;%1&quot;</source>
+        <translation>「%1」のインポートを元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo task move of &quot;%1&quot;</source>
+        <translation>タスク「%1」の移動をやり直す</translation>
+    </message>
+    <message>
+        <source>Undo task move of &quot;%1&quot;</source>
+        <translation>タスク「%1」の移動を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo typing</source>
+        <translation>入力を元に戻す</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Redo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>「%1」はその後、別のプログラムによって削除されました。それでもやり直しますか?
+
+はいで元に戻し、いいえでは何も変えません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Undo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>「%1」はその後、別のプログラムによって削除されました。それでも元に戻しますか?
+
+はいで元に戻し、いいえでは何も変えません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Redo anyway?
+
+Yes keeps the other program&apos;s version and puts this one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>「%1」はその後、別のプログラムによって変更されました。それでもやり直しますか?
+
+はいで別のプログラムの版を残し、こちらをキーワードに &quot;+&quot; を付けてその横に置きます。いいえでは何も変えません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Undo anyway?
+
+Yes keeps the other program&apos;s version and puts the earlier one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>「%1」はその後、別のプログラムによって変更されました。それでも元に戻しますか?
+
+はいで別のプログラムの版を残し、前の版をキーワードに &quot;+&quot; を付けてその横に置きます。いいえでは何も変えません。</translation>
+    </message>
+    <message>
+        <source>The history of changes cannot be kept in %1: %2. Undo reaches back only over the changes made since Pindrel started.</source>
+        <translation>変更の履歴を %1 に保存できません: %2。元に戻せるのは Pindrel の起動後の変更だけです。</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -832,6 +932,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Switch to tasks</source>
         <translation>タスクに切り替えます</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
     </message>
 </context>
 </TS>

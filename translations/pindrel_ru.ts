@@ -175,6 +175,110 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>Changes to %1 could not be kept when Pindrel was stopped</source>
         <translation>Изменения в %1 не удалось сохранить, когда Pindrel был остановлен</translation>
     </message>
+    <message>
+        <source>Redo delete of &quot;%1&quot;</source>
+        <translation>Повторить удаление «%1»</translation>
+    </message>
+    <message>
+        <source>Undo delete of &quot;%1&quot;</source>
+        <translation>Отменить удаление «%1»</translation>
+    </message>
+    <message>
+        <source>Redo save of &quot;%1&quot;</source>
+        <translation>Повторить сохранение «%1»</translation>
+    </message>
+    <message>
+        <source>Undo save of &quot;%1&quot;</source>
+        <translation>Отменить сохранение «%1»</translation>
+    </message>
+    <message>
+        <source>Redo add of &quot;%1&quot;</source>
+        <translation>Повторить добавление «%1»</translation>
+    </message>
+    <message>
+        <source>Undo add of &quot;%1&quot;</source>
+        <translation>Отменить добавление «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo import of %n records</source>
+        <translation>
+            <numerusform>Повторить импорт %n записи</numerusform>
+            <numerusform>Повторить импорт %n записей</numerusform>
+            <numerusform>Повторить импорт %n записей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo import of %n records</source>
+        <translation>
+            <numerusform>Отменить импорт %n записи</numerusform>
+            <numerusform>Отменить импорт %n записей</numerusform>
+            <numerusform>Отменить импорт %n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo import of &quot;%1&quot;</source>
+        <translation>Повторить импорт «%1»</translation>
+    </message>
+    <message>
+        <source>Undo import of &quot;%1&quot;</source>
+        <translation>Отменить импорт «%1»</translation>
+    </message>
+    <message>
+        <source>Redo task move of &quot;%1&quot;</source>
+        <translation>Повторить перенос задачи «%1»</translation>
+    </message>
+    <message>
+        <source>Undo task move of &quot;%1&quot;</source>
+        <translation>Отменить перенос задачи «%1»</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo typing</source>
+        <translation>Отменить ввод</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Redo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>«%1» тем временем удалена другой программой. Всё равно повторить?
+
+Да возвращает её; Нет ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program since. Undo anyway?
+
+Yes puts it back; No changes nothing.</source>
+        <translation>«%1» тем временем удалена другой программой. Всё равно отменить?
+
+Да возвращает её; Нет ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Redo anyway?
+
+Yes keeps the other program&apos;s version and puts this one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>«%1» тем временем изменена другой программой. Всё равно повторить?
+
+Да сохраняет версию другой программы и ставит эту рядом, с «+» в ключевых словах; Нет ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since. Undo anyway?
+
+Yes keeps the other program&apos;s version and puts the earlier one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
+        <translation>«%1» тем временем изменена другой программой. Всё равно отменить?
+
+Да сохраняет версию другой программы и ставит прежнюю рядом, с «+» в ключевых словах; Нет ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>The history of changes cannot be kept in %1: %2. Undo reaches back only over the changes made since Pindrel started.</source>
+        <translation>Историю изменений нельзя вести в %1: %2. Отмена доступна только для изменений после запуска Pindrel.</translation>
+    </message>
 </context>
 <context>
     <name>pindrel::CommandBar</name>
@@ -842,6 +946,10 @@ No keeps the other program&apos;s version and throws yours away.</source>
     <message>
         <source>Switch to tasks</source>
         <translation>Перейти к задачам</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Вернуть</translation>
     </message>
 </context>
 </TS>

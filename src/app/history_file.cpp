@@ -83,7 +83,11 @@ Status HistoryFile::load(std::int64_t now, std::size_t store_bytes) {
 Status HistoryFile::take_in_file(std::int64_t now, std::size_t store_bytes) {
     FileBytes bytes;
     if (Status s = read_private_file(path_, bytes, access_); !s) {
-        if (s.reason() != Reason::system || s.error_number() != ENOENT) return s;
+        // A state folder that is not there (or is no folder) holds no history yet; making it
+        // fails at the first record, which tells.
+        if (s.reason() != Reason::system ||
+            (s.error_number() != ENOENT && s.error_number() != ENOTDIR))
+            return s;
         // None: the history in memory is all there is, to be written as a new file.
         stamp_ = FileStamp();
         file_bytes_ = 0;

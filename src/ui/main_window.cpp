@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -220,6 +221,23 @@ void TForm1::show_save_state() {
     const bool unsaved = workspace_.unsaved();
     PanelArticle->setSaveMark(unsaved);
     commands_->save->setEnabled(unsaved);
+    show_undo_hints();
+}
+
+void TForm1::show_undo_hints() {
+    const CodePage& page = workspace_.code_page();
+    const bool typing = workspace_.edited();
+    const auto undo = workspace_.undo_hint();
+    const auto redo = workspace_.redo_hint();
+    const QString undo_text = typing ? MessageTexts::typing_undo_hint()
+                              : undo ? MessageTexts::change_hint(*undo, false, page)
+                                     : QString();
+    const QString redo_text = redo && !typing ? MessageTexts::change_hint(*redo, true, page)
+                                              : QString();
+    commands_->undo->setToolTip(undo_text.isEmpty() ? commands_->undo->text() : undo_text);
+    commands_->redo->setToolTip(redo_text.isEmpty() ? commands_->redo->text() : redo_text);
+    commands_->redo->setEnabled(!redo_text.isEmpty());
+    statusBar()->showMessage(undo_text);
 }
 
 Draft TForm1::draft(bool always) const {
@@ -359,6 +377,20 @@ void TForm1::SpeedButtonDelClick() {
     if (!run(workspace_.remove())) return;
     PanelHeadLines->selectAllSearchText();
     PanelHeadLines->focusList();
+}
+
+void TForm1::SpeedButtonUndoClick() {
+    // Typing not yet saved is taken back in the editor, as it always was.
+    if (workspace_.edited()) {
+        PanelArticle->SpeedButtonUndoClick();
+        return;
+    }
+    run(workspace_.undo_change());
+}
+
+void TForm1::MenuRedoClick() {
+    if (workspace_.edited()) return;
+    run(workspace_.redo_change());
 }
 
 void TForm1::SpeedButtonNotes_TasksClick() {

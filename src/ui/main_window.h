@@ -96,6 +96,9 @@ class TForm1 : public QMainWindow {
     void SaveNoteTask();
     void SpeedButtonAddClick();
     void SpeedButtonDelClick();
+    // Undo: the shown record's typing not yet saved, or else the store's last change; Redo.
+    void SpeedButtonUndoClick();
+    void MenuRedoClick();
     void SpeedButtonNotes_TasksClick();
     void MenuNewClick();
     void OpenFile();
@@ -123,6 +126,8 @@ class TForm1 : public QMainWindow {
     // Fills the panels with what changed in the workspace since they were last filled.
     void fill_panels();
     void show_save_state();
+    // What Undo and Redo would do, on their hints and in the status line.
+    void show_undo_hints();
 
     // Options, about, help, paste and links (main_window_options.cpp).
     void apply_fonts();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -33,6 +34,9 @@ void TForm1::build_controls() {
     ToolBarMain = new CommandBar(*commands_, this);
     addToolBar(Qt::TopToolBarArea, ToolBarMain);
     commands_->fillMenuBar(menuBar());
+    // The status line says what Undo would take back.
+    statusBar()->setObjectName("StatusLine");
+    statusBar()->setSizeGripEnabled(false);
 
     auto* main = new QWidget(this);
     main->setObjectName("PanelMain");
@@ -112,7 +116,8 @@ void TForm1::connect_handlers() {
     on(c.about, &TForm1::menuaboutClick);
     on(c.help, &TForm1::menuhelp1Click);
     on(c.options, &TForm1::MenuOptionsClick);
-    connect(c.undo, &QAction::triggered, editor, &RecordEditor::SpeedButtonUndoClick);
+    on(c.undo, &TForm1::SpeedButtonUndoClick);
+    on(c.redo, &TForm1::MenuRedoClick);
     connect(c.exit, &QAction::triggered, this, [this] { close(); });
     connect(c.focus_search, &QAction::triggered, search, &SearchPanel::focusSearchBox);
     connect(FormOptions, &TFormOptions::changed, this,

@@ -84,6 +84,36 @@ QString MessageTexts::reason_of(const Status& s) {
     return system;
 }
 
+QString MessageTexts::change_hint(const Workspace::ChangeHint& hint, bool redo,
+                                  const CodePage& code_page) {
+    const QString record = to_qstring(hint.keys, code_page);
+    switch (hint.kind) {
+        case ChangeKind::deletion:
+            return (redo ? tr("Redo delete of \"%1\"") : tr("Undo delete of \"%1\"")).arg(record);
+        case ChangeKind::save:
+            return (redo ? tr("Redo save of \"%1\"") : tr("Undo save of \"%1\"")).arg(record);
+        case ChangeKind::addition:
+            return (redo ? tr("Redo add of \"%1\"") : tr("Undo add of \"%1\"")).arg(record);
+        case ChangeKind::importing:
+            if (hint.records > 1)
+                return (redo ? tr("Redo import of %n records", nullptr, int(hint.records))
+                             : tr("Undo import of %n records", nullptr, int(hint.records)));
+            return (redo ? tr("Redo import of \"%1\"") : tr("Undo import of \"%1\"")).arg(record);
+        case ChangeKind::task_move:
+            return (redo ? tr("Redo task move of \"%1\"") : tr("Undo task move of \"%1\""))
+                .arg(record);
+        case ChangeKind::merge:
+        case ChangeKind::undo:
+        case ChangeKind::redo:
+            break;
+    }
+    return redo ? tr("Redo") : tr("Undo");
+}
+
+QString MessageTexts::typing_undo_hint() {
+    return tr("Undo typing");
+}
+
 QString MessageTexts::unable_to_read(const std::string& path, const Status& status) {
     return tr("Unable to read %1: %2").arg(shown_path(path), reason_of(status));
 }
@@ -112,6 +142,21 @@ QString MessageTexts::question(const Question& q, const CodePage& code_page) {
                       "into it now?\n\nNo throws them away; Cancel asks again at the next "
                       "start.")
                 .arg(file, record);
+        case Question::Kind::changed_before_undo:
+            if (q.removed_there)
+                return (q.redo ? tr("\"%1\" was deleted by another program since. Redo "
+                                    "anyway?\n\nYes puts it back; No changes nothing.")
+                               : tr("\"%1\" was deleted by another program since. Undo "
+                                    "anyway?\n\nYes puts it back; No changes nothing."))
+                    .arg(record);
+            return (q.redo ? tr("\"%1\" was changed by another program since. Redo anyway?\n\n"
+                                "Yes keeps the other program's version and puts this one beside "
+                                "it, with \"+\" added to its keywords; No changes nothing.")
+                           : tr("\"%1\" was changed by another program since. Undo anyway?\n\n"
+                                "Yes keeps the other program's version and puts the earlier one "
+                                "beside it, with \"+\" added to its keywords; No changes "
+                                "nothing."))
+                .arg(record);
         case Question::Kind::record_changed_meanwhile:
             break;
     }
@@ -219,6 +264,10 @@ QString MessageTexts::notice(const Notice& n, const CodePage& code_page) {
             return tr("Changes to %1 could not be kept when Pindrel was stopped").arg(file);
         case Notice::Kind::cannot_create:
             return tr("Cannot create file \"%1\". %2").arg(file, reason);
+        case Notice::Kind::history_not_kept:
+            return tr("The history of changes cannot be kept in %1: %2. Undo reaches back only "
+                      "over the changes made since Pindrel started.")
+                .arg(file, reason);
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "io/status.h"
 #include "text/code_page.h"
 #include "workspace/question.h"
+#include "workspace/workspace.h"
 
 namespace pindrel {
 
@@ -20,6 +21,11 @@ class MessageTexts {
     static QString lacking(const QString& lacking, bool pasted, const CodePage& code_page);
     // Why a file operation failed, as the message boxes name it.
     static QString reason_of(const Status& status);
+    // What Undo (or Redo) would do: "Undo delete of "rent receipts"".
+    static QString change_hint(const Workspace::ChangeHint& hint, bool redo,
+                               const CodePage& code_page);
+    // Undo while the shown record has typing not yet saved.
+    static QString typing_undo_hint();
     // "Unable to read <path>: <reason>".
     static QString unable_to_read(const std::string& path, const Status& status);
 };

@@ -206,6 +206,15 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
             if (const int row = selectedRow(); row >= 0) emit rowKeyReleased(row);
         }
     }
+    // Ctrl+Z and Ctrl+Shift+Z in the search box take back the store's changes, as in the list:
+    // the box's own undo of a search typed is not what they are for.
+    if (watched == EditInput && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == EditInput && event->type() == QEvent::MouseButtonDblClick) {
         EditInputDblClick();
         return true;

@@ -44,6 +44,7 @@ WindowCommands::WindowCommands(QWidget* window) : QObject(window) {
     save->setIconText(tr("Save"));
 
     undo = tool_command(this, "CommandUndo", tr("Undo"), ToolPicture::undo);
+    redo = command(this, "MenuRedo", tr("&Redo"));
     add = tool_command(this, "CommandAdd", tr("Add"), ToolPicture::add);
     remove = tool_command(this, "CommandDelete", tr("Delete"), ToolPicture::remove);
     notes_tasks =
@@ -53,6 +54,12 @@ WindowCommands::WindowCommands(QWidget* window) : QObject(window) {
     save->setShortcut(QKeySequence("Ctrl+S"));
     open->setShortcut(QKeySequence("Ctrl+O"));
     exit->setShortcut(QKeySequence("Ctrl+Q"));
+    // The editor and the search box keep their own Ctrl+Z for typing; the window's acts in the
+    // list, and in the search box (SearchPanel hands it on).
+    undo->setShortcut(QKeySequence("Ctrl+Z"));
+    redo->setShortcut(QKeySequence("Ctrl+Shift+Z"));
+    window->addAction(undo);
+    window->addAction(redo);
     help->setShortcut(QKeySequence::HelpContents);
     focus_search = command(this, "FocusSearchBox", {});
     focus_search->setShortcut(QKeySequence("Ctrl+F"));
@@ -65,7 +72,7 @@ void WindowCommands::fillMenuBar(QMenuBar* bar) const {
     file->addActions({new_store, open, save, save_as, import, export_listed, exit});
     QMenu* service = bar->addMenu(tr("&Service"));
     service->setObjectName("MenuService");
-    service->addAction(options);
+    service->addActions({redo, options});
     QMenu* help_menu = bar->addMenu(tr("&Help"));
     help_menu->setObjectName("MenuHelp");
     help_menu->addActions({about, help});

@@ -36,7 +36,10 @@ class WindowCommands : public QObject {
     QAction* about = nullptr;
     QAction* help = nullptr;
     // The tool bar's own.
+    // Undo takes back the shown record's typing, or else the last change of the store; Redo
+    // makes a change taken back again. Their hints name the change.
     QAction* undo = nullptr;
+    QAction* redo = nullptr;
     QAction* add = nullptr;
     QAction* remove = nullptr;
     QAction* notes_tasks = nullptr;

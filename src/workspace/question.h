@@ -34,6 +34,11 @@ struct Question {
         // before the program was stopped: Yes makes them to the file as it is now, No throws
         // them away, Cancel keeps them for the next start.
         restore_changes,
+        // Undo (or, with `redo`, Redo) meets a record (keys) that another program changed, or
+        // with removed_there deleted, since the change: Yes keeps that program's version as it
+        // is and puts the other beside it (renamed with "+" when its keywords are taken), No
+        // changes nothing.
+        changed_before_undo,
     };
     // For record_changed_meanwhile: what the command was about to do, which the box names.
     enum class Action { save_staying, save_moving_on, add, remove, import };
@@ -44,6 +49,7 @@ struct Question {
     Action action = Action::save_staying;
     std::string keys;  // the record's keyword text, as stored bytes
     bool removed_there = false;
+    bool redo = false;
     // For record_changed_meanwhile: the change is one kept when the program was stopped, and No
     // throws it away (nothing typed is on screen to stay).
     bool kept_change = false;
@@ -102,6 +108,9 @@ struct Notice {
         // The changes of the store at path could not be kept when the program was last
         // stopped.
         changes_not_kept,
+        // The history of changes (path) cannot be read or written (failure): Undo reaches back
+        // only over what this run did.
+        history_not_kept,
     };
     Kind kind = Kind::unable_to_read;
     std::string path;

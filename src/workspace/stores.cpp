@@ -55,6 +55,12 @@ std::string Stores::load(const Now& now, std::int64_t started) {
     // A store that holds less than its file is shown, and never written over that file.
     for (const StoreSlot& s : slots_)
         if (!s.read.may_write_back()) tell_unable_to_read(s.path, s.read);
+    for (StoreSlot& s : slots_)
+        open_history(s);
+    // The recurrence pass moved tasks on in memory: the move is a change the next write makes.
+    if (tasks.history && tasks.read.may_write_back())
+        note_change(tasks, ChangeKind::task_move,
+                    moved_tasks(changes_between(Store::from_snapshot(tasks.synced), tasks.store)));
     return std::move(loaded.today_text);
 }
 
@@ -106,6 +112,7 @@ void Stores::finish_write(StoreSlot& s, bool tell_failure) {
             s.unwritten = false;
             s.read = {StoreRead::Outcome::whole, {}, 0, outcome.written};
             s.synced = std::move(s.being_written);
+            record_pending(s);
             return;
         }
         s.unwritten = true;
@@ -150,6 +157,8 @@ MergeResult Stores::apply_changes_to(StoreSlot& s, Store newer, const StoreRead&
     const StoreSnapshot newer_holds = newer.snapshot();
     const Store base = Store::from_snapshot(s.synced);
     MergeResult merged = merge_records(base, s.store, newer, ConflictRule::keep_both);
+    // What the other program did is history too, though no step of Undo.
+    if (s.history) note_change(s, ChangeKind::merge, changes_between(s.store, merged.merged));
     s.store = std::move(merged.merged);
     s.read = read;
     s.synced = newer_holds;
@@ -211,6 +220,7 @@ void Stores::move_to(StoreSlot& s, const std::string& path, const FileStamp& sta
     s.synced = std::move(file_holds);
     s.unwritten = false;
     ++s.moves;
+    open_history(s);
     // The next start opens the same file.
     write_setting(s.kind.path_key, path);
 }
@@ -225,7 +235,57 @@ void Stores::take(StoreSlot& s, Store store, const StoreRead& read) {
     s.read = read;
     s.synced = s.store.snapshot();
     s.unwritten = false;
+    // The file as read is all the store holds: nothing is waiting to reach it.
+    s.history_pending.clear();
     if (!read.may_write_back()) tell_unable_to_read(s.path, read);
+}
+
+void Stores::open_history(StoreSlot& s) {
+    s.history.reset();
+    s.history_pending.clear();
+    s.history_told = false;
+    const std::string& dir = setup_.files.state_dir;
+    if (dir.empty() || s.path.empty()) return;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(s.path, ec);
+    if (ec) return;
+    s.history = std::make_unique<HistoryFile>(dir, absolute.lexically_normal().string(), access());
+    if (Status loaded = s.history->load(setup_.seconds(), s.synced.file_size); !loaded)
+        tell_history_failure(s, loaded);
+}
+
+void Stores::note_change(StoreSlot& s, ChangeKind kind, std::vector<RecordChange> records) {
+    ChangeEntry entry;
+    entry.kind = kind;
+    entry.records = std::move(records);
+    note_change(s, std::move(entry));
+}
+
+void Stores::note_change(StoreSlot& s, ChangeEntry entry) {
+    if (!s.history || entry.records.empty()) return;
+    entry.time = setup_.seconds();
+    s.history_pending.push_back(std::move(entry));
+}
+
+void Stores::record_pending(StoreSlot& s) {
+    if (!s.history) return;
+    const std::int64_t now = setup_.seconds();
+    for (ChangeEntry& entry : s.history_pending) {
+        const Status recorded = s.history->record(std::move(entry), now, s.synced.file_size);
+        // Kept in memory all the same: Undo reaches it until the program ends.
+        if (!recorded) tell_history_failure(s, recorded);
+    }
+    s.history_pending.clear();
+}
+
+void Stores::tell_history_failure(StoreSlot& s, const Status& failure) {
+    if (s.history_told) return;
+    s.history_told = true;
+    Notice notice;
+    notice.kind = Notice::Kind::history_not_kept;
+    notice.path = s.history->path();
+    notice.failure = failure;
+    talk_.tell(std::move(notice));
 }
 
 void Stores::make_backups(const std::string& today_text) {

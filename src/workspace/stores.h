@@ -5,14 +5,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/file_locations.h"
+#include "app/history_file.h"
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "io/file_access.h"
+#include "store/record_change.h"
 #include "store/record_merge.h"
 #include "store/store.h"
 #include "store/store_file.h"
@@ -64,7 +69,18 @@ struct StoreSlot {
     // How many times the store took in another program's version of its file: its records
     // then stand elsewhere, and the listing is built anew.
     std::uint64_t merges = 0;
+    // The history of the file's changes (none without a state folder), and the changes the
+    // store holds that its file has not got yet, oldest first: each goes into the history once
+    // a write has put it into the file, never before.
+    std::unique_ptr<HistoryFile> history;
+    std::vector<ChangeEntry> history_pending;
+    // A history that could not be read or written was told once.
+    bool history_told = false;
 };
+
+// The changes of the recurrence pass that moved a task's dates: those that only counted its days
+// on are left out (workspace_day.cpp).
+std::vector<RecordChange> moved_tasks(std::vector<RecordChange> changes);
 
 class Stores {
   public:
@@ -76,6 +92,8 @@ class Stores {
         // Called on the writing thread when a write ends (one in the background, or one that
         // ended before write() returned, whose outcome is taken already).
         std::function<void()> write_finished;
+        // Seconds since 1970, for the times in the history of changes.
+        std::function<std::int64_t()> seconds;
     };
 
     Stores(Setup setup, Conversation& talk);
@@ -139,6 +157,14 @@ class Stores {
     StoreRead read(const std::string& path, Store& store) const;
     // The slot takes a store just read from its own file (told when only part of it was read).
     void take(StoreSlot& slot, Store store, const StoreRead& read);
+    // The history of the slot's file, read anew for its path (told when it cannot be used);
+    // changes the store holds for another file are no part of it.
+    void open_history(StoreSlot& slot);
+    // A change made to the slot's store, for its history once the file has it. An entry that
+    // touched no record is no change.
+    void note_change(StoreSlot& slot, ChangeKind kind, std::vector<RecordChange> records);
+    void note_change(StoreSlot& slot, ChangeEntry entry);
+
     // The day's backups of both stores, made once a day.
     void make_backups(const std::string& today_text);
 
@@ -154,6 +180,9 @@ class Stores {
 
   private:
     bool write_store(StoreSlot& slot, bool tell_failure);
+    // The file got the store: its changes go into the history.
+    void record_pending(StoreSlot& slot);
+    void tell_history_failure(StoreSlot& slot, const Status& failure);
     // Starts writing the store; gives the size of its file form.
     std::size_t start_write(StoreSlot& slot);
 

@@ -12,9 +12,9 @@ namespace pindrel {
 
 Workspace::Workspace(Setup setup)
     : setup_(std::move(setup)),
-      stores_(
-          {setup_.files, setup_.file_access, setup_.background_write_from, setup_.write_finished},
-          talk_),
+      stores_({setup_.files, setup_.file_access, setup_.background_write_from,
+               setup_.write_finished, [this] { return seconds_now(); }},
+              talk_),
       code_page_(CodePage::latin1()) {}
 
 // The stores' writes end before the conversation they tell goes.

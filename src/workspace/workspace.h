@@ -208,6 +208,23 @@ class Workspace {
     // A background write ended (after write_finished).
     Reply finish_writes();
 
+    // Undo and Redo of the current store's changes (workspace_undo.cpp): the last change the
+    // store's history holds taken back, or the last one taken back made again, as one more
+    // change of records. A record another program changed since is asked about, never written
+    // over. Nothing happens while the shown record has typing not yet saved: that is the
+    // editor's own to undo.
+    Reply undo_change();
+    Reply redo_change();
+    // What Undo or Redo would take back or make again: the kind of change, the keyword text that
+    // names it, and how many records it touched. Nothing when there is no such step.
+    struct ChangeHint {
+        ChangeKind kind = ChangeKind::save;
+        std::string keys;
+        std::size_t records = 0;
+    };
+    std::optional<ChangeHint> undo_hint() const;
+    std::optional<ChangeHint> redo_hint() const;
+
     // The user's answer to the open question, or the file chosen (nothing: cancelled).
     Reply answer(Answer answer);
     Reply answer_file(std::optional<std::string> path);
@@ -251,6 +268,13 @@ class Workspace {
     Command day_command();
     Command settings_command(WindowGeometry geometry);
     Command disk_change_command();
+    Command undo_change_command();
+    Command redo_change_command();
+    // The step of Undo (or Redo) made on the current store and written (workspace_undo.cpp).
+    Step<bool> take_change_step(bool redo);
+    // The current store's history is brought up to date with its file before a step: another
+    // program's version taken in, the store's own changes written. False when they cannot be.
+    bool history_up_to_date();
 
     // The steps commands share (workspace_save.cpp).
     // What a refused save of the shown record leads to: leaving it unasked (autosave) drops the
@@ -284,6 +308,7 @@ class Workspace {
         std::optional<LineRange> removed;
         std::vector<std::string> lines;
         std::size_t appended_from = 0;
+        std::size_t history_pending = 0;
     };
     // The store as it was before the save, its listing rated again; the shown record and its
     // typing are left as they are. False when another program's version came in meanwhile.
@@ -389,6 +414,15 @@ class Workspace {
 
     // The day (workspace_day.cpp).
     void bring_tasks_to_today();
+    // The recurrence pass over the slot's store, its moves noted as a change of records.
+    std::string move_tasks_on(StoreSlot& slot, const Now& now);
+
+    // A change of the current store's records, recorded in its history once the file has it.
+    void note_change(ChangeKind kind, std::vector<RecordChange> records) {
+        stores_.note_change(current(), kind, std::move(records));
+    }
+    // Seconds since 1970 by the workspace's clock, for the history's times.
+    std::int64_t seconds_now() const;
 
     // Recovery (workspace_recovery.cpp).
     KeptTyping typing_to_keep(const Draft& draft) const;

@@ -86,6 +86,8 @@ void Workspace::merge_conflict_copy(StoreSlot& s, const std::string& copy_path) 
     // Into the store as the file holds it now.
     if (stores_.changed_on_disk(s) && !stores_.take_in_newer(s)) return;
     CopyMerge merged = pindrel::merge_conflict_copy(common_version(s), s.store, copy);
+    if (s.history)
+        stores_.note_change(s, ChangeKind::merge, changes_between(s.store, merged.merged));
     s.store = std::move(merged.merged);
     ++s.merges;
     (void)stores_.write(s);

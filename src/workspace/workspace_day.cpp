@@ -1,5 +1,6 @@
 // The day moving on while the program runs: the recurrence pass, the listing and the backups
 // that start-up makes for its day, made again for a new one; and the day's reminder.
+#include "store/header_line.h"
 #include "tasks/recurrence.h"
 #include "workspace/workspace.h"
 
@@ -19,7 +20,7 @@ Command Workspace::day_command() {
     // its save replaces it unasked.
     const bool typing_a_task = tasks() && edited() && typing_ && listing_.shown_keys() &&
                                typing_->typed_over == stored_version(*listing_.shown_keys());
-    today_text_ = weekly_monthly_shift_SFdb_tasks(stores_.slot(Mode::tasks).store, now);
+    today_text_ = move_tasks_on(stores_.slot(Mode::tasks), now);
     if (typing_a_task) typing_->typed_over = stored_version(*listing_.shown_keys());
     const int task_mode = settings().task_mode;
     if (task_mode == 0 || task_mode == 1) {
@@ -32,6 +33,47 @@ Command Workspace::day_command() {
     }
     stores_.make_backups(today_text_);
     co_return Ending::done;
+}
+
+namespace {
+
+// The pass counts every task's days on; only a task whose dates it moved is a change to take
+// back. The counter is the options' tenth field.
+bool only_days_counted(const RecordChange& change) {
+    constexpr std::size_t kDaysCounted = 9;
+    if (!change.before || !change.after) return false;
+    const auto& b = change.before->lines;
+    const auto& a = change.after->lines;
+    if (b.empty() || a.empty() || !same_record_lines(std::vector(b.begin() + 1, b.end()),
+                                                     std::vector(a.begin() + 1, a.end())))
+        return false;
+    const TaskHeaderSplit sb = split_task_header(b.front()), sa = split_task_header(a.front());
+    if (!sb.has_options || !sa.has_options || sb.head != sa.head) return false;
+    auto fb = unpack_task_options(sb.options_text), fa = unpack_task_options(sa.options_text);
+    if (!fb || !fa || fb->size() <= kDaysCounted || fa->size() != fb->size()) return false;
+    (*fb)[kDaysCounted] = (*fa)[kDaysCounted];
+    return fb == fa;
+}
+
+}  // namespace
+
+std::string Workspace::move_tasks_on(StoreSlot& s, const Now& now) {
+    if (!s.history) return weekly_monthly_shift_SFdb_tasks(s.store, now);
+    const Store before = s.store;
+    std::string today = weekly_monthly_shift_SFdb_tasks(s.store, now);
+    stores_.note_change(s, ChangeKind::task_move, moved_tasks(changes_between(before, s.store)));
+    return today;
+}
+
+std::vector<RecordChange> moved_tasks(std::vector<RecordChange> changes) {
+    std::erase_if(changes, only_days_counted);
+    return changes;
+}
+
+std::int64_t Workspace::seconds_now() const {
+    const Now now = setup_.clock();
+    return std::int64_t{now.today.time_since_epoch().count()} * kSecondsPerDay +
+           now.time_of_day.count();
 }
 
 std::optional<Reminder> Workspace::reminder_due() {

@@ -24,7 +24,7 @@ void Workspace::take_store(Store loaded, const StoreRead& read) {
     StoreSlot& s = current();
     stores_.take(s, std::move(loaded), read);
     if (s.store.empty()) add_default_record(s.store);
-    if (s.kind.tasks) today_text_ = weekly_monthly_shift_SFdb_tasks(s.store, setup_.clock());
+    if (s.kind.tasks) today_text_ = move_tasks_on(s, setup_.clock());
 }
 
 Reply Workspace::new_store(const Draft& draft) {
@@ -142,6 +142,8 @@ bool Workspace::read_imported(const std::string& path, Store& imported) {
 
 void Workspace::take_imported(const StoreImport& import, const std::string& path) {
     StoreSlot& s = current();
+    const std::optional<Store> before =
+        s.history ? std::optional<Store>(s.store) : std::nullopt;
     import.append_to(s.store);
     if (import.left_out() > 0) {
         Notice notice;
@@ -152,6 +154,7 @@ void Workspace::take_imported(const StoreImport& import, const std::string& path
         talk_.tell(std::move(notice));
     }
     if (s.kind.tasks) today_text_ = weekly_monthly_shift_SFdb_tasks(s.store, setup_.clock());
+    if (before) note_change(ChangeKind::importing, changes_between(*before, s.store));
     (void)stores_.write(s);  // a failure is told and stays marked unsaved
     list_afresh();
 }

@@ -212,6 +212,8 @@ Step<void> Workspace::make_kept_changes(Mode mode, RecordChanges changes) {
     // Yes keeps both versions: the other program's with "+" added to its keyword text.
     MergeResult merged =
         merge_records(changes.before, changes.after, s.store, ConflictRule::keep_both);
+    // The changes kept are the user's own saves, made now.
+    if (s.history) stores_.note_change(s, ChangeKind::save, changes_between(s.store, merged.merged));
     s.store = std::move(merged.merged);
     (void)stores_.write(s);  // a failure is told, and the changes stay marked unsaved
     if (mode != mode_) co_return;

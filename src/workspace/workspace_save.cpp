@@ -3,6 +3,7 @@
 // is written over another program's change.
 #include "io/file_io.h"
 #include "store/header_line.h"
+#include "store/record_change.h"
 #include "tasks/task_header_options.h"
 #include "text/text_bytes.h"
 #include "workspace/workspace.h"
@@ -163,10 +164,13 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     // The header is made while the stored record is still there to carry fields from.
     const TypedHeader typed = typed_header(draft, saved_over);
     // What taking the save back needs: the store's lines as they were, and what it changed.
-    SaveTakenBack before{s.unwritten, s.merges, done_clicked_, today_text_, {}, {}, 0};
+    SaveTakenBack before{s.unwritten, s.merges, done_clicked_, today_text_, {}, {}, 0,
+                         s.history_pending.size()};
+    RecordChange change;
     if (saved_over) {
         removed = record_lines_by_keys(s.store, *listing_.index(), *saved_over);
         if (removed) {
+            change.before = record_of_lines(s.store, *removed);
             if (on_write_failure == OnWriteFailure::take_back)
                 for (std::size_t i = removed->first; i < removed->last; ++i)
                     before.lines.emplace_back(s.store[i]);
@@ -179,6 +183,10 @@ Step<bool> Workspace::save_shown(Draft draft, bool moving_on, OnRefusal on_refus
     before.removed = removed;
     before.appended_from = edit.appended_from;
     append_record(s.store, typed.line, draft.lines);
+    change.after = record_of_lines(s.store, {edit.appended_from, s.store.size()});
+    // A save that changed nothing is no step to take back.
+    if (!change.before || !change.before->same_record_as(*change.after))
+        note_change(ChangeKind::save, {std::move(change)});
     // A recurring task saved after its completion box was clicked is listed as the recurrence
     // step moves it.
     const std::string shift_header =
@@ -215,6 +223,9 @@ bool Workspace::take_back_save(const SaveTakenBack& before) {
         for (std::size_t i = 0; i < before.lines.size(); ++i)
             s.store.insert(before.removed->first + i, before.lines[i]);
     s.unwritten = before.unwritten;
+    // The save never reached the file: it is no change of its history.
+    if (s.history_pending.size() > before.history_pending)
+        s.history_pending.resize(before.history_pending);
     done_clicked_ = before.done_clicked;
     today_text_ = before.today_text;
     // The record shown and the typing into it stay as they were: only the rows are listed again.
@@ -346,6 +357,8 @@ Command Workspace::add_command(Draft draft) {
     StoreSlot& s = current();
     const StoreEdit edit{std::nullopt, s.store.size()};
     append_record(s.store, header, draft.lines);
+    note_change(ChangeKind::addition,
+                {{std::nullopt, record_of_lines(s.store, {edit.appended_from, s.store.size()})}});
     write_and_index(edit);
     relist({});
     show_keys(keys, true);
@@ -377,9 +390,26 @@ Command Workspace::remove_command() {
         co_await catch_up_before_change(Question::Action::remove, std::move(touched));
     if (checked != BeforeWrite::write) co_return Ending::stopped;
     StoreSlot& s = current();
+    std::vector<RecordChange> changes;
+    if (const auto lines = record_lines_by_keys(s.store, *listing_.index(), keys))
+        changes.push_back({record_of_lines(s.store, *lines), std::nullopt});
     if (const auto removed = remove_record_by_keys(s.store, *listing_.index(), keys)) {
         const StoreEdit edit{removed, s.store.size()};
-        if (s.store.empty()) add_default_record(s.store);
+        if (s.store.empty()) {
+            add_default_record(s.store);
+            changes.push_back({std::nullopt, record_of_lines(s.store, {0, s.store.size()})});
+        } else if (removed->first == s.store.size() && !s.store[s.store.size() - 1].empty()) {
+            // The record before it now ends the store, which gets its empty last line back: a
+            // change of that record too, for the deleted one to go back exactly after it.
+            std::size_t header = s.store.size() - 1;
+            while (header > 0 && !s.store[header].starts_with(kHeaderMarker))
+                --header;
+            RecordVersion ending = record_of_lines(s.store, {header, s.store.size()});
+            RecordVersion with_empty_line = ending;
+            with_empty_line.lines.emplace_back();
+            changes.push_back({std::move(ending), std::move(with_empty_line)});
+        }
+        note_change(ChangeKind::deletion, std::move(changes));
         write_and_index(edit);
         relist(s.search_text);
     }

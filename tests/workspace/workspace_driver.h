@@ -922,6 +922,7 @@ class WorkspaceDriver {
             case Question::Kind::save_changes:
                 return q.escape != Answer::no;
             case Question::Kind::record_changed_meanwhile:
+            case Question::Kind::changed_before_undo:
             case Question::Kind::delete_record:
             case Question::Kind::lose_unwritten:
             case Question::Kind::lose_refused_change:
@@ -1922,6 +1923,8 @@ class WorkspaceDriver {
                 return "restore_typing";
             case Question::Kind::restore_changes:
                 return "restore_changes";
+            case Question::Kind::changed_before_undo:
+                return "changed_before_undo";
         }
         return "?";
     }
@@ -1962,6 +1965,8 @@ class WorkspaceDriver {
                 return "kept_changes_ignored";
             case Notice::Kind::changes_not_kept:
                 return "changes_not_kept";
+            case Notice::Kind::history_not_kept:
+                return "history_not_kept";
         }
         return "?";
     }
