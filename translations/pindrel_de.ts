@@ -235,7 +235,7 @@ No keeps the other program&apos;s version and throws yours away.</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurücknehmen</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo typing</source>
@@ -275,7 +275,7 @@ Ja behält die Fassung des anderen Programms und stellt die frühere daneben, mi
     </message>
     <message>
         <source>The history of changes cannot be kept in %1: %2. Undo reaches back only over the changes made since Pindrel started.</source>
-        <translation>Der Verlauf der Änderungen kann nicht in %1 geführt werden: %2. Zurücknehmen reicht nur über die Änderungen seit dem Start von Pindrel.</translation>
+        <translation>Der Verlauf der Änderungen kann nicht in %1 geführt werden: %2. „Rückgängig“ reicht nur über die Änderungen seit dem Start von Pindrel.</translation>
     </message>
 </context>
 <context>

@@ -245,37 +245,37 @@ No keeps the other program&apos;s version and throws yours away.</source>
         <source>&quot;%1&quot; was deleted by another program since. Redo anyway?
 
 Yes puts it back; No changes nothing.</source>
-        <translation>Un autre programme a supprimé &quot;%1&quot; entre-temps. Rétablir quand même ?
+        <translation>Un autre programme a supprimé &quot;%1&quot; entre-temps. Rétablir quand même ?
 
-Oui le remet ; Non ne change rien.</translation>
+Oui le remet ; Non ne change rien.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was deleted by another program since. Undo anyway?
 
 Yes puts it back; No changes nothing.</source>
-        <translation>Un autre programme a supprimé &quot;%1&quot; entre-temps. Annuler quand même ?
+        <translation>Un autre programme a supprimé &quot;%1&quot; entre-temps. Annuler quand même ?
 
-Oui le remet ; Non ne change rien.</translation>
+Oui le remet ; Non ne change rien.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since. Redo anyway?
 
 Yes keeps the other program&apos;s version and puts this one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
-        <translation>Un autre programme a modifié &quot;%1&quot; entre-temps. Rétablir quand même ?
+        <translation>Un autre programme a modifié &quot;%1&quot; entre-temps. Rétablir quand même ?
 
-Oui garde la version de l&apos;autre programme et met celle-ci à côté, avec &quot;+&quot; ajouté à ses mots-clés ; Non ne change rien.</translation>
+Oui garde la version de l&apos;autre programme et met celle-ci à côté, avec &quot;+&quot; ajouté à ses mots-clés ; Non ne change rien.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since. Undo anyway?
 
 Yes keeps the other program&apos;s version and puts the earlier one beside it, with &quot;+&quot; added to its keywords; No changes nothing.</source>
-        <translation>Un autre programme a modifié &quot;%1&quot; entre-temps. Annuler quand même ?
+        <translation>Un autre programme a modifié &quot;%1&quot; entre-temps. Annuler quand même ?
 
-Oui garde la version de l&apos;autre programme et met la précédente à côté, avec &quot;+&quot; ajouté à ses mots-clés ; Non ne change rien.</translation>
+Oui garde la version de l&apos;autre programme et met la précédente à côté, avec &quot;+&quot; ajouté à ses mots-clés ; Non ne change rien.</translation>
     </message>
     <message>
         <source>The history of changes cannot be kept in %1: %2. Undo reaches back only over the changes made since Pindrel started.</source>
-        <translation>L&apos;historique des modifications ne peut pas être tenu dans %1 : %2. Annuler ne remonte qu&apos;aux modifications faites depuis le démarrage de Pindrel.</translation>
+        <translation>L&apos;historique des modifications ne peut pas être tenu dans %1 : %2. Annuler ne remonte qu&apos;aux modifications faites depuis le démarrage de Pindrel.</translation>
     </message>
 </context>
 <context>

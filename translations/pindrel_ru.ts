@@ -949,7 +949,7 @@ Yes keeps the other program&apos;s version and puts the earlier one beside it, w
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Вернуть</translation>
+        <translation>&amp;Повторить</translation>
     </message>
 </context>
 </TS>
